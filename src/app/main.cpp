@@ -1,0 +1,6 @@
+#include "app/talvo_main.h"
+
+int main(int argc, char **argv)
+{
+    return talvoMain(argc, argv);
+}

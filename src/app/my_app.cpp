@@ -1,0 +1,217 @@
+#include "app/my_app.h"
+
+#include "app/app_constants.h"
+#include "app/app_palette.h"
+#include "app/settings_store.h"
+#include "app/startup_widget.h"
+#include "app/working_folders.h"
+#include "manager/project_manager.h"
+#include "window/main_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// How long the process waits for a start-up worker before it ends anyway.
+constexpr int kWorkerWaitMs = 10000;
+
+} // namespace
+
+MyApp::MyApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , errorLogs(WorkingFolders::workingDir())
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setAppPalette();
+#if defined(Q_OS_LINUX)
+    // Keeps the cipher library from loading OpenSSL's legacy algorithms.
+    qputenv("CRYPTOGRAPHY_OPENSSL_NO_LEGACY", "1");
+#endif
+    setOrganizationName(QStringLiteral("Orvane Global"));
+    setOrganizationDomain(QLatin1String(ORGANISATION_DOMAIN));
+    setApplicationName(QStringLiteral("Talvo"));
+    setApplicationVersion(QLatin1String(DISPLAY_VERSION));
+    setWindowIcon(QIcon(QStringLiteral(":/talvo.ico")));
+    setLayoutDirection(Qt::LayoutDirectionAuto);
+    startupKeyboard = getKeyboard();
+    setSomePaths();
+    prepareWorkingFolders();
+    setupErrorReporting();
+    pm = new ProjectManager(this);
+    startWorker(migrationWorker, [this] { pm->updateConfiguration(); });
+    pm->cleanTempDir();
+    pm->cleanExportDir(crashLogFile());
+    pm->cleanImport(crashLogFile());
+    startWorker(catalogueWorker, [this] { pm->setupKnownProjectInfoDict(); });
+    update_success = true;
+    update_abort = false;
+    getSettings()->sync();
+    translation_dict = getTranslationDict();
+}
+
+MyApp::~MyApp()
+{
+    finishStartupWorkers();
+}
+
+void MyApp::startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work)
+{
+    worker.reset(QThread::create(std::move(work)));
+    worker->start();
+}
+
+void MyApp::finishStartupWorkers()
+{
+    for (QThread *worker : {migrationWorker.get(), catalogueWorker.get()}) {
+        if (worker && !worker->wait(kWorkerWaitMs))
+            std::fprintf(stderr, "Talvo: a start-up worker did not finish in time\n");
+    }
+}
+
+void MyApp::endAtOnce(int exitCode)
+{
+    finishStartupWorkers();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(exitCode);
+}
+
+void MyApp::prepareWorkingFolders()
+{
+    auto settings = getSettings();
+    settings->setFallbacksEnabled(false);
+    if (!WorkingFolders::prepare()) {
+        QMessageBox::critical(nullptr, QStringLiteral(" "),
+                              tr("Talvo cannot create its working folder:") + QStringLiteral("\n")
+                                  + QDir::toNativeSeparators(getWorkingDir()) + QStringLiteral("\n\n")
+                                  + tr("Please check that your home folder is writable, then start Talvo again."));
+        endAtOnce(1);
+    }
+    SettingsStore::writeStartupValues(*settings);
+}
+
+std::unique_ptr<QSettings> MyApp::getSettings() { return ::getSettings(); }
+QString MyApp::getWorkingDir() { return WorkingFolders::workingDir(); }
+QString MyApp::getTempDir() { return WorkingFolders::tempDir(); }
+QString MyApp::getDefaultProjectsDir() { return WorkingFolders::defaultProjectsDir(); }
+QStringList MyApp::getDefaultExportDirs() { return WorkingFolders::defaultExportDirs(); }
+QString MyApp::getNewerTranslationDir() { return WorkingFolders::newerTranslationDir(); }
+
+QString MyApp::getLongVersion()
+{
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER));
+}
+
+QVariant MyApp::getTranscodeSettings(const QStringList &names)
+{
+    return SettingsStore::transcodeSettings(names);
+}
+
+void MyApp::setSomePaths()
+{
+    resources.search(applicationFilePath());
+}
+
+void MyApp::setAppPalette()
+{
+    setPalette(AppPalette::make(palette(), AppPalette::systemSchemeIsDark(palette())));
+}
+
+void MyApp::startupMessage(const QString &text)
+{
+    if (startup_widget)
+        startup_widget->showMessage(tr("Talvo starting... please wait...") + QStringLiteral("<br>") + text);
+}
+
+MainWindow *MyApp::getMainWindow() const
+{
+    const auto widgets = allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+void MyApp::completeStartup()
+{
+    MainWindow *window = getMainWindow();
+    if (!window)
+        return;
+    window->show();
+    window->ensureUsingActiveMonitor(window);
+    window->ensurePolished();
+
+    QScreen *startupScreen = startup_widget ? startup_widget->screen() : nullptr;
+    if (startupScreen && window->screen() != startupScreen) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(startupScreen->geometry().center());
+        window->move(frame.topLeft());
+    }
+    QScreen *screen = window->screen();
+    if (screen && window->current_screen != screen) {
+        window->current_screen = screen;
+        window->current_resolution =
+            QStringLiteral("%1x%2").arg(screen->geometry().width()).arg(screen->geometry().height());
+        connect(screen, &QScreen::geometryChanged, window, &MainWindow::onScreenGeometryChanged,
+                Qt::UniqueConnection);
+    }
+
+    auto settings = getSettings();
+    if (settings->value(QStringLiteral("FirstRun"), 1).toInt() != 0) {
+        settings->setValue(QStringLiteral("FirstRun"), 0);
+        settings->sync();
+        window->defaultSettings(true);
+    }
+    QTimer::singleShot(200, window, &MainWindow::show_docks);
+    if (startup_widget)
+        QTimer::singleShot(200, startup_widget, &QWidget::close);
+}
+
+std::optional<bool> MyApp::removeTempDir()
+{
+    return WorkingFolders::removeTempDir();
+}
+
+void MyApp::setupErrorReporting() { errorLogs.setup(); }
+void MyApp::clearCrashReport() { errorLogs.clearCrashReport(); }
+void MyApp::removeLogs() { errorLogs.removeLogs(); }
+QStringList MyApp::getCrashedCrashLogFiles() const { return errorLogs.getCrashedCrashLogFiles(); }
+QStringList MyApp::getOldErrorLogFiles() const { return errorLogs.getOldErrorLogFiles(); }
+QString MyApp::getFeedbackFile(bool fresh) const { return errorLogs.getFeedbackFile(fresh); }
+
+void MyApp::errorLastRun(const QStringList &, const QStringList &, const QString &) {}
+
+std::optional<UpdateOffer> MyApp::checkForUpdates()
+{
+    return std::nullopt;
+}
+
+QMap<QString, QPair<QString, QString>> MyApp::getTranslationDict()
+{
+    return {{QStringLiteral("English"), {QString(), QString()}}};
+}
+
+void MyApp::setupTranslators(const QString &) {}
+
+QString MyApp::getKeyboard(const QString &) const
+{
+    return {};
+}
+
+QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
+{
+    auto *chooser = new QFileDialog(nullptr, title, mediaDir);
+    if (type == DialogType::OPEN_PROJECT) {
+        chooser->setFileMode(QFileDialog::ExistingFile);
+        chooser->setNameFilter(tr("Dictionary (*.json *.%1)").arg(QLatin1String(ARCHIVE_EXT)));
+    }
+    return chooser;
+}

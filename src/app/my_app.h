@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/error_logs.h"
+#include "app/shipped_resources.h"
+#include "exchange/dialog_type.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+#include <QThread>
+#include <QTranslator>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class MainWindow;
+class ProjectManager;
+class QFileDialog;
+class QSettings;
+class StartupWidget;
+
+// A newer release offered by the product web site.
+struct UpdateOffer
+{
+    QString fileName;
+    QString notes;
+};
+
+// The one application object. Every part of the program reaches it as the
+// running application (`MyApp::instance()`), the dictionary manager as its
+// member `pm` and the main window through `getMainWindow`.
+class MyApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    MyApp(int &argc, char **argv);
+    ~MyApp() override;
+
+    static MyApp *instance() { return qobject_cast<MyApp *>(QCoreApplication::instance()); }
+
+    // Settings store, working folders and shipped resources.
+    static std::unique_ptr<QSettings> getSettings();
+    static QString getWorkingDir();
+    static QString getTempDir();
+    static QString getDefaultProjectsDir();
+    static QStringList getDefaultExportDirs();
+    static QString getNewerTranslationDir();
+    static QString getLongVersion();
+    static QVariant getTranscodeSettings(const QStringList &names);
+    void setSomePaths();
+    QString getFFmpeg() const { return resources.ffmpeg(); }
+    QString getDocsDir() const { return resources.docsDir(); }
+    QString getTranslationsDir() const { return resources.translationsDir(); }
+    QString getComponentImagesDir() const { return resources.componentImagesDir(); }
+
+    void setAppPalette();
+
+    // Start-up hand-over and shut-down.
+    void startupMessage(const QString &text = QString());
+    void completeStartup();
+    MainWindow *getMainWindow() const;
+    std::optional<bool> removeTempDir();
+    // Waits (bounded) for the start-up workers, then ends the process at once.
+    [[noreturn]] void endAtOnce(int exitCode = 0);
+    // Waits (bounded) for the two start-up worker threads.
+    void finishStartupWorkers();
+
+    // Error and crash logs.
+    void setupErrorReporting();
+    void clearCrashReport();
+    void removeLogs();
+    QStringList getCrashedCrashLogFiles() const;
+    QStringList getOldErrorLogFiles() const;
+    QString getFeedbackFile(bool fresh = false) const;
+    void errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile);
+    QFile *crashLogFile() const { return errorLogs.crashLog(); }
+
+    // Web site, translations and keyboards.
+    std::optional<UpdateOffer> checkForUpdates();
+    QMap<QString, QPair<QString, QString>> getTranslationDict();
+    void setupTranslators(const QString &language);
+    QString getKeyboard(const QString &language = QString()) const;
+
+    // Factories.
+    QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
+                                    const QString &mediaDir = QString());
+
+    ProjectManager *pm = nullptr;
+    QPointer<StartupWidget> startup_widget;
+    bool closing = false;
+    QString searchType = QStringLiteral("gloss");
+    bool searching = false;
+    bool update_success = true;
+    bool update_abort = false;
+    QMap<QString, QPair<QString, QString>> translation_dict;
+    QString startupKeyboard;
+    ShippedResources resources;
+
+Q_SIGNALS:
+    void update_progress(int percent);
+    void transcode_stats(const QString &source, const QString &transcoded);
+    void error_signal();
+
+private:
+    void prepareWorkingFolders();
+    void startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work);
+
+    ErrorLogs errorLogs;
+    std::unique_ptr<QThread> migrationWorker;
+    std::unique_ptr<QThread> catalogueWorker;
+};

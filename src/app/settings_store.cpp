@@ -1,0 +1,70 @@
+#include "app/settings_store.h"
+
+#include "app/app_constants.h"
+
+std::unique_ptr<QSettings> getSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Orvane"), QStringLiteral("Talvo"));
+}
+
+namespace SettingsStore {
+
+void writeStartupValues(QSettings &settings)
+{
+    settings.setValue(QStringLiteral("Version"),
+                      QStringLiteral("%1_%2").arg(QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)));
+    const std::pair<const char *, int> defaults[] = {
+        {"inactivityTimeoutMinutes", 30},
+        {"inactivityCountdownSeconds", 60},
+        {"lockTimeoutSeconds", 1800},
+    };
+    for (const auto &[key, value] : defaults) {
+        const QString name = QString::fromLatin1(key);
+        if (settings.value(name).toString().trimmed().isEmpty())
+            settings.setValue(name, value);
+    }
+}
+
+namespace {
+
+QVariant transcodeValue(QSettings &settings, const QString &name, bool testing, const QString &size)
+{
+    const QString prefix = QStringLiteral("Transcoding/%1/").arg(size);
+    if (name == QLatin1String("size"))
+        return size;
+    if (name == QLatin1String("crf"))
+        return testing ? settings.value(prefix + name, 23) : QVariant(23);
+    if (name == QLatin1String("preset"))
+        return testing ? settings.value(prefix + name, QStringLiteral("medium")) : QVariant(QStringLiteral("medium"));
+    if (name == QLatin1String("max_height"))
+        return testing ? settings.value(prefix + name, QStringLiteral("576")).toInt() : 576;
+    if (name == QLatin1String("max_bitrate"))
+        return testing ? settings.value(prefix + name, 50000).toInt() : 50000;
+    if (name == QLatin1String("max_fps"))
+        return testing ? settings.value(prefix + name, QStringLiteral("0")) : QVariant(QStringLiteral("0"));
+    return {};
+}
+
+} // namespace
+
+QVariant transcodeSettings(const QStringList &names)
+{
+    auto settings = getSettings();
+    settings->sync();
+    const bool testing = settings->value(QStringLiteral("Testing"), QStringLiteral("0")).toString() == QLatin1String("1");
+    const QString size = testing
+        ? settings->value(QStringLiteral("Transcoding/current_size"), QStringLiteral("medium")).toString()
+        : QStringLiteral("medium");
+    QVariantList values;
+    for (const QString &name : names) {
+        const QVariant value = transcodeValue(*settings, name, testing, size);
+        if (value.isValid())
+            values.append(value);
+    }
+    if (names.size() == 1)
+        return values.value(0);
+    return values;
+}
+
+} // namespace SettingsStore

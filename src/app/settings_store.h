@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+// The per-user settings store. Every caller takes a fresh object and keeps it
+// only as long as it needs it; each thread uses objects of its own.
+std::unique_ptr<QSettings> getSettings();
+
+namespace SettingsStore {
+
+// Records the running version and writes the lock and inactivity defaults
+// when they are missing or empty.
+void writeStartupValues(QSettings &settings);
+
+// Transcoding parameters named in `names`, in the order asked: the value
+// itself for one name, a list for several. Unknown names contribute nothing.
+QVariant transcodeSettings(const QStringList &names);
+
+} // namespace SettingsStore

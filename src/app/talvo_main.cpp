@@ -1,0 +1,130 @@
+#include "app/talvo_main.h"
+
+#include "app/app_constants.h"
+#include "app/my_app.h"
+#include "app/startup_widget.h"
+#include "app/working_folders.h"
+#include "window/main_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QScreen>
+#include <QSettings>
+#include <cstdio>
+#include <exception>
+
+#if defined(Q_OS_LINUX)
+#include <X11/Xlib.h>
+#endif
+
+namespace {
+
+void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+void setPlatformEnvironment()
+{
+#if defined(Q_OS_LINUX)
+    // libvlc draws from its own threads into our windows.
+    XInitThreads();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qEnvironmentVariableIsSet("GDK_BACKEND"))
+        qputenv("GDK_BACKEND", "x11");
+#endif
+}
+
+void reportUncaughtAndAbort()
+{
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception &error) {
+            std::printf("error: %s\n", error.what());
+        } catch (...) {
+            std::printf("error: unknown exception\n");
+        }
+    }
+    std::fflush(stdout);
+    std::abort();
+}
+
+QString startingText()
+{
+    return QCoreApplication::translate("MyApp", "Starting Talvo...");
+}
+
+// Centres the start-up window on the screen that held the main window's
+// centre at the last exit, or on the primary screen.
+void placeStartupWidget(StartupWidget &widget)
+{
+    QScreen *target = QGuiApplication::primaryScreen();
+    const QVariant stored = MyApp::getSettings()->value(QStringLiteral("MainWindow/ScreenPos"));
+    if (stored.isValid()) {
+        if (QScreen *holder = QGuiApplication::screenAt(stored.toPoint()))
+            target = holder;
+    }
+    widget.resize(widget.sizeHint());
+    if (target) {
+        QRect frame = widget.frameGeometry();
+        frame.moveCenter(target->geometry().center());
+        widget.move(frame.topLeft());
+    }
+}
+
+void offerLastRunErrors(MyApp &app)
+{
+    try {
+        const QStringList crashes = app.getCrashedCrashLogFiles();
+        const QStringList errors = app.getOldErrorLogFiles();
+        const QString feedback = app.getFeedbackFile();
+        if (!crashes.isEmpty() || !errors.isEmpty() || !feedback.isEmpty())
+            app.errorLastRun(crashes, errors, feedback);
+    } catch (...) {
+        // Offering old reports must never stop the start.
+    }
+}
+
+} // namespace
+
+int talvoMain(int argc, char **argv)
+{
+    qInstallMessageHandler(dropQtMessages);
+    setPlatformEnvironment();
+    MyApp app(argc, argv);
+    std::set_terminate(reportUncaughtAndAbort);
+
+    StartupWidget startup{QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)};
+    app.startup_widget = &startup;
+    startup.showVersionLine(startingText());
+    placeStartupWidget(startup);
+    startup.show();
+    QCoreApplication::processEvents();
+
+    offerLastRunErrors(app);
+    if (app.checkForUpdates()) {
+        // The update dialog arrives with the web site client; no update is
+        // installed until then.
+        app.update_abort = true;
+    }
+
+    MainWindow mainWindow;
+    QDir(WorkingFolders::updatesDir()).removeRecursively();
+    mainWindow.restoreSettings();
+    mainWindow.ensureUsingActiveMonitor(&startup);
+    mainWindow.ensurePolished();
+
+    QObject::connect(startup.findChild<QComboBox *>(QStringLiteral("trans_combo")), &QComboBox::currentTextChanged,
+                     &mainWindow, &MainWindow::onDisplayLangChange);
+    QObject::connect(&startup, &StartupWidget::startup, &mainWindow, &MainWindow::initialProjectSelection);
+    startup.showProjectControls();
+    startup.showVersionLine(QString());
+
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app] {
+        app.removeTempDir();
+        app.clearCrashReport();
+        app.removeLogs();
+    });
+    const int exitCode = MyApp::exec();
+    app.finishStartupWorkers();
+    return exitCode;
+}

@@ -1,0 +1,61 @@
+#include "window/main_window.h"
+
+#include "app/app_constants.h"
+#include "app/my_app.h"
+#include "app/settings_store.h"
+#include "app/startup_widget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Talvo ") + MyApp::getLongVersion());
+    resize(1024, 720);
+}
+
+void MainWindow::restoreSettings() {}
+
+void MainWindow::defaultSettings(bool maximise)
+{
+    if (maximise)
+        showMaximized();
+}
+
+void MainWindow::ensureUsingActiveMonitor(QWidget *widget)
+{
+    const QRect frame = widget->frameGeometry();
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (screen->geometry().contains(frame))
+            return;
+    }
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        widget->move(primary->geometry().center() - frame.center() + frame.topLeft());
+}
+
+void MainWindow::onDisplayLangChange(const QString &language)
+{
+    getSettings()->setValue(QStringLiteral("displayLang"), language);
+    MyApp::instance()->setupTranslators(language);
+}
+
+void MainWindow::initialProjectSelection(const QString &choice)
+{
+    MyApp *app = MyApp::instance();
+    if (choice.isEmpty())
+        return;
+    if (choice == QLatin1String(NO_DICTIONARY)) {
+        app->completeStartup();
+        return;
+    }
+    // Opening a dictionary arrives with the dictionary manager; until then
+    // the user chooses again.
+    app->startup_widget->showProjectControls(true);
+}
+
+void MainWindow::show_docks() {}
+
+void MainWindow::onScreenGeometryChanged(const QRect &) {}
