@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds and runs every test: the offscreen ones
+# and those that run under xvfb-run.
+set -e
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+cd build
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600

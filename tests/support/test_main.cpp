@@ -1,0 +1,115 @@
+// The shared entry of every test program.
+//
+//   tests_<folder> <TestClass> [Qt Test options]   runs one registered class
+//   tests_<folder> --list                           lists the classes
+//   tests_<folder> --talvo-main [args]              runs the real program's
+//                                                   entry (for whole-program
+//                                                   tests started as children)
+#include "app/my_app.h"
+#include "app/talvo_main.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace TestRegistry {
+
+std::vector<Entry> &entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+
+Registrar::Registrar(const char *name, AppKind app, std::function<std::unique_ptr<QObject>()> make)
+{
+    entries().push_back({QString::fromLatin1(name), app, std::move(make)});
+}
+
+static QString &sandboxPath()
+{
+    static QString path;
+    return path;
+}
+
+QString sandbox()
+{
+    return sandboxPath();
+}
+
+} // namespace TestRegistry
+
+namespace {
+
+// Points HOME, XDG_CONFIG_HOME and TMPDIR at fresh folders of this run.
+void isolate()
+{
+    QByteArray base = qgetenv("TALVO_TEST_ROOT");
+    if (base.isEmpty())
+        base = "/tmp";
+    QByteArray pattern = base + "/talvo-test-XXXXXX";
+    char *made = mkdtemp(pattern.data());
+    if (!made) {
+        std::perror("mkdtemp");
+        std::exit(2);
+    }
+    const QString root = QString::fromLocal8Bit(made);
+    for (const char *sub : {"home", "config", "tmp"})
+        QDir(root).mkpath(QString::fromLatin1(sub));
+    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("TMPDIR", (root + QStringLiteral("/tmp")).toLocal8Bit());
+    TestRegistry::sandboxPath() = root;
+}
+
+const TestRegistry::Entry *find(const char *name)
+{
+    for (const auto &entry : TestRegistry::entries()) {
+        if (entry.name == QLatin1String(name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+int runEntry(const TestRegistry::Entry &entry, int argc, char **argv)
+{
+    std::unique_ptr<QApplication> app;
+    if (entry.app == TestRegistry::AppKind::Talvo)
+        app = std::make_unique<MyApp>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QObject> test = entry.make();
+    const int failures = QTest::qExec(test.get(), argc, argv);
+    test.reset();
+    app.reset();
+    if (!qEnvironmentVariableIsSet("TALVO_KEEP_TEST_ROOT"))
+        QDir(TestRegistry::sandbox()).removeRecursively();
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--talvo-main") == 0) {
+        argv[1] = argv[0];
+        return talvoMain(argc - 1, argv + 1);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const auto &entry : TestRegistry::entries())
+            std::printf("%s\n", qPrintable(entry.name));
+        return 0;
+    }
+    const TestRegistry::Entry *entry = argc >= 2 ? find(argv[1]) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "usage: %s <TestClass> [Qt Test options] | --list\n", argv[0]);
+        return 2;
+    }
+    isolate();
+    argv[1] = argv[0];
+    return runEntry(*entry, argc - 1, argv + 1);
+}

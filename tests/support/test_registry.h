@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Every test class registers itself here; one test program per folder runs
+// the class named on its command line (CTest passes it).
+namespace TestRegistry {
+
+enum class AppKind {
+    Plain, // a QApplication
+    Talvo, // the program's own MyApp, fully constructed
+};
+
+struct Entry
+{
+    QString name;
+    AppKind app;
+    std::function<std::unique_ptr<QObject>()> make;
+};
+
+std::vector<Entry> &entries();
+
+struct Registrar
+{
+    Registrar(const char *name, AppKind app, std::function<std::unique_ptr<QObject>()> make);
+};
+
+// The private folder this test run works in; HOME, XDG_CONFIG_HOME and
+// TMPDIR point inside it.
+QString sandbox();
+
+} // namespace TestRegistry
+
+// Registers a Qt Test class run under a plain QApplication.
+#define TALVO_TEST(Class)                                                                                    \
+    static const TestRegistry::Registrar talvoRegistrar##Class(#Class, TestRegistry::AppKind::Plain,        \
+                                                               [] { return std::make_unique<Class>(); });
+// Registers a Qt Test class run under the program's own application object.
+#define TALVO_APP_TEST(Class)                                                                                \
+    static const TestRegistry::Registrar talvoRegistrar##Class(#Class, TestRegistry::AppKind::Talvo,        \
+                                                               [] { return std::make_unique<Class>(); });
+// Like TALVO_TEST, but CTest runs the class under an X server (xvfb-run).
+#define TALVO_XVFB_TEST(Class) TALVO_TEST(Class)
