@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -36,4 +37,23 @@ public:
 
     // Display form of a stored date-time.
     QString getCurrentDateTimeStr(const QString &isoDateTime = QString()) const;
+
+    // Services the dictionary model calls while it reads and writes a
+    // dictionary folder.
+    bool isWritableLocation(const QString &path);
+    bool isReadWrite(const QString &path) const;
+    QString getTalvoVersion() const;
+    qint64 getNewSenseId();
+    bool lockFileHasExpired(const QString &path) const;
+    void addPossibleRemoval(const QString &path);
+    void releaseSignLock(const QString &lockPath);
+
+    // Files and folders to remove when the dictionary closes.
+    QStringList possible_removals;
+
+Q_SIGNALS:
+    void show_warning(const QString &shortText, const QString &longText);
+
+private:
+    qint64 lastNewId = 0;
 };
