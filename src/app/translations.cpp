@@ -17,6 +17,10 @@
 
 namespace {
 
+// Every translation names its language under this text.
+const char *const kDisplayNameContext = "LanguageSettings";
+const char *const kDisplayNameText = QT_TRANSLATE_NOOP("LanguageSettings", "language_display_name");
+
 qint64 roundedModificationTime(const QString &path)
 {
     return std::llround(QFileInfo(path).lastModified().toMSecsSinceEpoch() / 1000.0);
@@ -48,7 +52,7 @@ Translations::~Translations()
 QString Translations::displayText(const QTranslator &translator, const QString &fileName)
 {
     const QString key = QFileInfo(fileName).completeBaseName().trimmed();
-    const QString name = translator.translate("LanguageSettings", "language_display_name");
+    const QString name = translator.translate(kDisplayNameContext, kDisplayNameText);
     return (name.isEmpty() ? key : key + QStringLiteral("  ") + name).trimmed();
 }
 
