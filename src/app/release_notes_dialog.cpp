@@ -135,9 +135,8 @@ QString ReleaseNotesDlg::buildNotes(const QStringList &converted)
     return result.join(QLatin1Char('\n'));
 }
 
-QString ReleaseNotesDlg::getReleaseNotes(const QString &version)
+QString ReleaseNotesDlg::getReleaseNotes(const QString &version, const QString &path)
 {
-    const QString path = releaseNotesPath();
     if (!QFile::exists(path))
         return QStringLiteral("<h3>%1</h3>").arg(tr("Release notes not found."));
     return buildNotes(getReleaseLines(path, version));

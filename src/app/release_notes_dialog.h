@@ -14,12 +14,13 @@ public:
 
     QSize sizeHint() const override;
 
-    // The rich text shown for `version`, read from the shipped file.
-    static QString getReleaseNotes(const QString &version);
+    static QString releaseNotesPath();
+
+    // The rich text shown for `version`, read from the file at `path`
+    // (the shipped one by default).
+    static QString getReleaseNotes(const QString &version, const QString &path = releaseNotesPath());
     // The lines of `version`'s sections in the file at `path`, converted.
     static QStringList getReleaseLines(const QString &path, const QString &version);
     // The rich text made from converted lines.
     static QString buildNotes(const QStringList &lines);
-
-    static QString releaseNotesPath();
 };
