@@ -1,5 +1,6 @@
 #include "app/help_files.h"
 
+#include "app/file_times.h"
 #include "app/safe_unzip.h"
 #include "app/web_site_client.h"
 
@@ -13,26 +14,10 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QUrl>
-#include <cmath>
 
 namespace {
 
 const QString kIndex = QStringLiteral("help/en/index.html");
-
-qint64 roundedModificationTime(const QString &path)
-{
-    return std::llround(QFileInfo(path).lastModified().toMSecsSinceEpoch() / 1000.0);
-}
-
-void setFileTimes(const QString &path, qint64 stamp)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(stamp, Qt::UTC);
-    file.setFileTime(when, QFileDevice::FileAccessTime);
-    file.setFileTime(when, QFileDevice::FileModificationTime);
-}
 
 // Restores the cursor when the help search ends, whichever way.
 struct BusyCursor
@@ -68,10 +53,10 @@ std::optional<qint64> HelpFiles::parseHttpDate(const QByteArray &text)
 QString HelpFiles::chooseLocalIndex(qint64 &stamp) const
 {
     QString chosen = m_docsDir + QLatin1Char('/') + kIndex;
-    stamp = QFileInfo::exists(chosen) ? roundedModificationTime(chosen) : 1;
+    stamp = QFileInfo::exists(chosen) ? FileTimes::roundedModificationTime(chosen) : 1;
     const QString downloaded = m_workingDir + QStringLiteral("/docs/") + kIndex;
     if (QFileInfo::exists(downloaded)) {
-        const qint64 downloadedStamp = roundedModificationTime(downloaded);
+        const qint64 downloadedStamp = FileTimes::roundedModificationTime(downloaded);
         if (downloadedStamp > stamp) {
             chosen = downloaded;
             stamp = downloadedStamp;
@@ -110,7 +95,9 @@ std::optional<QString> HelpFiles::fetchNewer(qint64 stamp)
     const QString index = m_workingDir + QStringLiteral("/docs/") + kIndex;
     if (!QFileInfo(index).isFile())
         return std::nullopt;
-    setFileTimes(index, *siteStamp);
+    QFile indexFile(index);
+    if (indexFile.open(QIODevice::ReadWrite))
+        FileTimes::setStamp(indexFile, *siteStamp);
     return index;
 }
 

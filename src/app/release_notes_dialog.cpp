@@ -98,10 +98,7 @@ QStringList ReleaseNotesDlg::getReleaseLines(const QString &path, const QString 
 QString ReleaseNotesDlg::buildNotes(const QStringList &converted)
 {
     const QString color = ReleaseNotesFormat::highlightColor();
-    QString root = WebSiteClient::getTalvoWebsiteURL();
-    while (root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    const QString older = root + QStringLiteral("/older_software_and_sources.html#Changes");
+    const QString older = WebSiteClient::pageAddress(QStringLiteral("older_software_and_sources.html#Changes"));
     const QString link = QStringLiteral("<a href=\"%1\">%2</a>").arg(older.toHtmlEscaped(), older.toHtmlEscaped());
     QStringList lines{QStringLiteral("<html>"), QStringLiteral("<body>")};
     lines += converted;

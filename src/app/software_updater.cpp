@@ -32,11 +32,6 @@ QString platformId()
 #endif
 }
 
-QString runningVersion()
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(PROGRAM_VERSION), QLatin1String(BUILD_NUMBER));
-}
-
 QString baseName(const QString &fileName)
 {
     QString name = fileName;
@@ -90,7 +85,7 @@ UpdateCheck SoftwareUpdater::checkForUpdates()
         {{QStringLiteral("os"), platformId()},
          {QStringLiteral("os_long_name"), QSysInfo::prettyProductName()},
          {QStringLiteral("machine"), getMachine()},
-         {QStringLiteral("version"), runningVersion()}});
+         {QStringLiteral("version"), WebSiteClient::runningVersion()}});
     if (!answer)
         return NoUpdate::Unreachable;
     if (!answer->ok())
@@ -100,7 +95,7 @@ UpdateCheck SoftwareUpdater::checkForUpdates()
         return NoUpdate::UpToDate;
     const std::optional<QString> offered = offeredVersion(names.constFirst());
     try {
-        if (!offered || !VersionCompare::olderThan(runningVersion(), *offered))
+        if (!offered || !VersionCompare::olderThan(WebSiteClient::runningVersion(), *offered))
             return NoUpdate::UpToDate;
     } catch (const std::invalid_argument &) {
         return NoUpdate::UpToDate; // a version that cannot be read offers nothing

@@ -1,5 +1,6 @@
 #include "app/translations.h"
 
+#include "app/file_times.h"
 #include "app/web_site_client.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -20,11 +20,6 @@ namespace {
 // Every translation names its language under this text.
 const char *const kDisplayNameContext = "LanguageSettings";
 const char *const kDisplayNameText = QT_TRANSLATE_NOOP("LanguageSettings", "language_display_name");
-
-qint64 roundedModificationTime(const QString &path)
-{
-    return std::llround(QFileInfo(path).lastModified().toMSecsSinceEpoch() / 1000.0);
-}
 
 // Moves `from` over `to`, replacing it in one step.
 bool replaceFile(const QString &from, const QString &to)
@@ -73,7 +68,7 @@ void Translations::addFolder(TranslationDict &dict, const QString &folder, bool 
         if (!translator.load(path))
             continue;
         const QString text = displayText(translator, file.fileName());
-        const qint64 stamp = roundedModificationTime(path);
+        const qint64 stamp = FileTimes::roundedModificationTime(path);
         if (downloaded && dict.contains(text) && dict.value(text).second >= stamp) {
             QFile::remove(path); // the shipped one is at least as new
             continue;
@@ -161,9 +156,7 @@ QString Translations::updateTranslationFile(TranslationDict &dict, const QString
     QTemporaryFile temporary(m_downloadDir + QStringLiteral("/download-XXXXXX.part"));
     if (!temporary.open() || temporary.write(reply->body) != reply->body.size() || !temporary.flush())
         return path;
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(stamp, Qt::UTC);
-    temporary.setFileTime(when, QFileDevice::FileAccessTime);
-    temporary.setFileTime(when, QFileDevice::FileModificationTime);
+    FileTimes::setStamp(temporary, stamp);
     temporary.close();
     const QString target = m_downloadDir + QLatin1Char('/') + name;
     if (!replaceFile(temporary.fileName(), target))

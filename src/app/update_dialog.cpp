@@ -17,10 +17,7 @@ namespace {
 
 QString softwarePage()
 {
-    QString root = WebSiteClient::getTalvoWebsiteURL();
-    while (root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    return root + QStringLiteral("/software.html");
+    return WebSiteClient::pageAddress(QStringLiteral("software.html"));
 }
 
 QString convertSectionHeading(const QString &line, const QString &color)

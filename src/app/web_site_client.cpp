@@ -19,12 +19,20 @@ struct ReplyDeleter
 };
 using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
-QString runningVersion()
+} // namespace
+
+QString WebSiteClient::runningVersion()
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(PROGRAM_VERSION), QLatin1String(BUILD_NUMBER));
 }
 
-} // namespace
+QString WebSiteClient::pageAddress(const QString &page)
+{
+    QString root = getTalvoWebsiteURL();
+    while (root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return page.isEmpty() ? root : root + QLatin1Char('/') + page;
+}
 
 QByteArray WebReply::header(const QByteArray &name) const
 {
@@ -58,10 +66,7 @@ QString WebSiteClient::getTalvoWebsiteURL()
 
 QUrl WebSiteClient::urlFor(const QString &path, const WebQuery &query)
 {
-    QString root = getTalvoWebsiteURL();
-    while (root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    QUrl url(path.isEmpty() ? root : root + QLatin1Char('/') + path);
+    QUrl url(pageAddress(path));
     if (!query.isEmpty()) {
         QUrlQuery items;
         for (const auto &[key, value] : query)

@@ -38,6 +38,10 @@ class WebSiteClient
 public:
     static QString getUserAgent();
     static QString getTalvoWebsiteURL();
+    // The running version and build as the site knows them ("0.9.6_260801").
+    static QString runningVersion();
+    // The full address of a page below the root, for links and the browser.
+    static QString pageAddress(const QString &page);
 
     // The address of `path` below the root with the query in its order.
     static QUrl urlFor(const QString &path, const WebQuery &query = {});
