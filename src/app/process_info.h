@@ -14,3 +14,10 @@ QString userName();
 QString sessionId();
 
 } // namespace ProcessInfo
+
+namespace ProcessInfo {
+
+// True while a process with this id runs on this machine.
+bool isProcessAlive(qint64 pid);
+
+} // namespace ProcessInfo

@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
-#include <cstdio>
-#include <exception>
 
 #if defined(Q_OS_LINUX)
 #include <X11/Xlib.h>
@@ -31,21 +29,6 @@ void setPlatformEnvironment()
     if (!qEnvironmentVariableIsSet("GDK_BACKEND"))
         qputenv("GDK_BACKEND", "x11");
 #endif
-}
-
-void reportUncaughtAndAbort()
-{
-    if (std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception &error) {
-            std::printf("error: %s\n", error.what());
-        } catch (...) {
-            std::printf("error: unknown exception\n");
-        }
-    }
-    std::fflush(stdout);
-    std::abort();
 }
 
 QString startingText()
@@ -91,7 +74,7 @@ int talvoMain(int argc, char **argv)
     qInstallMessageHandler(dropQtMessages);
     setPlatformEnvironment();
     MyApp app(argc, argv);
-    std::set_terminate(reportUncaughtAndAbort);
+    ExceptionHook::installTerminateHandler();
 
     StartupWidget startup{QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)};
     app.startup_widget = &startup;

@@ -36,4 +36,8 @@ public:
 
     // Display form of a stored date-time.
     QString getCurrentDateTimeStr(const QString &isoDateTime = QString()) const;
+
+Q_SIGNALS:
+    // Progress of one media file of a save: seconds done of its duration.
+    void save_progress(const QString &path, int progress, double duration, bool completed);
 };
