@@ -186,6 +186,13 @@ std::optional<bool> MyApp::removeTempDir()
     return WorkingFolders::removeTempDir();
 }
 
+void MyApp::endOfRunCleanup()
+{
+    removeTempDir();
+    clearCrashReport();
+    removeLogs();
+}
+
 void MyApp::setupErrorReporting() { errorLogs.setup(); }
 void MyApp::clearCrashReport() { errorLogs.clearCrashReport(); }
 void MyApp::removeLogs() { errorLogs.removeLogs(); }

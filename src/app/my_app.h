@@ -67,6 +67,9 @@ public:
     std::optional<bool> removeTempDir();
     // Waits (bounded) for the start-up workers, then ends the process at once.
     [[noreturn]] void endAtOnce(int exitCode = 0);
+    // The end of a run: removes `temp`, empties this run's crash log and
+    // deletes this run's logs when they are empty.
+    void endOfRunCleanup();
     // Waits (bounded) for the two start-up worker threads.
     void finishStartupWorkers();
 

@@ -102,11 +102,7 @@ int talvoMain(int argc, char **argv)
     startup.showProjectControls();
     startup.showVersionLine(QString());
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app] {
-        app.removeTempDir();
-        app.clearCrashReport();
-        app.removeLogs();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &MyApp::endOfRunCleanup);
     const int exitCode = MyApp::exec();
     app.finishStartupWorkers();
     return exitCode;
