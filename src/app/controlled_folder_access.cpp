@@ -34,9 +34,10 @@ std::unique_ptr<QSettings> openKey(const QString &key)
 }
 #endif
 
-QString normalised(const QString &path)
+QString normalised(QString path)
 {
-    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    // Registry paths use backslashes whatever platform reads them.
+    QString clean = QDir::cleanPath(path.replace(QLatin1Char('\\'), QLatin1Char('/')));
     while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')) && !clean.endsWith(QStringLiteral(":/")))
         clean.chop(1);
     return clean;
