@@ -113,8 +113,7 @@ int check(const QString &workingDir)
     QPushButton *no = box.addButton(QCoreApplication::translate("Exporter", "No"), QMessageBox::NoRole);
     no->setIcon(QIcon(QStringLiteral(":/thumb_down.png")));
     box.setDefaultButton(no);
-    DialogAnswerer::exec(box);
-    return box.clickedButton() == yes ? 1 : 2;
+    return DialogAnswerer::ask(box) == yes ? 1 : 2;
 }
 
 } // namespace ControlledFolderAccess

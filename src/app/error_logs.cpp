@@ -151,7 +151,7 @@ QStringList ErrorLogs::otherRunsLogs(const QString &prefix, const QString &ownLo
     for (const QFileInfo &info : entries) {
         if (info.absoluteFilePath() == QFileInfo(ownLog).absoluteFilePath())
             continue;
-        if (ProcessInfo::isProcessAlive(pidOfLog(info.fileName())))
+        if (ProcessInfo::isProcessRunning(pidOfLog(info.fileName())))
             continue;
         if (info.size() == 0) {
             QFile::remove(info.absoluteFilePath());

@@ -98,7 +98,7 @@ void showSystemError(const UnhandledError &error)
     QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), systemErrorText(error.systemPath, highlight));
     box.setObjectName(QStringLiteral("systemErrorBox"));
     box.setTextFormat(Qt::RichText);
-    DialogAnswerer::exec(box);
+    DialogAnswerer::ask(box);
 }
 
 void showErrorDialog(const UnhandledError &error)
@@ -112,7 +112,7 @@ void showErrorDialog(const UnhandledError &error)
                  tr("Would you help us please with more information? What were you doing or trying to do when "
                     "the error happened?")));
     box.setDetailedText(detailedText(error, QDateTime::currentDateTime()));
-    DialogAnswerer::exec(box);
+    DialogAnswerer::run(box);
 }
 
 } // namespace

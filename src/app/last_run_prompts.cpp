@@ -49,7 +49,7 @@ bool offerCrashReport(const QString &report)
                  tr("Would you help us please with more information? What were you doing or trying to do just "
                     "before it crashed?")));
     box.setDetailedText(report);
-    const int result = DialogAnswerer::exec(box);
+    const int result = DialogAnswerer::run(box);
     return result == QDialog::Accepted || box.discardedAll();
 }
 
@@ -68,7 +68,7 @@ void remind(const QString &title, const QString &heading, const QString &toolHin
     reminder.showMessage(QStringLiteral("<h3 style='color: %1;'>%2</h3><p>%3 %4</p><p>%5 %6</p>")
                              .arg(highlight, heading, toolHint, image.arg(QStringLiteral(":/tools.png")), buttonHint,
                                   image.arg(picture)));
-    DialogAnswerer::exec(reminder);
+    DialogAnswerer::run(reminder);
     setRemind(again && again->isChecked());
 }
 

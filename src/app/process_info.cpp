@@ -1,8 +1,11 @@
 #include "app/process_info.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -27,31 +30,21 @@ QString sessionId()
     return userName() + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
 }
 
-} // namespace ProcessInfo
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#else
-#include <cerrno>
-#include <csignal>
-#endif
+QString nodeName()
+{
+    return QSysInfo::machineHostName();
+}
 
-namespace ProcessInfo {
-
-bool isProcessAlive(qint64 pid)
+bool isProcessRunning(qint64 pid)
 {
     if (pid <= 0)
         return false;
-#if defined(Q_OS_WIN)
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return false;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
+#if defined(Q_OS_UNIX)
+    // Signal 0 only checks; EPERM means the process exists but is not ours.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 #else
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return true; // unknown here: treat the holder as alive
 #endif
 }
 

@@ -13,11 +13,10 @@ QString userName();
 // session files.
 QString sessionId();
 
-} // namespace ProcessInfo
+// The network name of this machine.
+QString nodeName();
 
-namespace ProcessInfo {
-
-// True while a process with this id runs on this machine.
-bool isProcessAlive(qint64 pid);
+// Whether a process with this id exists on this machine.
+bool isProcessRunning(qint64 pid);
 
 } // namespace ProcessInfo

@@ -75,7 +75,7 @@ void showNotSentNotice(Outcome outcome, const Texts &texts)
                                 tr("Your message has been saved - Try again when you are connected to the Internet"),
                                 tr("Click on the blue tool icon"), picture.arg(QStringLiteral(":/tools.png")),
                                 texts.chooseLine, picture.arg(texts.chooseIcon)));
-    DialogAnswerer::exec(notice);
+    DialogAnswerer::run(notice);
 }
 
 void showSentBox(QWidget *box)
@@ -85,7 +85,7 @@ void showSentBox(QWidget *box)
                          .arg(tr("Send successful!")),
                      QMessageBox::Ok, box);
     sent.setObjectName(QStringLiteral("sentBox"));
-    DialogAnswerer::exec(sent);
+    DialogAnswerer::ask(sent);
 }
 
 } // namespace ReportSending

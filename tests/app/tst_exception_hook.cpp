@@ -31,7 +31,7 @@ int throwFromSlot(int argc, char **argv)
     MyApp app(argc, argv);
     ExceptionHook::installTerminateHandler();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &MyApp::endOfRunCleanup);
-    DialogAnswerer::push([](QDialog &dialog) {
+    DialogAnswerer::answerWith([](QDialog &dialog) {
         dialog.findChild<QPlainTextEdit *>(QStringLiteral("commentEdit"))->setPlainText(QStringLiteral("clicked save"));
         dialog.findChild<QPushButton *>(QStringLiteral("acceptButton"))->click();
     });
@@ -139,7 +139,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        DialogAnswerer::clear();
+        DialogAnswerer::clearAnswers();
         removeOtherRunsLogs();
         qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8());
     }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         const QStringList crashes = app->getCrashedCrashLogFiles();
         QCOMPARE(crashes, QStringList{crashLog});
         QString title, heading, details;
-        DialogAnswerer::push([&](QDialog &dialog) {
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
             title = dialog.windowTitle();
             heading = dialog.findChild<QLabel *>(QStringLiteral("textLabel"))->text();
             details = dialog.findChild<QLabel *>(QStringLiteral("detailsLabel"))->text();
@@ -201,7 +201,7 @@ private Q_SLOTS:
                 dialog.close();
         });
         app->errorLastRun(crashes, {}, QString());
-        QVERIFY(!DialogAnswerer::hasPending());
+        QVERIFY(DialogAnswerer::pendingAnswers() == 0);
         QCOMPARE(title, QStringLiteral("Talvo Error"));
         QVERIFY(heading.contains(QStringLiteral("Fatal error in Talvo the last time it was run")));
         QVERIFY(details.contains(QStringLiteral("SIGSEGV")));
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void systemErrorShowsPathAndIsNotLogged()
     {
         QString shown;
-        DialogAnswerer::push([&shown](QDialog &dialog) { shown = static_cast<QMessageBox &>(dialog).text(); });
+        DialogAnswerer::answerWith([&shown](QDialog &dialog) { shown = static_cast<QMessageBox &>(dialog).text(); });
         QTimer::singleShot(0, this, [] {
             throw std::filesystem::filesystem_error("cannot open", std::filesystem::path("/data/<dict>/x.json"),
                                                     std::make_error_code(std::errc::permission_denied));

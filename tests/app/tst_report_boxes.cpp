@@ -36,7 +36,7 @@ void fill(const QWidget &box, const QString &comment, const QString &email)
 // title and text.
 void recordNextDialog(QString &title, QString &text)
 {
-    DialogAnswerer::push([&title, &text](QDialog &dialog) {
+    DialogAnswerer::answerWith([&title, &text](QDialog &dialog) {
         title = dialog.windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(&dialog))
             text = box->text();
@@ -69,7 +69,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        DialogAnswerer::clear();
+        DialogAnswerer::clearAnswers();
         site = std::make_unique<FakeWebSite>();
         useSite();
         logs().resetErrorLog();
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY(!DialogAnswerer::hasPending());
+        QVERIFY(DialogAnswerer::pendingAnswers() == 0);
     }
 
     void verifyEmail_data()
