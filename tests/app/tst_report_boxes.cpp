@@ -63,7 +63,7 @@ class ReportBoxesTest : public QObject
 private:
     std::unique_ptr<FakeWebSite> site;
 
-    void useSite() { qputenv("TALVO_WEBSITE", site->root().toUtf8()); }
+    void useSite() { site->serveAsTalvoWebsite(); }
     void useClosedSite() { qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8()); }
 
 private Q_SLOTS:
@@ -71,6 +71,8 @@ private Q_SLOTS:
     {
         DialogAnswerer::clearAnswers();
         site = std::make_unique<FakeWebSite>();
+        for (const char *path : {"/test.html", "/error_report.php", "/feedback.php"})
+            site->setAnswer(QLatin1String(path), {200, "ok", {}});
         useSite();
         logs().resetErrorLog();
         QFile::remove(logs().errorLogPath());
@@ -174,10 +176,10 @@ private Q_SLOTS:
         QCOMPARE(posts.size(), 1);
         const FakeWebSite::Request &post = posts.first();
         QCOMPARE(post.method, QByteArray("POST"));
-        QCOMPARE(post.fieldNames(), (QStringList{QStringLiteral("user_email"), QStringLiteral("user_message")}));
-        QCOMPARE(post.field(QStringLiteral("user_email")), QStringLiteral("anna@example.org"));
-        QCOMPARE(QString::fromUtf8(post.headers.value("user-agent")), kUserAgent);
-        const ErrorRecordList sent = ErrorRecords::fromJson(post.field(QStringLiteral("user_message")).toUtf8());
+        QCOMPARE(post.formKeys(), (QStringList{QStringLiteral("user_email"), QStringLiteral("user_message")}));
+        QCOMPARE(post.formValue(QStringLiteral("user_email")), QStringLiteral("anna@example.org"));
+        QCOMPARE(QString::fromUtf8(post.header("User-Agent")), kUserAgent);
+        const ErrorRecordList sent = ErrorRecords::fromJson(post.formValue(QStringLiteral("user_message")).toUtf8());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].user_comments, QStringLiteral("I pressed save"));
         QCOMPARE(sent[0].error_message, QStringLiteral("the failure"));
@@ -202,7 +204,7 @@ private Q_SLOTS:
 
     void errorStatusKeepsTheReport()
     {
-        site->setStatus(QStringLiteral("/error_report.php"), 500);
+        site->setAnswer(QStringLiteral("/error_report.php"), {500, {}, {}});
         ErrorMessageBox box(ErrorMessageBox::Kind::Error);
         box.setDetailedText(QStringLiteral("the failure"));
         fill(box, QStringLiteral("again"), QStringLiteral("not an address"));
@@ -211,7 +213,7 @@ private Q_SLOTS:
         part<QPushButton>(box, "acceptButton")->click();
 
         QCOMPARE(site->requestsTo(QStringLiteral("/error_report.php")).size(), 1);
-        QCOMPARE(site->requestsTo(QStringLiteral("/error_report.php")).first().field(QStringLiteral("user_email")),
+        QCOMPARE(site->requestsTo(QStringLiteral("/error_report.php")).first().formValue(QStringLiteral("user_email")),
                  QStringLiteral("support@orvane.global"));
         QCOMPARE(title, QStringLiteral("No Internet"));
         QVERIFY(text.contains(QStringLiteral("No Internet connection or Talvo website unavailable")));
@@ -258,7 +260,7 @@ private Q_SLOTS:
         QFile stored(logs().getFeedbackFile());
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(stored.readAll()), QStringLiteral("Lovely program"));
-        QVERIFY(site->requests.isEmpty());
+        QVERIFY(site->requests().isEmpty());
     }
 
     void feedbackIsPostedAndItsFileRemoved()
@@ -272,8 +274,8 @@ private Q_SLOTS:
         part<QPushButton>(box, "acceptButton")->click();
         const auto posts = site->requestsTo(QStringLiteral("/feedback.php"));
         QCOMPARE(posts.size(), 1);
-        QCOMPARE(posts.first().field(QStringLiteral("user_email")), QStringLiteral("support@orvane.global"));
-        QCOMPARE(posts.first().field(QStringLiteral("user_message")),
+        QCOMPARE(posts.first().formValue(QStringLiteral("user_email")), QStringLiteral("support@orvane.global"));
+        QCOMPARE(posts.first().formValue(QStringLiteral("user_message")),
                  SystemInfo::userSystemInfo() + QStringLiteral("\nPlease add <b>colours</b>"));
         QVERIFY(text.contains(QStringLiteral("Send successful!")));
         QVERIFY(logs().getFeedbackFile().isEmpty());
@@ -282,7 +284,7 @@ private Q_SLOTS:
 
     void feedbackErrorStatusKeepsTheFile()
     {
-        site->setStatus(QStringLiteral("/feedback.php"), 503);
+        site->setAnswer(QStringLiteral("/feedback.php"), {503, {}, {}});
         FeedbackBox box;
         fill(box, QStringLiteral("kept"), QString());
         QString title, text;
@@ -347,7 +349,7 @@ private Q_SLOTS:
         recordNextDialog(title, text);
         part<QPushButton>(box, "acceptButton")->click();
         const ErrorRecordList sent = ErrorRecords::fromJson(
-            site->requestsTo(QStringLiteral("/error_report.php")).first().field(QStringLiteral("user_message")).toUtf8());
+            site->requestsTo(QStringLiteral("/error_report.php")).first().formValue(QStringLiteral("user_message")).toUtf8());
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[0].user_comments, QStringLiteral("note on one"));
     }
