@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMutex>
+#include <QPointer>
 #include <QQueue>
 #include <QTextDocumentFragment>
 #include <cstdio>
@@ -12,10 +13,16 @@
 
 namespace {
 
+struct Answer
+{
+    QString text;
+    std::function<void(QDialog &)> action;
+};
+
 struct AnswererState
 {
     QMutex mutex;
-    QQueue<QString> answers;
+    QQueue<Answer> answers;
     QStringList asked;
     bool unattended = false;
 };
@@ -26,7 +33,7 @@ AnswererState &state()
     return shared;
 }
 
-std::optional<QString> takeAnswer()
+std::optional<Answer> takeAnswer()
 {
     QMutexLocker locker(&state().mutex);
     if (state().answers.isEmpty())
@@ -84,12 +91,36 @@ QAbstractButton *press(QMessageBox &box, QAbstractButton *button)
     return box.clickedButton();
 }
 
+// Runs `action` on the shown dialog; gives its result like QDialog::exec,
+// which also deletes a dialog that deletes itself on close.
+int act(QDialog &dialog, const std::function<void(QDialog &)> &action)
+{
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QPointer<QDialog> guard(&dialog);
+    action(dialog);
+    if (!guard)
+        return QDialog::Rejected;
+    if (dialog.isVisible())
+        dialog.reject();
+    const int result = dialog.result();
+    if (dialog.testAttribute(Qt::WA_DeleteOnClose))
+        delete &dialog;
+    return result;
+}
+
 } // namespace
 
 void DialogAnswerer::answer(const QString &buttonText)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue(buttonText);
+    state().answers.enqueue({buttonText, {}});
+}
+
+void DialogAnswerer::answerWith(std::function<void(QDialog &)> action)
+{
+    QMutexLocker locker(&state().mutex);
+    state().answers.enqueue({QString(), std::move(action)});
 }
 
 void DialogAnswerer::clearAnswers()
@@ -113,10 +144,14 @@ void DialogAnswerer::setUnattended(bool on)
 QAbstractButton *DialogAnswerer::ask(QMessageBox &box)
 {
     recordAsked(box);
-    if (const std::optional<QString> answer = takeAnswer()) {
-        QAbstractButton *button = buttonWithText(box, *answer);
+    if (const std::optional<Answer> answer = takeAnswer()) {
+        if (answer->action) {
+            act(box, answer->action);
+            return box.clickedButton();
+        }
+        QAbstractButton *button = buttonWithText(box, answer->text);
         if (!button)
-            std::fprintf(stderr, "DialogAnswerer: no button \"%s\" in the box\n", qPrintable(*answer));
+            std::fprintf(stderr, "DialogAnswerer: no button \"%s\" in the box\n", qPrintable(answer->text));
         return press(box, button);
     }
     if (unattended())
@@ -127,8 +162,10 @@ QAbstractButton *DialogAnswerer::ask(QMessageBox &box)
 
 int DialogAnswerer::run(QDialog &dialog)
 {
-    if (const std::optional<QString> answer = takeAnswer()) {
-        const bool accept = answer->compare(QLatin1String("accept"), Qt::CaseInsensitive) == 0;
+    if (const std::optional<Answer> answer = takeAnswer()) {
+        if (answer->action)
+            return act(dialog, answer->action);
+        const bool accept = answer->text.compare(QLatin1String("accept"), Qt::CaseInsensitive) == 0;
         return accept ? QDialog::Accepted : QDialog::Rejected;
     }
     if (unattended())

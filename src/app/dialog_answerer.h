@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QDialog;
@@ -18,6 +19,10 @@ public:
     // Queues the answer to the next question: a button's text (mnemonic
     // ampersands ignored), or "accept" / "reject" for other dialogs.
     static void answer(const QString &buttonText);
+    // Queues an answer that acts on the next dialog itself: the dialog is
+    // shown without blocking, `action` types or clicks in it, and a dialog
+    // still open afterwards is rejected.
+    static void answerWith(std::function<void(QDialog &)> action);
     static void clearAnswers();
     static int pendingAnswers();
 
