@@ -1,7 +1,7 @@
 #include "manager/dictionary_files.h"
 #include "manager/project_identity.h"
 #include "test_registry.h"
-#include "zip_fixture.h"
+#include "zip_maker.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         const QString archive = m_root + QStringLiteral("/exp/d.pelda");
         QDir().mkpath(m_root + QStringLiteral("/exp"));
-        QVERIFY(ZipFixture::write(archive, {{"d/_signs/1.json", "{}"},
+        QVERIFY(makeZip(archive, {{"d/_signs/1.json", "{}"},
                                             {"d/d.sqlite", "old"},
                                             {"d/d.json", projectJson("Archived", "d", 3)},
                                             {"d/d-changes.json", projectJson("Changes", "c")},
@@ -205,7 +205,7 @@ private Q_SLOTS:
     void archiveOfOldDictionary()
     {
         const QString archive = m_root + QStringLiteral("/old.pelda");
-        QVERIFY(ZipFixture::write(archive, {{"Old One/Old One.sqlite.enc", "x"},
+        QVERIFY(makeZip(archive, {{"Old One/Old One.sqlite.enc", "x"},
                                             {"Old One/_signs/2.mp4", "v"},
                                             {"Old One/_signs/3.mp4", "v"}}));
         const std::optional<ProjectIdentity> identity = ProjectIdentityReader::read(archive);
@@ -218,7 +218,7 @@ private Q_SLOTS:
     void archiveWithoutDictionaryFile()
     {
         const QString archive = m_root + QStringLiteral("/signs-only.pelda");
-        QVERIFY(ZipFixture::write(archive, {{"d/_signs/1.json", "{}"}}));
+        QVERIFY(makeZip(archive, {{"d/_signs/1.json", "{}"}}));
         const std::optional<ProjectIdentity> identity = ProjectIdentityReader::read(archive);
         QVERIFY(identity);
         QVERIFY(identity->name.isEmpty() && identity->id.isEmpty());
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(ProjectIdentityReader::read(notZip)->name.isEmpty());
         QCOMPARE(ProjectIdentityReader::archiveTopFolder(notZip), QString());
         const QString empty = m_root + QStringLiteral("/empty.pelda");
-        QVERIFY(ZipFixture::write(empty, {}));
+        QVERIFY(makeZip(empty, {}));
         QCOMPARE(ProjectIdentityReader::archiveTopFolder(empty), QString());
     }
 

@@ -1,6 +1,6 @@
 #include "manager/known_projects.h"
 #include "test_registry.h"
-#include "zip_fixture.h"
+#include "zip_maker.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +197,8 @@ private Q_SLOTS:
     void folderEntersTheFilesLyingInIt()
     {
         const QString exports = m_root + QStringLiteral("/exports");
-        QVERIFY(ZipFixture::write(exports + QStringLiteral("/a.pelda"), {{"a/a.json", projectJson(QStringLiteral("A"), 4)}}));
+        QDir().mkpath(exports);
+        QVERIFY(makeZip(exports + QStringLiteral("/a.pelda"), {{"a/a.json", projectJson(QStringLiteral("A"), 4)}}));
         writeFile(exports + QStringLiteral("/old.sqlite"), "x");
         writeFile(exports + QStringLiteral("/import_crash.json"), "{}");
         writeFile(exports + QStringLiteral("/notes.txt"), "x");
@@ -225,7 +226,8 @@ private Q_SLOTS:
             dictionaries.append(makeDictionary(i % 2 ? first : second, QStringLiteral("D%1").arg(i), i));
         writeFile(second + QStringLiteral("/Old/Old.sqlite"), "x");
         const QString archive = m_root + QStringLiteral("/exports/z.pelda");
-        QVERIFY(ZipFixture::write(archive, {{"z/z.json", projectJson(QStringLiteral("Z"), 2)}}));
+        QDir().mkpath(m_root + QStringLiteral("/exports"));
+        QVERIFY(makeZip(archive, {{"z/z.json", projectJson(QStringLiteral("Z"), 2)}}));
 
         KnownProjects known([](const QString &) { return true; });
         std::atomic<bool> done = false;
