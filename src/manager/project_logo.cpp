@@ -1,9 +1,10 @@
 #include "manager/project_logo.h"
 
+#include "model/ffmpeg_runner.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
 #include <filesystem>
 
 namespace {
@@ -40,20 +41,12 @@ QStringList ProjectLogo::conversionArguments(const QString &picture, int height,
 
 QString ProjectLogo::convert(const QString &picture, const QString &target, const QString &ffmpeg, int timeoutMs)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(ffmpeg, conversionArguments(picture, QImageReader(picture).size().height(), target));
-    if (!process.waitForStarted(timeoutMs))
-        return tr("The picture converter could not be started.");
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
+    FFmpegThread run(ffmpeg, conversionArguments(picture, QImageReader(picture).size().height(), target), timeoutMs, target);
+    if (run.runToEnd())
+        return {};
+    if (run.timedOut())
         return tr("The conversion of the logo took too long and was stopped.");
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || QFileInfo(target).size() == 0)
-        return tr("The picture could not be converted into a logo.");
-    return {};
+    return tr("The picture could not be converted into a logo.");
 }
 
 QString ProjectLogo::saveProjectLogo(const QString &picture, const QString &projectDir, const QString &ffmpeg, int timeoutMs)
