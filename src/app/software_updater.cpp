@@ -5,7 +5,7 @@
 #include "app/safe_unzip.h"
 #include "app/web_site_client.h"
 #include "app/working_folders.h"
-#include "manager/version_compare.h"
+#include "model/media_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimer>
-#include <stdexcept>
 
 namespace {
 
@@ -94,12 +93,9 @@ UpdateCheck SoftwareUpdater::checkForUpdates()
     if (names.size() < 2)
         return NoUpdate::UpToDate;
     const std::optional<QString> offered = offeredVersion(names.constFirst());
-    try {
-        if (!offered || !VersionCompare::olderThan(WebSiteClient::runningVersion(), *offered))
-            return NoUpdate::UpToDate;
-    } catch (const std::invalid_argument &) {
-        return NoUpdate::UpToDate; // a version that cannot be read offers nothing
-    }
+    // A version that cannot be read counts as 0.0.0, so it offers nothing.
+    if (!offered || !MediaNames::olderThan(WebSiteClient::runningVersion(), *offered))
+        return NoUpdate::UpToDate;
     const std::optional<WebReply> notes =
         m_client.get(kDownloadPage, {{QStringLiteral("f"), baseName(names.constLast().trimmed())}});
     if (!notes)
