@@ -2,7 +2,7 @@
 #include "app/working_folders.h"
 #include "manager/dictionary_locations.h"
 #include "manager/known_projects.h"
-#include "manager/write_permission.h"
+#include "manager/write_bits.h"
 #include "test_registry.h"
 
 #include <QDir>

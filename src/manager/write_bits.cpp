@@ -1,4 +1,4 @@
-#include "manager/write_permission.h"
+#include "manager/write_bits.h"
 
 #include "manager/dictionary_files.h"
 #include "manager/known_projects.h"
