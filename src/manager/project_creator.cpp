@@ -2,15 +2,12 @@
 
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
+#include "model/json_store.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <nlohmann/json.hpp>
 
 namespace {
-
-using json = nlohmann::ordered_json;
 
 const QStringList kMediaFolders{"_signs", "_sentences", "_extra_pictures", "_extra_videos"};
 
@@ -19,41 +16,31 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-json languagesOf(const NewProjectData &data)
+Json languagesOf(const NewProjectData &data)
 {
-    json languages = json::array();
+    Json languages = Json::array();
     qint64 id = 0;
     for (const NewProjectData::WrittenLanguage &language : data.writtenLanguages)
         languages.push_back({{"langId", ++id}, {"langName", utf8(language.name)}, {"order", language.order}});
     return languages;
 }
 
-json dialectsOf(const NewProjectData &data)
+Json dialectsOf(const NewProjectData &data)
 {
-    json dialects = json::array();
+    Json dialects = Json::array();
     qint64 id = 0;
     for (const NewProjectData::Dialect &dialect : data.dialects)
         dialects.push_back({{"id", ++id}, {"name", utf8(dialect.name)}, {"abbr", utf8(dialect.abbr)}, {"focal", dialect.focal}});
     return dialects;
 }
 
-json grammarCategories()
+Json grammarCategories()
 {
-    json categories = json::array();
+    Json categories = Json::array();
     qint64 id = 0;
     for (const char *name : {"Noun", "Verb", "Adj", "Quant"})
         categories.push_back({{"id", ++id}, {"name", name}});
     return categories;
-}
-
-bool writeJson(const QString &file, const json &value)
-{
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const std::string text = value.dump(4, ' ', false, json::error_handler_t::replace);
-    out.write(text.data(), qint64(text.size()));
-    return out.commit();
 }
 
 // An id names a folder and a file: one plain path component.
@@ -100,7 +87,7 @@ bool ProjectCreator::newJson(const NewProjectData &data, const QString &file, co
 {
     const Moment moment = m_now();
     const QString projectId = id.isEmpty() ? talvoSlugify(data.name) + QLatin1Char('-') + moment.timeStamp : id;
-    const json project{
+    const Json project{
         {"projectName", utf8(data.name)},
         {"signLanguage", utf8(data.signLanguage)},
         {"projectId", utf8(projectId)},
@@ -114,7 +101,7 @@ bool ProjectCreator::newJson(const NewProjectData &data, const QString &file, co
         {"writtenLanguages", languagesOf(data)},
         {"dialects", dialectsOf(data)},
         {"grammarCategories", grammarCategories()},
-        {"signs", json::array()},
+        {"signs", Json::array()},
     };
-    return writeJson(file, project);
+    return JsonStore::writeFile(file, project);
 }

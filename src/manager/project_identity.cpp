@@ -2,13 +2,13 @@
 
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
+#include "model/json_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -16,31 +16,19 @@ namespace ProjectIdentityReader {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-QString textOf(const json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
 std::optional<ProjectIdentity> fromProjectJson(const QByteArray &content)
 {
-    try {
-        const json project = json::parse(content.constBegin(), content.constEnd());
-        if (!project.is_object())
-            return std::nullopt;
-        ProjectIdentity identity;
-        identity.name = textOf(project, "projectName");
-        identity.id = project.contains("projectId") ? textOf(project, "projectId") : talvoSlugify(identity.name);
-        identity.version = textOf(project, "versionId");
-        const auto count = project.find("signCount");
-        identity.signCount = count != project.end() && count->is_number_integer() ? count->get<int>() : -1;
-        identity.modified = textOf(project, "modifiedDateTime");
-        return identity;
-    } catch (const json::exception &) {
+    const std::optional<Json> project = JsonStore::parse(content);
+    if (!project || !project->is_object())
         return std::nullopt;
-    }
+    ProjectIdentity identity;
+    identity.name = JsonStore::text(*project, "projectName");
+    identity.id = project->contains("projectId") ? JsonStore::text(*project, "projectId") : talvoSlugify(identity.name);
+    identity.version = JsonStore::text(*project, "versionId");
+    const auto count = project->find("signCount");
+    identity.signCount = count != project->end() && count->is_number_integer() ? count->get<int>() : -1;
+    identity.modified = JsonStore::text(*project, "modifiedDateTime");
+    return identity;
 }
 
 // An older-release dictionary is known by its file name only.
