@@ -2,12 +2,12 @@
 
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
+#include "app/process_info.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
 #include "exchange/importer.h"
 #include "legacy/project_updater.h"
-#include "app/process_info.h"
 #include "manager/date_times.h"
 #include "manager/dictionary_files.h"
 #include "manager/lock_data.h"
@@ -229,8 +229,7 @@ std::optional<QString> ProjectManager::newProject(const NewProjectData &data, co
 
 QString ProjectManager::newJson(const NewProjectData &data, const QString &file, const QString &id)
 {
-    creator().newJson(data, file, id);
-    return file;
+    return creator().newJson(data, file, id) ? file : QString();
 }
 
 QString ProjectManager::talvoSlugify(const QString &text)

@@ -81,6 +81,7 @@ public:
     // The new project file, or nothing; `refusal` then tells why.
     std::optional<QString> newProject(const NewProjectData &data, const QString &extension, const QString &id = QString(),
                                       QString *refusal = nullptr);
+    // Writes a first project file; the file, or an empty text when it cannot be written.
     QString newJson(const NewProjectData &data, const QString &file, const QString &id = QString());
     static QString talvoSlugify(const QString &text);
     QString getProjectLogo(const QString &projectDir = QString()) const;
