@@ -3,7 +3,9 @@
 #include "app/my_app.h"
 #include "manager/project_manager.h"
 #include "model/key_orders.h"
+#include "model/new_records.h"
 #include "model/project_loader.h"
+#include "model/project_queries.h"
 #include "model/sign_file_writer.h"
 #include "model/time_stamp.h"
 
@@ -269,4 +271,121 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
 bool Project::updateSignFile(const SignPtr &sign, const Json &deletedId)
 {
     return SignFileWriter(*this).write(sign, deletedId);
+}
+
+// ---------------------------------------------------------------- queries
+
+SignPtr Project::getSign(const Json &signId) const
+{
+    return ProjectQueries(*this).getSign(signId);
+}
+
+qsizetype Project::getSignCount() const
+{
+    return ProjectQueries(*this).getSignCount();
+}
+
+std::optional<QStringList> Project::getComponents(const Json &signId) const
+{
+    return ProjectQueries(*this).getComponents(signId);
+}
+
+QList<SignPtr> Project::getSignsByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
+                                            const QList<SignPtr> &candidates) const
+{
+    return ProjectQueries(*this).getSignsByComponent(codes, dialectIds, candidates);
+}
+
+qsizetype Project::getSignCountByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
+                                           const QList<SignPtr> &candidates) const
+{
+    return ProjectQueries(*this).getSignCountByComponent(codes, dialectIds, candidates);
+}
+
+QList<Sense> Project::getSenses(const Json &signId) const
+{
+    return ProjectQueries(*this).getSenses(signId);
+}
+
+QList<Sentence> Project::getSentences(const Json &signId, const Json &senseId) const
+{
+    return ProjectQueries(*this).getSentences(signId, senseId);
+}
+
+std::optional<GrammarCategory> Project::getGrammarCategory(const Json &signId, const Json &senseId) const
+{
+    return ProjectQueries(*this).getGrammarCategory(signId, senseId);
+}
+
+QList<Dialect> Project::getAllGlossDialects(const Json &signId, const Json &senseId) const
+{
+    return ProjectQueries(*this).getAllGlossDialects(signId, senseId);
+}
+
+QList<qint64> Project::getWrittenLanguageIds()
+{
+    return ProjectQueries::getWrittenLanguageIds(writtenLanguages);
+}
+
+qint64 Project::getWrittenLanguageId(const QString &name) const
+{
+    return ProjectQueries(*this).getWrittenLanguageId(name);
+}
+
+std::optional<QString> Project::getWrittenLanguageName(qint64 id) const
+{
+    return ProjectQueries(*this).getWrittenLanguageName(id);
+}
+
+std::optional<qint64> Project::getWrittenLanguageOrder(qint64 id) const
+{
+    return ProjectQueries(*this).getWrittenLanguageOrder(id);
+}
+
+std::optional<Dialect> Project::getFocalDialect() const
+{
+    return ProjectQueries(*this).getFocalDialect();
+}
+
+SignPtr Project::getNewSign(const QString &videoPath, const QList<GlossText> &glossTexts)
+{
+    ProjectManager *pm = manager();
+    return pm ? NewRecords(*this, *pm).getNewSign(videoPath, glossTexts) : nullptr;
+}
+
+std::optional<Sense> Project::getNewSense()
+{
+    ProjectManager *pm = manager();
+    return pm ? std::optional<Sense>(NewRecords(*this, *pm).getNewSense()) : std::nullopt;
+}
+
+std::optional<Sentence> Project::getNewSentence(const QString &videoPath, const QList<SentenceText> &texts)
+{
+    ProjectManager *pm = manager();
+    return pm ? std::optional<Sentence>(NewRecords(*this, *pm).getNewSentence(videoPath, texts)) : std::nullopt;
+}
+
+SignPtr Project::getSignByHash(const QString &hash) const
+{
+    return ProjectQueries(*this).getSignByHash(hash);
+}
+
+std::optional<QString> Project::getSignVideoByHash(const QString &hash) const
+{
+    return ProjectQueries(*this).getSignVideoByHash(hash);
+}
+
+std::optional<QString> Project::getSentenceVideoByHash(const QString &hash) const
+{
+    return ProjectQueries(*this).getSentenceVideoByHash(hash);
+}
+
+std::optional<QString> Project::getExVideoByHash(const QString &hash) const
+{
+    return ProjectQueries(*this).getExVideoByHash(hash);
+}
+
+std::optional<QString> Project::getExPictureByHash(const QString &hash) const
+{
+    return ProjectQueries(*this).getExPictureByHash(hash);
 }

@@ -63,6 +63,34 @@ public:
     // file from its record. Returns true.
     bool updateSignFile(const SignPtr &sign, const Json &deletedId = Json());
 
+    // ---- queries (see ProjectQueries) and new records (see NewRecords) ----
+    SignPtr getSign(const Json &signId) const;
+    qsizetype getSignCount() const;
+    std::optional<QStringList> getComponents(const Json &signId) const;
+    QList<SignPtr> getSignsByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
+                                       const QList<SignPtr> &candidates = {}) const;
+    qsizetype getSignCountByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
+                                      const QList<SignPtr> &candidates = {}) const;
+    QList<Sense> getSenses(const Json &signId) const;
+    QList<Sentence> getSentences(const Json &signId, const Json &senseId) const;
+    std::optional<GrammarCategory> getGrammarCategory(const Json &signId, const Json &senseId) const;
+    QList<Dialect> getAllGlossDialects(const Json &signId, const Json &senseId) const;
+    // Sorts `writtenLanguages` into display order and gives their ids.
+    QList<qint64> getWrittenLanguageIds();
+    qint64 getWrittenLanguageId(const QString &name) const;
+    std::optional<QString> getWrittenLanguageName(qint64 id) const;
+    std::optional<qint64> getWrittenLanguageOrder(qint64 id) const;
+    std::optional<Dialect> getFocalDialect() const;
+    // The new records need the dictionary manager's ids: nothing without it.
+    SignPtr getNewSign(const QString &videoPath, const QList<GlossText> &glossTexts = {});
+    std::optional<Sense> getNewSense();
+    std::optional<Sentence> getNewSentence(const QString &videoPath, const QList<SentenceText> &texts = {});
+    SignPtr getSignByHash(const QString &hash) const;
+    std::optional<QString> getSignVideoByHash(const QString &hash) const;
+    std::optional<QString> getSentenceVideoByHash(const QString &hash) const;
+    std::optional<QString> getExVideoByHash(const QString &hash) const;
+    std::optional<QString> getExPictureByHash(const QString &hash) const;
+
     // A new sense id from the dictionary manager, or nothing when it has none.
     std::optional<qint64> newSenseId() const;
     MediaPathFinder &mediaPaths() { return media_paths; }

@@ -1,0 +1,90 @@
+#include "model/new_records.h"
+
+#include "manager/project_manager.h"
+#include "model/media_hashes.h"
+#include "model/project.h"
+#include "model/project_media_index.h"
+
+#include <QDir>
+
+namespace {
+
+// Keeps a temporary sense id as it is while a record is built, even when an
+// earlier unsaved record used the same one.
+class KeepSenseIds
+{
+public:
+    explicit KeepSenseIds(Project &project)
+        : m_project(project)
+        , m_before(project.ignore_duplicate_sense_id_check)
+    {
+        m_project.ignore_duplicate_sense_id_check = true;
+    }
+    ~KeepSenseIds() { m_project.ignore_duplicate_sense_id_check = m_before; }
+    KeepSenseIds(const KeepSenseIds &) = delete;
+    KeepSenseIds &operator=(const KeepSenseIds &) = delete;
+
+private:
+    Project &m_project;
+    bool m_before;
+};
+
+} // namespace
+
+NewRecords::NewRecords(Project &project, ProjectManager &manager)
+    : m_project(project)
+    , m_manager(manager)
+{
+}
+
+QString NewRecords::hashOf(const QString &path) const
+{
+    const ProjectMediaIndex index(m_project);
+    return MediaHashes(m_project.project_dir(), &index).getHash(path);
+}
+
+SignPtr NewRecords::getNewSign(const QString &videoPath, const QList<GlossText> &glossTexts)
+{
+    const QString path = QDir::fromNativeSeparators(videoPath);
+    const QString hash = hashOf(path);
+    Json sense = Json::object();
+    sense["id"] = JsonStore::fromQString(m_manager.getTempId());
+    auto object = std::make_shared<Json>(Json::object());
+    (*object)["id"] = m_manager.getNewSignId();
+    (*object)["new"] = true;
+    (*object)["hash"] = JsonStore::fromQString(hash);
+    (*object)["senses"] = Json::array({sense});
+    SignPtr sign;
+    {
+        KeepSenseIds keep(m_project);
+        sign = std::make_shared<Sign>(m_project, object);
+    }
+    // The chosen video stays where it is until the save imports it.
+    sign->path = path;
+    sign->media_object.setFilename(path);
+    Sense &first = sign->senses.first();
+    if (glossTexts.isEmpty())
+        first.gloss_texts.append(GlossText(nullptr, first.id, sign->id, first.dialect_ids));
+    return sign;
+}
+
+Sense NewRecords::getNewSense()
+{
+    Json object = Json::object();
+    object["id"] = JsonStore::fromQString(m_manager.getTempId());
+    KeepSenseIds keep(m_project);
+    return Sense(m_project, &object);
+}
+
+Sentence NewRecords::getNewSentence(const QString &videoPath, const QList<SentenceText> &texts)
+{
+    Json object = Json::object();
+    object["id"] = JsonStore::fromQString(m_manager.getTempId());
+    Sentence sentence(m_project, object);
+    sentence.path = QDir::fromNativeSeparators(videoPath);
+    sentence.hash = hashOf(sentence.path);
+    sentence.media_object = MediaObject(sentence.path, QStringLiteral("sent"), QVariant(), std::nullopt, 0, QVariant(),
+                                        sentence.hash);
+    sentence.sentence_texts = texts;
+    return sentence;
+}
