@@ -3,6 +3,7 @@
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
+#include "manager/panel_queries.h"
 #include "manager/my_path_watcher.h"
 #include "manager/project_creator.h"
 #include "manager/project_deleter.h"
@@ -188,6 +189,40 @@ public:
     static QString getCurrentUILang();
     const QList<int> &selected_lang_ids() const { return langSettings.selected_lang_ids; }
     int search_lang_id() const { return langSettings.search_lang_id; }
+
+    // ---- queries for the panels (see PanelQueries) -----------------------
+    void findSignById(const Json &signId, const Json &senseId = 0, std::optional<int> senseField = 0)
+    {
+        PanelQueries(*this).findSignById(signId, senseId, senseField);
+    }
+    void findSignsByComponents(const QStringList &codes, bool signal = true)
+    {
+        PanelQueries(*this).findSignsByComponents(codes, signal);
+    }
+    bool findSignsByFile(const QString &path, bool emitResult = true)
+    {
+        return PanelQueries(*this).findSignsByFile(path, emitResult);
+    }
+    std::optional<qsizetype> signCount2() { return PanelQueries(*this).signCount2(); }
+    std::optional<qsizetype> signCountByCode2(const QString &code, const QList<qint64> &dialectIds,
+                                              const QList<SignPtr> &signs = {})
+    {
+        return PanelQueries(*this).signCountByCode2(code, dialectIds, signs);
+    }
+    QList<Dialect> getAllDialects() { return PanelQueries(*this).getAllDialects(); }
+    std::optional<qint64> getFocalDialectId() { return PanelQueries(*this).getFocalDialectId(); }
+    std::optional<QList<qint64>> getSelectedDialectIds() { return PanelQueries(*this).getSelectedDialectIds(); }
+    void setSelectedDialectIds(const QList<qint64> &dialectIds) { PanelQueries(*this).setSelectedDialectIds(dialectIds); }
+    QString getAuthorsMessage() { return PanelQueries(*this).getAuthorsMessage(); }
+    static QString dialectStr(const QList<Dialect> &dialects) { return PanelQueries::dialectStr(dialects); }
+    QString dialectStr(const QList<qint64> &dialectIds) { return PanelQueries(*this).dialectStr(dialectIds); }
+    MediaFileTexts getTextsByMediaFile(const QString &path, const QString &mediaType)
+    {
+        return PanelQueries(*this).getTextsByMediaFile(path, mediaType);
+    }
+    static std::optional<QStringList> getAllDeprecatedCodes() { return PanelQueries::getAllDeprecatedCodes(); }
+    void showWarning(const QString &title, const QString &text) { emit show_warning(title, text); }
+    void showMessage(const QString &text) { emit show_message(text); }
 
     // ---- state ------------------------------------------------------------
     SignPtr sign; // none, the current sign, or an empty record
