@@ -791,3 +791,10 @@ QString ProjectManager::getCurrentUILang()
         return QStringLiteral("en");
     return QFileInfo(app->translation_dict.value(display).first).completeBaseName();
 }
+
+// ------------------------------------------------------ location codes
+
+QStringList ProjectManager::get_used_location_codes() const
+{
+    return project ? LocationCodes::get_used_location_codes(project->signs) : QStringList();
+}

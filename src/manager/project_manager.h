@@ -3,6 +3,7 @@
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
+#include "manager/location_codes.h"
 #include "manager/panel_queries.h"
 #include "manager/my_path_watcher.h"
 #include "manager/project_creator.h"
@@ -222,6 +223,20 @@ public:
     }
     static std::optional<QStringList> getAllDeprecatedCodes() { return PanelQueries::getAllDeprecatedCodes(); }
     void showWarning(const QString &title, const QString &text) { emit show_warning(title, text); }
+
+    // ---- location codes (see LocationCodes) ------------------------------
+    static QStringList get_location_codes(const Sign &sign) { return LocationCodes::get_location_codes(sign); }
+    static QStringList get_non_location_codes(const Sign &sign) { return LocationCodes::get_non_location_codes(sign); }
+    static QStringList get_location_codes_from_list(const QStringList &codes)
+    {
+        return LocationCodes::get_location_codes_from_list(codes);
+    }
+    static QStringList get_non_location_codes_from_list(const QStringList &codes)
+    {
+        return LocationCodes::get_non_location_codes_from_list(codes);
+    }
+    // Empty when no dictionary is open.
+    QStringList get_used_location_codes() const;
     void showMessage(const QString &text) { emit show_message(text); }
 
     // ---- state ------------------------------------------------------------
