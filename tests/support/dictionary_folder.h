@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QFloat16>
+#include <QTest>
 
 // A dictionary folder built by hand for a test: the project file, sign files
 // and media files, written exactly as given.
@@ -39,3 +41,14 @@ private:
 
 // The keys of a JSON object, in order.
 QStringList keysOf(const Json &object);
+
+namespace QTest {
+// Lets QCOMPARE compare JSON values and print them when they differ.
+inline bool qCompare(const Json &actual, const Json &expected, const char *actualText, const char *expectedText,
+                     const char *file, int line)
+{
+    return compare_helper(actual == expected, "Compared JSON values are not the same",
+                          qstrdup(actual.dump().c_str()), qstrdup(expected.dump().c_str()), actualText, expectedText,
+                          file, line);
+}
+} // namespace QTest
