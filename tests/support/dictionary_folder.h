@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QFloat16>
+#include <QFloat16> // lets QCOMPARE's overloads look at JSON values
 #include <QTest>
 
 // A dictionary folder built by hand for a test: the project file, sign files
@@ -47,8 +47,7 @@ namespace QTest {
 inline bool qCompare(const Json &actual, const Json &expected, const char *actualText, const char *expectedText,
                      const char *file, int line)
 {
-    return compare_helper(actual == expected, "Compared JSON values are not the same",
-                          qstrdup(actual.dump().c_str()), qstrdup(expected.dump().c_str()), actualText, expectedText,
-                          file, line);
+    return qCompare(QString::fromStdString(actual.dump()), QString::fromStdString(expected.dump()), actualText,
+                    expectedText, file, line);
 }
 } // namespace QTest
