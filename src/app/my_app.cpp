@@ -2,8 +2,14 @@
 
 #include "app/app_constants.h"
 #include "app/app_palette.h"
+#include "app/controlled_folder_access.h"
+#include "app/last_run_prompts.h"
+#include "app/progress_dlg.h"
+#include "app/help_files.h"
+#include "app/keyboard_switcher.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
+#include "app/system_info.h"
 #include "app/working_folders.h"
 #include "manager/project_manager.h"
 #include "window/main_window.h"
@@ -27,7 +33,11 @@ constexpr int kWorkerWaitMs = 10000;
 MyApp::MyApp(int &argc, char **argv)
     : QApplication(argc, argv)
     , errorLogs(WorkingFolders::workingDir())
+    , updater(std::make_unique<SoftwareUpdater>(webClient, update_success, update_abort))
+    , keyboards(std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
+          {}, {}, [](int state) { getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), state); }}))
 {
+    connect(updater.get(), &SoftwareUpdater::update_progress, this, &MyApp::update_progress);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setAppPalette();
 #if defined(Q_OS_LINUX)
@@ -41,6 +51,9 @@ MyApp::MyApp(int &argc, char **argv)
     setWindowIcon(QIcon(QStringLiteral(":/talvo.ico")));
     setLayoutDirection(Qt::LayoutDirectionAuto);
     startupKeyboard = getKeyboard();
+    if (win32ControlledFolderAccessCheck() == 2)
+        endAtOnce(0);
+    keyboards->setStartupKeyboard(startupKeyboard);
     setSomePaths();
     prepareWorkingFolders();
     setupErrorReporting();
@@ -180,6 +193,13 @@ std::optional<bool> MyApp::removeTempDir()
     return WorkingFolders::removeTempDir();
 }
 
+void MyApp::endOfRunCleanup()
+{
+    removeTempDir();
+    clearCrashReport();
+    removeLogs();
+}
+
 void MyApp::setupErrorReporting() { errorLogs.setup(); }
 void MyApp::clearCrashReport() { errorLogs.clearCrashReport(); }
 void MyApp::removeLogs() { errorLogs.removeLogs(); }
@@ -187,24 +207,87 @@ QStringList MyApp::getCrashedCrashLogFiles() const { return errorLogs.getCrashed
 QStringList MyApp::getOldErrorLogFiles() const { return errorLogs.getOldErrorLogFiles(); }
 QString MyApp::getFeedbackFile(bool fresh) const { return errorLogs.getFeedbackFile(fresh); }
 
-void MyApp::errorLastRun(const QStringList &, const QStringList &, const QString &) {}
+QString MyApp::getUserSystemInfo() { return SystemInfo::userSystemInfo(); }
 
-std::optional<UpdateOffer> MyApp::checkForUpdates()
+void MyApp::errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile)
 {
-    return std::nullopt;
+    LastRunPrompts::errorLastRun(errorLogs, crashFiles, errorFiles, feedbackFile);
 }
 
-QMap<QString, QPair<QString, QString>> MyApp::getTranslationDict()
+bool MyApp::notify(QObject *receiver, QEvent *event)
 {
-    return {{QStringLiteral("English"), {QString(), QString()}}};
+    std::optional<UnhandledError> escaped;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        escaped = ExceptionHook::describe(std::current_exception(), receiver, event);
+    }
+    excepthook(*escaped);
+    return false;
 }
 
-void MyApp::setupTranslators(const QString &) {}
+int MyApp::win32ControlledFolderAccessEnabled() { return ControlledFolderAccess::enabled(); }
+QStringList MyApp::win32ProtectedFolders() { return ControlledFolderAccess::protectedFolders(); }
 
-QString MyApp::getKeyboard(const QString &) const
+int MyApp::win32ControlledFolderAccessCheck()
 {
-    return {};
+    try {
+        return ControlledFolderAccess::check(getWorkingDir());
+    } catch (...) {
+        return 0;
+    }
 }
+
+std::optional<WebReply> MyApp::checkForAccess(const QString &page) { return webClient.checkForAccess(page); }
+UpdateCheck MyApp::checkForUpdates() { return updater->checkForUpdates(); }
+void MyApp::update(const QString &fileName) { updater->update(fileName); }
+void MyApp::cancelUpdate() { updater->cancelUpdate(); }
+void MyApp::onUpdateComplete(bool success) { updater->onUpdateComplete(success); }
+SoftwareUpdater &MyApp::softwareUpdater() { return *updater; }
+
+Translations &MyApp::translations()
+{
+    if (!translator)
+        translator = std::make_unique<Translations>(webClient, getTranslationsDir(), getNewerTranslationDir());
+    return *translator;
+}
+
+TranslationDict MyApp::getTranslationDict() { return translations().getTranslationDict(); }
+TranslationDict MyApp::getWebTranslationNames() { return translations().getWebTranslationNames(); }
+void MyApp::setupTranslators(const QString &language) { translations().setupTranslators(translation_dict, language); }
+
+QString MyApp::updateTranslationFile(const QString &language, const QString &path, qint64 stamp)
+{
+    return translations().updateTranslationFile(translation_dict, language, path, stamp);
+}
+
+HelpFiles &MyApp::helpFiles()
+{
+    if (!help)
+        help = std::make_unique<HelpFiles>(webClient, getDocsDir(), getWorkingDir(), getTempDir());
+    return *help;
+}
+
+QString MyApp::getHelpFile() { return helpFiles().getHelpFile(); }
+void MyApp::openHelpPage(const QString &page, const QString &anchor) { helpFiles().openPage(page, anchor); }
+
+QString MyApp::getKeyboard(std::optional<int> languageId) const { return keyboards->getKeyboard(languageId); }
+QString MyApp::getKeyboardName(const QString &keyboard) const { return keyboards->getKeyboardName(keyboard); }
+
+QString MyApp::getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const
+{
+    return keyboards->getKeyboardByName(ibusLanguage, engineName);
+}
+
+void MyApp::setKeyboardLayouts(const QMap<QVariant, QString> &layouts) { keyboards->setKeyboardLayouts(layouts); }
+
+void MyApp::setKeyboardValue(const QVariant &language, const QString &keyboard)
+{
+    keyboards->setKeyboardValue(language, keyboard);
+}
+
+void MyApp::changeKeyboard(std::optional<int> languageId) { keyboards->changeKeyboard(languageId); }
+void MyApp::resetKeyboard() { keyboards->resetKeyboard(); }
 
 QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {
@@ -214,4 +297,20 @@ QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, co
         chooser->setNameFilter(tr("Dictionary (*.json *.%1)").arg(QLatin1String(ARCHIVE_EXT)));
     }
     return chooser;
+}
+
+ProgressDlg *MyApp::getProgressDlg(const QString &title)
+{
+    MainWindow *window = getMainWindow();
+    if (!window)
+        return nullptr;
+    if (!window->progress_dlg) {
+        auto *dialog = new ProgressDlg(window);
+        window->progress_dlg = dialog;
+        connect(dialog, &ProgressDlg::canceled, window, &MainWindow::abortSave);
+        connect(pm, &ProjectManager::save_progress, dialog, &ProgressDlg::onProgress);
+    }
+    if (!title.isEmpty())
+        window->progress_dlg->setProgressText(title);
+    return window->progress_dlg;
 }

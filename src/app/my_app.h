@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/error_logs.h"
+#include "app/exception_hook.h"
 #include "app/shipped_resources.h"
+#include "app/software_updater.h"
+#include "app/translations.h"
+#include "app/web_site_client.h"
 #include "exchange/dialog_type.h"
 
 #include <QApplication>
@@ -15,18 +19,14 @@
 #include <memory>
 #include <optional>
 
+class HelpFiles;
+class KeyboardSwitcher;
 class MainWindow;
+class ProgressDlg;
 class ProjectManager;
 class QFileDialog;
 class QSettings;
 class StartupWidget;
-
-// A newer release offered by the product web site.
-struct UpdateOffer
-{
-    QString fileName;
-    QString notes;
-};
 
 // The one application object. Every part of the program reaches it as the
 // running application (`MyApp::instance()`), the dictionary manager as its
@@ -65,28 +65,66 @@ public:
     std::optional<bool> removeTempDir();
     // Waits (bounded) for the start-up workers, then ends the process at once.
     [[noreturn]] void endAtOnce(int exitCode = 0);
+    // The end of a run: removes `temp`, empties this run's crash log and
+    // deletes this run's logs when they are empty.
+    void endOfRunCleanup();
     // Waits (bounded) for the two start-up worker threads.
     void finishStartupWorkers();
 
-    // Error and crash logs.
+    // Error and crash logs, and the exception hook.
+    bool notify(QObject *receiver, QEvent *event) override;
+    void excepthook(const UnhandledError &error) { ExceptionHook::excepthook(error); }
+    ErrorLogs &logs() { return errorLogs; }
     void setupErrorReporting();
     void clearCrashReport();
     void removeLogs();
+    void logErrorMessages(const ErrorRecordList &records) { errorLogs.logErrorMessages(records); }
+    void resetErrorLog(const QString &file = QString()) { errorLogs.resetErrorLog(file); }
+    QString getErrorMsg() const { return errorLogs.getErrorMsg(); }
+    int unreported_errors() const { return errorLogs.unreported_errors(); }
+    ErrorRecordList getErrorMessages() const { return errorLogs.getErrorMessages(); }
+    static QString getCrashReport(const QStringList &files) { return ErrorLogs::getCrashReport(files); }
     QStringList getCrashedCrashLogFiles() const;
     QStringList getOldErrorLogFiles() const;
     QString getFeedbackFile(bool fresh = false) const;
+    void saveFeedback(const QString &text) { errorLogs.saveFeedback(text); }
+    void removeFeedback() { errorLogs.removeFeedback(); }
+    QString getFeedbackMsg() const { return errorLogs.getFeedbackMsg(); }
+    static QString getUserSystemInfo();
     void errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile);
     QFile *crashLogFile() const { return errorLogs.crashLog(); }
 
-    // Web site, translations and keyboards.
-    std::optional<UpdateOffer> checkForUpdates();
-    QMap<QString, QPair<QString, QString>> getTranslationDict();
+    // Web site, updates, translations, help and keyboards.
+    static QString getUserAgent() { return WebSiteClient::getUserAgent(); }
+    static QString getTalvoWebsiteURL() { return WebSiteClient::getTalvoWebsiteURL(); }
+    static QString getMachine() { return SoftwareUpdater::getMachine(); }
+    std::optional<WebReply> checkForAccess(const QString &page = QStringLiteral("test.html"));
+    UpdateCheck checkForUpdates();
+    void update(const QString &fileName);
+    void cancelUpdate();
+    void onUpdateComplete(bool success);
+    SoftwareUpdater &softwareUpdater();
+    TranslationDict getTranslationDict();
+    TranslationDict getWebTranslationNames();
     void setupTranslators(const QString &language);
-    QString getKeyboard(const QString &language = QString()) const;
+    QString updateTranslationFile(const QString &language, const QString &path, qint64 stamp);
+    QString getHelpFile();
+    void openHelpPage(const QString &page = QString(), const QString &anchor = QString());
+    QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
+    QString getKeyboardName(const QString &keyboard) const;
+    QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
+    void setKeyboardLayouts(const QMap<QVariant, QString> &layouts);
+    void setKeyboardValue(const QVariant &language, const QString &keyboard);
+    void changeKeyboard(std::optional<int> languageId = std::nullopt);
+    void resetKeyboard();
 
-    // Factories.
+    // Platform checks and factories.
+    static int win32ControlledFolderAccessEnabled();
+    static QStringList win32ProtectedFolders();
+    static int win32ControlledFolderAccessCheck();
     QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
                                     const QString &mediaDir = QString());
+    ProgressDlg *getProgressDlg(const QString &title = QString());
 
     ProjectManager *pm = nullptr;
     QPointer<StartupWidget> startup_widget;
@@ -95,7 +133,7 @@ public:
     bool searching = false;
     bool update_success = true;
     bool update_abort = false;
-    QMap<QString, QPair<QString, QString>> translation_dict;
+    TranslationDict translation_dict;
     QString startupKeyboard;
     ShippedResources resources;
 
@@ -108,7 +146,15 @@ private:
     void prepareWorkingFolders();
     void startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work);
 
+    Translations &translations();
+    HelpFiles &helpFiles();
+
     ErrorLogs errorLogs;
+    WebSiteClient webClient;
+    std::unique_ptr<SoftwareUpdater> updater;
+    std::unique_ptr<Translations> translator;
+    std::unique_ptr<HelpFiles> help;
+    std::unique_ptr<KeyboardSwitcher> keyboards;
     std::unique_ptr<QThread> migrationWorker;
     std::unique_ptr<QThread> catalogueWorker;
 };

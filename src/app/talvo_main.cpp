@@ -3,6 +3,7 @@
 #include "app/app_constants.h"
 #include "app/my_app.h"
 #include "app/startup_widget.h"
+#include "app/update_dialog.h"
 #include "app/working_folders.h"
 #include "window/main_window.h"
 
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
-#include <cstdio>
-#include <exception>
 
 #if defined(Q_OS_LINUX)
 #include <X11/Xlib.h>
@@ -31,21 +30,6 @@ void setPlatformEnvironment()
     if (!qEnvironmentVariableIsSet("GDK_BACKEND"))
         qputenv("GDK_BACKEND", "x11");
 #endif
-}
-
-void reportUncaughtAndAbort()
-{
-    if (std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception &error) {
-            std::printf("error: %s\n", error.what());
-        } catch (...) {
-            std::printf("error: unknown exception\n");
-        }
-    }
-    std::fflush(stdout);
-    std::abort();
 }
 
 QString startingText()
@@ -84,6 +68,20 @@ void offerLastRunErrors(MyApp &app)
     }
 }
 
+// Offers a newer release. When it was downloaded and its installer started,
+// the program ends here; otherwise the start goes on.
+void offerUpdate(MyApp &app)
+{
+    const UpdateCheck check = app.checkForUpdates();
+    const auto *offer = std::get_if<UpdateOffer>(&check);
+    if (!offer)
+        return;
+    auto *dialog = new UpdateDlg(nullptr, *offer, app.softwareUpdater());
+    if (dialog->exec() == QDialog::Accepted && app.update_success)
+        app.endAtOnce();
+    app.update_abort = true;
+}
+
 } // namespace
 
 int talvoMain(int argc, char **argv)
@@ -91,7 +89,7 @@ int talvoMain(int argc, char **argv)
     qInstallMessageHandler(dropQtMessages);
     setPlatformEnvironment();
     MyApp app(argc, argv);
-    std::set_terminate(reportUncaughtAndAbort);
+    ExceptionHook::installTerminateHandler();
 
     StartupWidget startup{QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)};
     app.startup_widget = &startup;
@@ -101,11 +99,7 @@ int talvoMain(int argc, char **argv)
     QCoreApplication::processEvents();
 
     offerLastRunErrors(app);
-    if (app.checkForUpdates()) {
-        // The update dialog arrives with the web site client; no update is
-        // installed until then.
-        app.update_abort = true;
-    }
+    offerUpdate(app);
 
     MainWindow mainWindow;
     QDir(WorkingFolders::updatesDir()).removeRecursively();
@@ -119,11 +113,7 @@ int talvoMain(int argc, char **argv)
     startup.showProjectControls();
     startup.showVersionLine(QString());
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app] {
-        app.removeTempDir();
-        app.clearCrashReport();
-        app.removeLogs();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &MyApp::endOfRunCleanup);
     const int exitCode = MyApp::exec();
     app.finishStartupWorkers();
     return exitCode;

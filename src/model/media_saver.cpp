@@ -1,0 +1,110 @@
+#include "model/media_saver.h"
+
+#include "model/media_files.h"
+#include "model/media_wrapper.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+constexpr int pollMs = 100;
+} // namespace
+
+MediaSaver::MediaSaver(const QList<MediaWrapper *> &media_objects, bool updateLastChange, const QString &mediaLog,
+                       QObject *parent)
+    : QObject(parent)
+    , media_objects(media_objects)
+    , media_log(mediaLog)
+    , m_updateLastChange(updateLastChange)
+{
+    QFile log(media_log);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mediaDiagnostic(QStringLiteral("Could not create the saved-media log %1").arg(media_log));
+}
+
+void MediaSaver::logMediaSavePaths(const QString &path)
+{
+    QFile log(media_log);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write((path + QLatin1Char('\n')).toUtf8()) < 0
+        || !log.flush())
+        mediaDiagnostic(QStringLiteral("Could not write the saved-media log %1").arg(media_log));
+}
+
+void MediaSaver::save()
+{
+    for (MediaWrapper *wrapper : std::as_const(media_objects)) {
+        m_imports.append(wrapper);
+        connect(wrapper, &MediaWrapper::progress, this, &MediaSaver::onProgress);
+        const QString target = wrapper->newPath();
+        Q_EMIT dont_remove_file(target);
+        logMediaSavePaths(target);
+    }
+    const QList<MediaWrapper *> imports = media_objects;
+    for (MediaWrapper *wrapper : imports) {
+        if (abort_flag)
+            return;
+        m_running = wrapper;
+        wrapper->save2dir();
+        waitFor(wrapper);
+        m_running = nullptr;
+        if (abort_flag)
+            return;
+        if (!wrapper->success())
+            m_failures.append(wrapper->path());
+    }
+    media_objects.clear();
+    Q_EMIT finished(m_updateLastChange);
+}
+
+void MediaSaver::waitFor(MediaWrapper *wrapper)
+{
+    // The interface stays alive: events (and so an abort) are processed while
+    // the import runs.
+    while (!wrapper->complete()) {
+        QEventLoop loop;
+        connect(wrapper, &MediaWrapper::completed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void MediaSaver::onProgress(int progress, double duration, const QString &file, bool complete)
+{
+    if (duration != 0)
+        Q_EMIT save_progress(file, progress, duration, complete);
+}
+
+void MediaSaver::abort()
+{
+    if (abort_flag)
+        return;
+    abort_flag = true;
+    if (m_running)
+        m_running->abort();
+    for (const QPointer<MediaWrapper> &wrapper : std::as_const(m_imports)) {
+        if (wrapper && wrapper->started())
+            undo(wrapper);
+    }
+    media_objects.clear();
+    Q_EMIT finished(false);
+}
+
+void MediaSaver::undo(MediaWrapper *wrapper)
+{
+    // A target that existed before the save gets its earlier content back;
+    // when that fails, both it and the ".old" copy are kept.
+    QString kept;
+    const QString old = wrapper->oldCopy();
+    if (!old.isEmpty() && QFileInfo::exists(old)) {
+        kept = wrapper->target();
+        Q_EMIT dont_remove_file(old);
+        if (!MediaFiles::moveReplacing(old, kept))
+            mediaDiagnostic(QStringLiteral("Could not put back %1; its earlier content is in %2").arg(kept, old));
+    }
+    for (const QString &file : wrapper->writtenFiles()) {
+        if (file != kept && QFileInfo::exists(file))
+            Q_EMIT remove_file(file);
+    }
+}

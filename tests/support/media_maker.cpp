@@ -1,0 +1,145 @@
+#include "media_maker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+
+namespace MediaMaker {
+
+namespace {
+
+bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString ffmpeg()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/ffmpeg_linux/talvo_ffmpeg"));
+}
+
+QString video(const QString &path, QSize size, double seconds, int rate, bool sound)
+{
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                          QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(size.width()).arg(size.height()).arg(rate)};
+    if (sound)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440");
+    arguments << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-pix_fmt")
+              << QStringLiteral("yuv420p") << QStringLiteral("-preset") << QStringLiteral("ultrafast") << path;
+    QDir().mkpath(QFileInfo(path).path());
+    return runTool(ffmpeg(), arguments) ? path : QString();
+}
+
+QString gif(const QString &path, int frames, QSize size)
+{
+    const QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=size=%1x%2:rate=10").arg(size.width()).arg(size.height()),
+                                QStringLiteral("-frames:v"), QString::number(frames), path};
+    QDir().mkpath(QFileInfo(path).path());
+    return runTool(ffmpeg(), arguments) ? path : QString();
+}
+
+QString picture(const QString &path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(0, 0), size / 2), Qt::yellow);
+    painter.end();
+    return image.save(path) ? path : QString();
+}
+
+QString file(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+Facts facts(const QString &path)
+{
+    QByteArray output;
+    Facts result;
+    if (!runTool(QStringLiteral("ffprobe"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                  QStringLiteral("stream=codec_type,codec_name,width,height"), QStringLiteral("-of"),
+                  QStringLiteral("csv=p=0"), path},
+                 &output))
+        return result;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.contains("audio"))
+            ++result.audioStreams;
+        if (fields.size() >= 4 && fields.at(1) == "video") {
+            result.videoCodec = QString::fromLatin1(fields.at(0));
+            result.width = fields.at(2).toInt();
+            result.height = fields.at(3).toInt();
+        }
+    }
+    return result;
+}
+
+QString StandIn::write(const QString &folder) const
+{
+    const QString path = folder + QStringLiteral("/ffmpeg-stand-in");
+    QString script = QStringLiteral("#!/bin/sh\n");
+    script += QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"$a\" >> %1; done\n").arg(quoted(log));
+    script += QStringLiteral("echo -- >> %1\n").arg(quoted(log));
+    script += QStringLiteral("for last in \"$@\"; do :; done\n");
+    script += QStringLiteral("if [ \"$last\" = /dev/null ]; then printf '%s' %1; exit 0; fi\n").arg(quoted(probeOutput));
+    script += QStringLiteral("printf '%s' %1\n").arg(quoted(runOutput));
+    if (sleepSeconds > 0)
+        script += QStringLiteral("exec sleep %1\n").arg(sleepSeconds);
+    if (writeOutput)
+        script += QStringLiteral("printf x > \"$last\"\n");
+    script += QStringLiteral("exit %1\n").arg(exitCode);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(script.toUtf8()) < 0)
+        return QString();
+    out.close();
+    out.setPermissions(out.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return path;
+}
+
+QList<QStringList> StandIn::runs() const
+{
+    QFile in(log);
+    QList<QStringList> result;
+    if (!in.open(QIODevice::ReadOnly))
+        return result;
+    QStringList current;
+    for (const QString &line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("--")) {
+            result.append(current);
+            current.clear();
+        } else if (!line.isEmpty()) {
+            current.append(line);
+        }
+    }
+    return result;
+}
+
+} // namespace MediaMaker
