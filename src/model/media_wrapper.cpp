@@ -28,7 +28,9 @@ MediaWrapper::MediaWrapper(const MediaObject &media, const QString &destination,
 
 MediaWrapper::~MediaWrapper()
 {
-    abort();
+    if (!m_complete)
+        stopRun();
+    removeTemporaryFiles();
 }
 
 QString MediaWrapper::prepareTarget()
@@ -109,13 +111,18 @@ void MediaWrapper::addTemporaryFile(const QString &path)
         m_temporaryFiles.append(path);
 }
 
-void MediaWrapper::finish(bool success)
+void MediaWrapper::removeTemporaryFiles()
 {
     for (const QString &file : std::as_const(m_temporaryFiles)) {
         if (file != m_newFilePath)
             QFile::remove(file);
     }
     m_temporaryFiles.clear();
+}
+
+void MediaWrapper::finish(bool success)
+{
+    removeTemporaryFiles();
     m_success = success;
     m_complete = true;
     Q_EMIT completed();
@@ -126,9 +133,9 @@ bool MediaWrapper::sourceInProject() const
     return MediaHashes(context.projectDir).isInProject(path());
 }
 
-void MediaWrapper::abort()
+void MediaWrapper::stopRun()
 {
-    if (!m_run || m_complete)
+    if (!m_run)
         return;
     disconnect(m_run.get(), nullptr, this, nullptr);
     m_run->abort();
@@ -138,5 +145,12 @@ void MediaWrapper::abort()
     m_written.removeAll(output);
     if (m_newFilePath == output)
         m_newFilePath.clear();
+}
+
+void MediaWrapper::abort()
+{
+    if (!m_run || m_complete)
+        return;
+    stopRun();
     finish(false);
 }

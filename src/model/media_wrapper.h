@@ -91,6 +91,10 @@ protected:
 
 private:
     void runEnded();
+    // Ends a run still going and removes its incomplete output.
+    void stopRun();
+    // The temporary files, except one that is the import's result.
+    void removeTemporaryFiles();
 
     std::unique_ptr<FFmpegThread> m_run;
     QStringList m_temporaryFiles;
