@@ -6,8 +6,10 @@
 #include "model/media_names.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 void mediaDiagnostic(const QString &text)
@@ -31,6 +33,11 @@ MediaWrapper::~MediaWrapper()
     if (!m_complete)
         stopRun();
     removeTemporaryFiles();
+}
+
+QVariant MediaWrapper::get_settings(const QStringList &names) const
+{
+    return context.transcodeSettings ? context.transcodeSettings(names) : QVariant();
 }
 
 QString MediaWrapper::prepareTarget()
@@ -145,6 +152,17 @@ void MediaWrapper::stopRun()
     m_written.removeAll(output);
     if (m_newFilePath == output)
         m_newFilePath.clear();
+}
+
+bool MediaWrapper::waitForCompletion(int pollMs, QDeadlineTimer deadline)
+{
+    while (!m_complete && !deadline.hasExpired()) {
+        QEventLoop loop;
+        connect(this, &MediaWrapper::completed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return m_complete;
 }
 
 void MediaWrapper::abort()
