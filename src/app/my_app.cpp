@@ -2,6 +2,8 @@
 
 #include "app/app_constants.h"
 #include "app/app_palette.h"
+#include "app/help_files.h"
+#include "app/keyboard_switcher.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
@@ -27,7 +29,11 @@ constexpr int kWorkerWaitMs = 10000;
 MyApp::MyApp(int &argc, char **argv)
     : QApplication(argc, argv)
     , errorLogs(WorkingFolders::workingDir())
+    , updater(std::make_unique<SoftwareUpdater>(webClient, update_success, update_abort))
+    , keyboards(std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
+          {}, {}, [](int state) { getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), state); }}))
 {
+    connect(updater.get(), &SoftwareUpdater::update_progress, this, &MyApp::update_progress);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setAppPalette();
 #if defined(Q_OS_LINUX)
@@ -41,6 +47,7 @@ MyApp::MyApp(int &argc, char **argv)
     setWindowIcon(QIcon(QStringLiteral(":/talvo.ico")));
     setLayoutDirection(Qt::LayoutDirectionAuto);
     startupKeyboard = getKeyboard();
+    keyboards->setStartupKeyboard(startupKeyboard);
     setSomePaths();
     prepareWorkingFolders();
     setupErrorReporting();
@@ -189,22 +196,56 @@ QString MyApp::getFeedbackFile(bool fresh) const { return errorLogs.getFeedbackF
 
 void MyApp::errorLastRun(const QStringList &, const QStringList &, const QString &) {}
 
-std::optional<UpdateOffer> MyApp::checkForUpdates()
+std::optional<WebReply> MyApp::checkForAccess(const QString &page) { return webClient.checkForAccess(page); }
+UpdateCheck MyApp::checkForUpdates() { return updater->checkForUpdates(); }
+void MyApp::update(const QString &fileName) { updater->update(fileName); }
+void MyApp::cancelUpdate() { updater->cancelUpdate(); }
+void MyApp::onUpdateComplete(bool success) { updater->onUpdateComplete(success); }
+SoftwareUpdater &MyApp::softwareUpdater() { return *updater; }
+
+Translations &MyApp::translations()
 {
-    return std::nullopt;
+    if (!translator)
+        translator = std::make_unique<Translations>(webClient, getTranslationsDir(), getNewerTranslationDir());
+    return *translator;
 }
 
-QMap<QString, QPair<QString, QString>> MyApp::getTranslationDict()
+TranslationDict MyApp::getTranslationDict() { return translations().getTranslationDict(); }
+TranslationDict MyApp::getWebTranslationNames() { return translations().getWebTranslationNames(); }
+void MyApp::setupTranslators(const QString &language) { translations().setupTranslators(translation_dict, language); }
+
+QString MyApp::updateTranslationFile(const QString &language, const QString &path, qint64 stamp)
 {
-    return {{QStringLiteral("English"), {QString(), QString()}}};
+    return translations().updateTranslationFile(translation_dict, language, path, stamp);
 }
 
-void MyApp::setupTranslators(const QString &) {}
-
-QString MyApp::getKeyboard(const QString &) const
+HelpFiles &MyApp::helpFiles()
 {
-    return {};
+    if (!help)
+        help = std::make_unique<HelpFiles>(webClient, getDocsDir(), getWorkingDir(), getTempDir());
+    return *help;
 }
+
+QString MyApp::getHelpFile() { return helpFiles().getHelpFile(); }
+void MyApp::openHelpPage(const QString &page, const QString &anchor) { helpFiles().openPage(page, anchor); }
+
+QString MyApp::getKeyboard(std::optional<int> languageId) const { return keyboards->getKeyboard(languageId); }
+QString MyApp::getKeyboardName(const QString &keyboard) const { return keyboards->getKeyboardName(keyboard); }
+
+QString MyApp::getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const
+{
+    return keyboards->getKeyboardByName(ibusLanguage, engineName);
+}
+
+void MyApp::setKeyboardLayouts(const QMap<QVariant, QString> &layouts) { keyboards->setKeyboardLayouts(layouts); }
+
+void MyApp::setKeyboardValue(const QVariant &language, const QString &keyboard)
+{
+    keyboards->setKeyboardValue(language, keyboard);
+}
+
+void MyApp::changeKeyboard(std::optional<int> languageId) { keyboards->changeKeyboard(languageId); }
+void MyApp::resetKeyboard() { keyboards->resetKeyboard(); }
 
 QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {

@@ -2,6 +2,9 @@
 
 #include "app/error_logs.h"
 #include "app/shipped_resources.h"
+#include "app/software_updater.h"
+#include "app/translations.h"
+#include "app/web_site_client.h"
 #include "exchange/dialog_type.h"
 
 #include <QApplication>
@@ -15,18 +18,13 @@
 #include <memory>
 #include <optional>
 
+class HelpFiles;
+class KeyboardSwitcher;
 class MainWindow;
 class ProjectManager;
 class QFileDialog;
 class QSettings;
 class StartupWidget;
-
-// A newer release offered by the product web site.
-struct UpdateOffer
-{
-    QString fileName;
-    QString notes;
-};
 
 // The one application object. Every part of the program reaches it as the
 // running application (`MyApp::instance()`), the dictionary manager as its
@@ -78,11 +76,29 @@ public:
     void errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile);
     QFile *crashLogFile() const { return errorLogs.crashLog(); }
 
-    // Web site, translations and keyboards.
-    std::optional<UpdateOffer> checkForUpdates();
-    QMap<QString, QPair<QString, QString>> getTranslationDict();
+    // Web site, updates, translations, help and keyboards.
+    static QString getUserAgent() { return WebSiteClient::getUserAgent(); }
+    static QString getTalvoWebsiteURL() { return WebSiteClient::getTalvoWebsiteURL(); }
+    static QString getMachine() { return SoftwareUpdater::getMachine(); }
+    std::optional<WebReply> checkForAccess(const QString &page = QStringLiteral("test.html"));
+    UpdateCheck checkForUpdates();
+    void update(const QString &fileName);
+    void cancelUpdate();
+    void onUpdateComplete(bool success);
+    SoftwareUpdater &softwareUpdater();
+    TranslationDict getTranslationDict();
+    TranslationDict getWebTranslationNames();
     void setupTranslators(const QString &language);
-    QString getKeyboard(const QString &language = QString()) const;
+    QString updateTranslationFile(const QString &language, const QString &path, qint64 stamp);
+    QString getHelpFile();
+    void openHelpPage(const QString &page = QString(), const QString &anchor = QString());
+    QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
+    QString getKeyboardName(const QString &keyboard) const;
+    QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
+    void setKeyboardLayouts(const QMap<QVariant, QString> &layouts);
+    void setKeyboardValue(const QVariant &language, const QString &keyboard);
+    void changeKeyboard(std::optional<int> languageId = std::nullopt);
+    void resetKeyboard();
 
     // Factories.
     QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
@@ -95,7 +111,7 @@ public:
     bool searching = false;
     bool update_success = true;
     bool update_abort = false;
-    QMap<QString, QPair<QString, QString>> translation_dict;
+    TranslationDict translation_dict;
     QString startupKeyboard;
     ShippedResources resources;
 
@@ -108,7 +124,15 @@ private:
     void prepareWorkingFolders();
     void startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work);
 
+    Translations &translations();
+    HelpFiles &helpFiles();
+
     ErrorLogs errorLogs;
+    WebSiteClient webClient;
+    std::unique_ptr<SoftwareUpdater> updater;
+    std::unique_ptr<Translations> translator;
+    std::unique_ptr<HelpFiles> help;
+    std::unique_ptr<KeyboardSwitcher> keyboards;
     std::unique_ptr<QThread> migrationWorker;
     std::unique_ptr<QThread> catalogueWorker;
 };

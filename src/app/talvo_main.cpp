@@ -3,6 +3,7 @@
 #include "app/app_constants.h"
 #include "app/my_app.h"
 #include "app/startup_widget.h"
+#include "app/update_dialog.h"
 #include "app/working_folders.h"
 #include "window/main_window.h"
 
@@ -84,6 +85,20 @@ void offerLastRunErrors(MyApp &app)
     }
 }
 
+// Offers a newer release. When it was downloaded and its installer started,
+// the program ends here; otherwise the start goes on.
+void offerUpdate(MyApp &app)
+{
+    const UpdateCheck check = app.checkForUpdates();
+    const auto *offer = std::get_if<UpdateOffer>(&check);
+    if (!offer)
+        return;
+    auto *dialog = new UpdateDlg(nullptr, *offer, app.softwareUpdater());
+    if (dialog->exec() == QDialog::Accepted && app.update_success)
+        app.endAtOnce();
+    app.update_abort = true;
+}
+
 } // namespace
 
 int talvoMain(int argc, char **argv)
@@ -101,11 +116,7 @@ int talvoMain(int argc, char **argv)
     QCoreApplication::processEvents();
 
     offerLastRunErrors(app);
-    if (app.checkForUpdates()) {
-        // The update dialog arrives with the web site client; no update is
-        // installed until then.
-        app.update_abort = true;
-    }
+    offerUpdate(app);
 
     MainWindow mainWindow;
     QDir(WorkingFolders::updatesDir()).removeRecursively();

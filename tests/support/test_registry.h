@@ -45,3 +45,5 @@ QString sandbox();
                                                                [] { return std::make_unique<Class>(); });
 // Like TALVO_TEST, but CTest runs the class under an X server (xvfb-run).
 #define TALVO_XVFB_TEST(Class) TALVO_TEST(Class)
+// Like TALVO_APP_TEST, but CTest runs the class under an X server.
+#define TALVO_XVFB_APP_TEST(Class) TALVO_APP_TEST(Class)

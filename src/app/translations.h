@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+class WebSiteClient;
+
+// Display text of a language → [path of its translation file, time stamp in
+// whole seconds since the epoch]. The path is a local file for shipped and
+// downloaded translations, the web site's path for one only on the site.
+using TranslationDict = QMap<QString, QPair<QString, qint64>>;
+
+// The display languages: the translation files shipped beside the program,
+// those downloaded into the working folder, and those the web site offers.
+class Translations
+{
+public:
+    Translations(WebSiteClient &client, const QString &shippedDir, const QString &downloadDir);
+    ~Translations();
+
+    TranslationDict getTranslationDict();
+    TranslationDict getWebTranslationNames();
+
+    // Installs the translation of `displayText`, downloading it first when it
+    // is only on the web site. An unknown display text changes nothing.
+    void setupTranslators(TranslationDict &dict, const QString &displayText);
+
+    // Downloads the file of a language that is only on the web site; gives
+    // the new local path, or `path` unchanged when nothing was stored.
+    QString updateTranslationFile(TranslationDict &dict, const QString &displayText, const QString &path,
+                                  qint64 stamp);
+
+    // The display text of a loaded translation file: its language key and,
+    // when it translates "language_display_name", two blanks and that name.
+    static QString displayText(const QTranslator &translator, const QString &fileName);
+
+    // Whether a file name from the web site is a plain translation file name.
+    static bool isPlainQmName(const QString &name);
+
+private:
+    void addFolder(TranslationDict &dict, const QString &folder, bool downloaded);
+
+    WebSiteClient &m_client;
+    QString m_shippedDir;
+    QString m_downloadDir;
+    std::unique_ptr<QTranslator> m_translator;
+};

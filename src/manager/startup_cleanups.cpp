@@ -1,0 +1,150 @@
+#include "manager/startup_cleanups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void appendToCrashLog(QFile *crashLog, const char *title, const QByteArray &record)
+{
+    if (!crashLog || !crashLog->isOpen())
+        return;
+    crashLog->write("\n");
+    crashLog->write(title);
+    crashLog->write(record);
+    crashLog->flush();
+}
+
+bool ownedByThisUser(const QFileInfo &info)
+{
+#if defined(Q_OS_UNIX)
+    return info.ownerId() == geteuid();
+#else
+    Q_UNUSED(info);
+    return true;
+#endif
+}
+
+void makeOwnerWritable(const QString &path)
+{
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+
+// The records of a record sequence: JSON objects each followed by "," and a
+// line break, read as the elements of one array.
+json readRecordSequence(const QByteArray &text)
+{
+    QByteArray body = text.trimmed();
+    if (body.endsWith(','))
+        body.chop(1);
+    return json::parse("[" + body.toStdString() + "]");
+}
+
+} // namespace
+
+StartupCleanups::StartupCleanups(QString workingDir, RemovalQueue queueRemoval,
+                                 WritePermissionSetter setWritePermission)
+    : m_workingDir(std::move(workingDir))
+    , m_queueRemoval(std::move(queueRemoval))
+    , m_setWritePermission(std::move(setWritePermission))
+{
+}
+
+void StartupCleanups::cleanTempDir(const QString &tempDir) const
+{
+    const QFileInfoList entries =
+        QDir(tempDir).entryInfoList({QStringLiteral("Talvo_*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!ownedByThisUser(entry))
+            continue;
+        const bool isFolder = entry.isDir() && !entry.isSymLink();
+        if ((isFolder || !QFile::remove(entry.absoluteFilePath())) && m_queueRemoval)
+            m_queueRemoval(entry.absoluteFilePath());
+    }
+}
+
+bool StartupCleanups::restoreExport(const QString &dest, bool existingReadWrite) const
+{
+    if (QFileInfo::exists(dest)) {
+        makeOwnerWritable(dest);
+        if (!QFile::remove(dest))
+            return false;
+    }
+    const QString backup = dest + QStringLiteral("-backup");
+    if (QFileInfo::exists(backup)) {
+        if (!QFile::rename(backup, dest))
+            return false;
+        if (m_setWritePermission)
+            m_setWritePermission(dest, existingReadWrite);
+    }
+    return true;
+}
+
+void StartupCleanups::cleanExportDir(QFile *crashLog) const
+{
+    const QString recordPath = m_workingDir + QStringLiteral("/export_crash.json");
+    if (!QFileInfo::exists(recordPath))
+        return;
+    const QByteArray text = readAll(recordPath);
+    appendToCrashLog(crashLog, "Export crash: ", text);
+    try {
+        const json record = json::parse(text.toStdString());
+        for (const json &entry : record.at("exports")) {
+            const QString dest = QString::fromStdString(entry.at("dest").get<std::string>());
+            if (!restoreExport(dest, entry.value("existing_read_write", true)))
+                return; // the record stays for the next start
+        }
+    } catch (const json::exception &error) {
+        std::printf("Export crash record cannot be read: %s\n", error.what());
+        return;
+    }
+    QFile::remove(recordPath);
+}
+
+void StartupCleanups::cleanImport(QFile *crashLog) const
+{
+    const QString recordPath = m_workingDir + QStringLiteral("/import_crash.json");
+    if (!QFileInfo::exists(recordPath))
+        return;
+    const QByteArray text = readAll(recordPath);
+    appendToCrashLog(crashLog, "Import crash: ", text);
+    QString dest;
+    try {
+        const json records = readRecordSequence(text);
+        if (!records.empty())
+            dest = QString::fromStdString(records.at(0).at("dest").get<std::string>());
+    } catch (const json::exception &error) {
+        std::printf("Import crash record cannot be read: %s\n", error.what());
+    }
+    QDir folder(dest);
+    if (!dest.isEmpty() && folder.exists() && !folder.removeRecursively()) {
+        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo &file : files)
+            makeOwnerWritable(file.absoluteFilePath());
+        if (!folder.removeRecursively())
+            return; // the record stays for the next start
+    }
+    QFile::remove(recordPath);
+}
+
+void StartupCleanups::recoverAfterCrash(const QString &projectDir) const
+{
+    const QFileInfoList backups = QDir(projectDir).entryInfoList({QStringLiteral("*-backup")}, QDir::Files);
+    for (const QFileInfo &backup : backups) {
+        if (!QFile::remove(backup.absoluteFilePath()) && m_queueRemoval)
+            m_queueRemoval(backup.absoluteFilePath());
+    }
+}

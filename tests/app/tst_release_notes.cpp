@@ -1,0 +1,161 @@
+#include "app/about_dialog.h"
+#include "app/release_notes_dialog.h"
+#include "app/release_notes_format.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray kNotes = "## [0.9.7] - 2026-09-01\r\n"
+                          "### Added\r\n"
+                          "- Newer things\r\n"
+                          "\r\n"
+                          "## [0.9.6] - 2026-08-01\n"
+                          "### Added\n"
+                          "- first item\n"
+                          "- second item\n"
+                          "### Fixed\n"
+                          "- a crash\n"
+                          "## [0.9.60] - 2027-01-01\n"
+                          "- not ours\n"
+                          "## [0.9.6a] - 2026-08-05\n"
+                          "- not ours either\n";
+
+QString writeNotes(const QByteArray &content)
+{
+    const QString path = TestRegistry::sandbox() + QStringLiteral("/RELEASE_NOTES");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+QString versionParagraph(const QString &version, const QString &date)
+{
+    return QStringLiteral("<p><b>%1</b></p>")
+        .arg(ReleaseNotesFormat::versionLine(version, date, ReleaseNotesFormat::highlightColor()));
+}
+
+QString sectionParagraph(const QString &word)
+{
+    return QStringLiteral("<p style=\"color:%1;\"><b>%2</b></p>").arg(ReleaseNotesFormat::highlightColor(), word);
+}
+
+} // namespace
+
+class ReleaseNotesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyTheExactVersionsSectionIsTaken()
+    {
+        const QStringList lines = ReleaseNotesDlg::getReleaseLines(writeNotes(kNotes), QStringLiteral("0.9.6"));
+        QCOMPARE(lines, (QStringList{versionParagraph(QStringLiteral("0.9.6"), QStringLiteral("2026-08-01")),
+                                     QStringLiteral("Added"), QStringLiteral("<li>first item</li>"),
+                                     QStringLiteral("<li>second item</li>"), QStringLiteral("Fixed"),
+                                     QStringLiteral("<li>a crash</li>")}));
+    }
+
+    void sectionsBecomeHeadingsAndLists()
+    {
+        const QString html = ReleaseNotesDlg::getReleaseNotes(QStringLiteral("0.9.6"), writeNotes(kNotes));
+        const QString expected = QStringList{QStringLiteral("<html>"),
+                                             QStringLiteral("<body>"),
+                                             versionParagraph(QStringLiteral("0.9.6"), QStringLiteral("2026-08-01")),
+                                             sectionParagraph(QStringLiteral("Added")),
+                                             QStringLiteral("<ul>"),
+                                             QStringLiteral("<li>first item</li>"),
+                                             QStringLiteral("<li>second item</li>"),
+                                             QStringLiteral("</ul>"),
+                                             sectionParagraph(QStringLiteral("Fixed")),
+                                             QStringLiteral("<ul>"),
+                                             QStringLiteral("<li>a crash</li>"),
+                                             QStringLiteral("<br><br>"),
+                                             QStringLiteral("</ul>")}
+                                     .join(QLatin1Char('\n'));
+        QVERIFY2(html.startsWith(expected), qPrintable(html));
+        QVERIFY(html.contains(QLatin1String("/older_software_and_sources.html#Changes</a>")));
+        QVERIFY(html.endsWith(QLatin1String("</body>\n</html>")));
+    }
+
+    void anUnknownVersionShowsOnlyTheLinkToOlderNotes()
+    {
+        const QString html = ReleaseNotesDlg::getReleaseNotes(QStringLiteral("0.9.5"), writeNotes(kNotes));
+        QVERIFY(!html.contains(QLatin1String("<li>")));
+        QVERIFY(html.contains(QLatin1String("to see release notes for earlier versions.")));
+    }
+
+    void specialLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text line beginning with Added")
+            << QByteArray("Added in haste") << sectionParagraph(QStringLiteral("Added"));
+        QTest::newRow("date holding the separator again")
+            << QByteArray("## [0.9.6] - 2026 - 08") << QStringLiteral("## [0.9.6] - 2026 - 08");
+        QTest::newRow("heading without separator") << QByteArray("## [0.9.6] 2026") << QStringLiteral("## [0.9.6] 2026");
+    }
+
+    void specialLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        const QByteArray notes = line.startsWith("##") ? line + "\n" : "## [0.9.6] - today\n" + line + "\n";
+        const QString html = ReleaseNotesDlg::getReleaseNotes(QStringLiteral("0.9.6"), writeNotes(notes));
+        QVERIFY2(html.split(QLatin1Char('\n')).contains(shown), qPrintable(html));
+    }
+
+    void aMissingFileSaysSo()
+    {
+        QCOMPARE(ReleaseNotesDlg::getReleaseNotes(QStringLiteral("0.9.6"), QStringLiteral("/nonexistent/RELEASE_NOTES")),
+                 QStringLiteral("<h3>Release notes not found.</h3>"));
+    }
+};
+
+class AboutDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsVersionButtonsAndTheShippedNotes()
+    {
+        AboutTalvoDlg about(QStringLiteral("0.9.6"), QStringLiteral("0.9.6"), QStringLiteral("260801"), nullptr);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About - Talvo™"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("version_label"))->text(),
+                 QStringLiteral(" Talvo™ 0.9.6 (260801)"));
+        QStringList buttons;
+        for (const char *name : {"help_btn", "terms_btn", "privacy_btn", "license_btn", "release_notes_btn"})
+            buttons.append(about.findChild<QToolButton *>(QLatin1String(name))->text());
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Help"), QStringLiteral("Terms of Use"),
+                                       QStringLiteral("Privacy Policy"), QStringLiteral("Licensing"),
+                                       QStringLiteral("Release Notes")}));
+        const QPixmap logo = about.findChild<QLabel *>(QStringLiteral("logo_label"))->pixmap();
+        const QPixmap source(QStringLiteral(":/talvo_logo.png"));
+        QCOMPARE(logo.height(), (source.height() - 64) * 8 / 10);
+
+        about.show();
+        ReleaseNotesDlg notes(QStringLiteral("0.9.6"), QStringLiteral("0.9.6"), &about);
+        QCOMPARE(notes.windowTitle(), QStringLiteral("Release Notes - Talvo™ 0.9.6"));
+        QCOMPARE(notes.sizeHint(), QSize(about.width() * 3 / 2, about.width() * 3 / 2));
+        const QString shown = notes.findChild<QTextBrowser *>(QStringLiteral("notes_browser"))->toPlainText();
+        QVERIFY2(shown.contains(QLatin1String("Cancelling an update download stops it at once.")), qPrintable(shown));
+    }
+
+    void itsSizeIsFixedOnceShown()
+    {
+        AboutTalvoDlg about(QStringLiteral("0.9.6"), QStringLiteral("0.9.6"), QStringLiteral("260801"), nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+    }
+};
+
+TALVO_TEST(ReleaseNotesTest)
+TALVO_APP_TEST(AboutDialogTest)
+#include "tst_release_notes.moc"

@@ -1,0 +1,152 @@
+#include "manager/startup_cleanups.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// An export crash record naming the archives being written.
+QByteArray exportRecord(const QList<QPair<QString, bool>> &archives)
+{
+    QJsonArray exports;
+    for (const auto &[dest, readWrite] : archives)
+        exports.append(QJsonObject{{"project", "/d/demo/demo.json"}, {"dest", dest}, {"existing_read_write", readWrite}});
+    return QJsonDocument(QJsonObject{{"exports", exports}}).toJson();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class StartupCleanupsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_root;
+    QString m_working;
+    QStringList m_queued;
+    QList<QPair<QString, bool>> m_permissions;
+    std::unique_ptr<QFile> m_crashLog;
+
+    StartupCleanups cleanups()
+    {
+        return StartupCleanups(
+            m_working, [this](const QString &path) { m_queued.append(path); },
+            [this](const QString &path, bool readWrite) { m_permissions.append({path, readWrite}); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_root = TestRegistry::sandbox() + QStringLiteral("/case-") + QString::fromLatin1(QTest::currentTestFunction());
+        m_working = m_root + QStringLiteral("/Talvo");
+        QDir().mkpath(m_working);
+        m_queued.clear();
+        m_permissions.clear();
+        m_crashLog = std::make_unique<QFile>(m_working + QStringLiteral("/crash-test.log"));
+        QVERIFY(m_crashLog->open(QIODevice::ReadWrite | QIODevice::Append));
+    }
+
+    void temporaryCopiesAreRemovedOrQueued()
+    {
+        const QString temp = m_root + QStringLiteral("/tmp");
+        writeFile(temp + QStringLiteral("/Talvo_abc.mp4"));
+        writeFile(temp + QStringLiteral("/Talvo_folder/inner.mp4"));
+        writeFile(temp + QStringLiteral("/other.mp4"));
+        cleanups().cleanTempDir(temp);
+        QVERIFY(!QFile::exists(temp + QStringLiteral("/Talvo_abc.mp4")));
+        QVERIFY(QFile::exists(temp + QStringLiteral("/other.mp4")));
+        QCOMPARE(m_queued, QStringList{temp + QStringLiteral("/Talvo_folder")});
+    }
+
+    void interruptedExportRestoresTheReplacedArchive()
+    {
+        const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
+        writeFile(archive, "half written");
+        writeFile(archive + QStringLiteral("-backup"), "the earlier archive");
+        const QByteArray record = exportRecord({{archive, false}});
+        writeFile(m_working + QStringLiteral("/export_crash.json"), record);
+        cleanups().cleanExportDir(m_crashLog.get());
+        QCOMPARE(readFile(archive), QByteArray("the earlier archive"));
+        QVERIFY(!QFile::exists(archive + QStringLiteral("-backup")));
+        QCOMPARE(m_permissions, (QList<QPair<QString, bool>>{{archive, false}}));
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/export_crash.json")));
+        QVERIFY(readFile(m_crashLog->fileName()).contains("Export crash: " + record));
+    }
+
+    void exportRecordStaysWhenAnEntryFails()
+    {
+        const QString blocked = m_root + QStringLiteral("/exports/blocked.pelda");
+        writeFile(blocked + QStringLiteral("/inside")); // a folder cannot be deleted as a file
+        const QString later = m_root + QStringLiteral("/exports/later.pelda");
+        writeFile(later, "half written");
+        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{blocked, true}, {later, true}}));
+        cleanups().cleanExportDir(m_crashLog.get());
+        QVERIFY(QFile::exists(m_working + QStringLiteral("/export_crash.json")));
+        QVERIFY(QFile::exists(later)); // entries after the failed one wait for the next start
+    }
+
+    void unreadableExportRecordStays()
+    {
+        writeFile(m_working + QStringLiteral("/export_crash.json"), "{ not json");
+        cleanups().cleanExportDir(m_crashLog.get());
+        QVERIFY(QFile::exists(m_working + QStringLiteral("/export_crash.json")));
+    }
+
+    void interruptedImportRemovesItsFolder()
+    {
+        const QString dest = m_root + QStringLiteral("/projects/imported");
+        writeFile(dest + QStringLiteral("/imported.json"));
+        writeFile(dest + QStringLiteral("/_signs/1.json"));
+        const QString other = m_root + QStringLiteral("/projects/other");
+        writeFile(other + QStringLiteral("/other.json"));
+        writeFile(m_working + QStringLiteral("/import_crash.json"),
+                  "{\n    \"pelda\": \"/x/a.pelda\",\n    \"dest\": \"" + dest.toUtf8() + "\"\n},\n"
+                  "{\n    \"pelda\": \"/x/b.pelda\",\n    \"dest\": \"" + other.toUtf8() + "\"\n},\n");
+        cleanups().cleanImport(m_crashLog.get());
+        QVERIFY(!QDir(dest).exists());
+        QVERIFY(QDir(other).exists()); // only the first record's folder
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
+        QVERIFY(readFile(m_crashLog->fileName()).contains("Import crash: "));
+    }
+
+    void unreadableImportRecordIsDeleted()
+    {
+        writeFile(m_working + QStringLiteral("/import_crash.json"), "garbage,\n");
+        cleanups().cleanImport(m_crashLog.get());
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
+    }
+
+    void backupCopiesAreDeleted()
+    {
+        const QString dictionary = m_root + QStringLiteral("/projects/demo");
+        writeFile(dictionary + QStringLiteral("/demo.json-backup"));
+        writeFile(dictionary + QStringLiteral("/demo.json"));
+        writeFile(dictionary + QStringLiteral("/_signs/1.json-backup"));
+        cleanups().recoverAfterCrash(dictionary);
+        QVERIFY(!QFile::exists(dictionary + QStringLiteral("/demo.json-backup")));
+        QVERIFY(QFile::exists(dictionary + QStringLiteral("/demo.json")));
+        QVERIFY(QFile::exists(dictionary + QStringLiteral("/_signs/1.json-backup"))); // only the folder itself
+    }
+};
+
+TALVO_TEST(StartupCleanupsTest)
+#include "tst_startup_cleanups.moc"

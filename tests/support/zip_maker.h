@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Writes a ZIP archive with the given members (name, content), names stored
+// exactly as given, so tests can also make hostile archives.
+bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &members);
