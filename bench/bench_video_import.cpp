@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -28,6 +29,21 @@ bool runFFmpeg(const QStringList &arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(ffmpeg(), arguments);
     return process.waitForFinished(30 * 60 * 1000) && process.exitCode() == 0;
+}
+
+// Processor seconds used so far by ended child processes (ffmpeg): a measure
+// that other load on the machine does not disturb.
+double childSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void countChildSeconds(benchmark::State &state, double before)
+{
+    state.counters["ffmpeg_cpu_s"] = benchmark::Counter(childSeconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 // The source video, made once.
@@ -53,11 +69,13 @@ void BM_FFmpegByHand(benchmark::State &state)
     QTemporaryDir out;
     const TranscodeSettings settings;
     const QString chain = QStringLiteral("crop=1920:1080:0:0,scale=-2:trunc(576/2)*2");
+    const double before = childSeconds();
     for (auto _ : state) {
         if (!runFFmpeg(FFmpegArguments::videoTranscode(source(), out.path() + QStringLiteral("/out.mp4"), chain,
                                                        settings)))
             state.SkipWithError("ffmpeg failed");
     }
+    countChildSeconds(state, before);
 }
 
 // The whole import; with `probed` set, the wrapper (and so its probe) is
@@ -71,6 +89,7 @@ void importVideo(benchmark::State &state, bool probed)
     MediaImportContext context;
     context.ffmpeg = ffmpeg();
     qint64 id = 1;
+    const double before = childSeconds();
     for (auto _ : state) {
         if (probed)
             state.PauseTiming();
@@ -85,6 +104,7 @@ void importVideo(benchmark::State &state, bool probed)
         QFile::remove(video.new_file_path());
         state.ResumeTiming();
     }
+    countChildSeconds(state, before);
 }
 
 void BM_VideoImport(benchmark::State &state)
