@@ -3,15 +3,15 @@
 #include "app/process_info.h"
 #include "manager/talvo_clock.h"
 
-#include <nlohmann/json.hpp>
+#include "model/json_store.h"
 
-using ordered_json = nlohmann::ordered_json;
+using ordered_json = Json;
 
 namespace {
 
 QByteArray dump(const ordered_json &json)
 {
-    return QByteArray::fromStdString(json.dump(4, ' ', false));
+    return JsonStore::serialise(json);
 }
 
 QString textOf(const ordered_json &object, const char *key)
@@ -24,8 +24,8 @@ QString textOf(const ordered_json &object, const char *key)
 
 std::optional<ordered_json> parseObject(const QByteArray &json)
 {
-    ordered_json parsed = ordered_json::parse(json.toStdString(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    std::optional<ordered_json> parsed = JsonStore::parse(json);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
     return parsed;
 }

@@ -415,7 +415,7 @@ bool ProjectManager::lockedForMerging(QWidget *widget)
 QWidget *ProjectManager::mainWindow() const
 {
     MyApp *app = MyApp::instance();
-    return app ? reinterpret_cast<QWidget *>(app->getMainWindow()) : nullptr;
+    return app ? static_cast<QWidget *>(app->getMainWindow()) : nullptr;
 }
 
 // ------------------------------------------------------ write permission

@@ -131,7 +131,7 @@ private Q_SLOTS:
     }
 };
 
-class SessionTimingTest : public MultiSessionFixture
+class ChangeNoticeTest : public MultiSessionFixture
 {
     Q_OBJECT
 
@@ -151,6 +151,15 @@ private Q_SLOTS:
         QCOMPARE(ana->send(QStringLiteral("reload")), QStringLiteral("ok"));
         QCOMPARE(ana->send(QStringLiteral("wait-change 200")), QStringLiteral("ok timeout"));
     }
+
+};
+
+class LockExpiryTest : public MultiSessionFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { stopBoth(); }
 
     void aPausedSessionsLockExpiresAndIsTakenOver()
     {
@@ -174,5 +183,6 @@ private Q_SLOTS:
 };
 
 TALVO_TEST(MultiSessionTest)
-TALVO_TEST(SessionTimingTest)
+TALVO_TEST(ChangeNoticeTest)
+TALVO_TEST(LockExpiryTest)
 #include "tst_multi_session.moc"
