@@ -122,16 +122,18 @@ QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) 
     return DateTimes::timeStampText(iso.value_or(last_save_datetime));
 }
 
-void Project::writeProjectFile(const Json &object)
+bool Project::writeProjectFile(const Json &object)
 {
     QFile file(json_file);
     const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!JsonStore::writeFile(json_file, object))
+    const bool written = JsonStore::writeFile(json_file, object);
+    if (!written)
         std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return written;
 }
 
 Json Project::listWithOldEntries(const char *key, const char *idKey,
@@ -209,7 +211,9 @@ bool Project::updateProject()
     jsn["signCount"] = size;
     jsn.erase("signs");
     sortProjectJsn(jsn);
-    writeProjectFile(jsn);
+    // A failed write keeps the pending repairs for the next attempt.
+    if (!writeProjectFile(jsn))
+        return false;
     project_updates = false;
     return true;
 }
