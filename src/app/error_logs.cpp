@@ -1,10 +1,48 @@
 #include "app/error_logs.h"
 
+#include "app/crash_handler.h"
 #include "app/process_info.h"
+#include "app/system_info.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
 #include <algorithm>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeWhole(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+        file.commit();
+    }
+}
+
+// The process id in a log name such as "crash-anna_4711.log", or -1.
+qint64 pidOfLog(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("_(\\d+)\\.log$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+QString localTimeText(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+}
+
+} // namespace
 
 ErrorLogs::ErrorLogs(const QString &workingDir)
     : m_workingDir(workingDir)
@@ -16,23 +54,34 @@ void ErrorLogs::setup()
     const QString run = ProcessInfo::sessionId();
     m_errorLog = m_workingDir + QStringLiteral("/error-") + run + QStringLiteral(".log");
     m_crashLogPath = m_workingDir + QStringLiteral("/crash-") + run + QStringLiteral(".log");
+    openCrashLog(QIODevice::ReadWrite | QIODevice::Append);
+}
+
+void ErrorLogs::openCrashLog(QIODevice::OpenMode mode)
+{
+    CrashHandler::disable();
     auto file = std::make_unique<QFile>(m_crashLogPath);
-    if (file->open(QIODevice::ReadWrite | QIODevice::Append))
-        m_crashLog = std::move(file);
+    if (!file->open(mode)) {
+        m_crashLog.reset();
+        return;
+    }
+    m_crashLog = std::move(file);
+    CrashHandler::enable(m_crashLog->handle());
 }
 
 void ErrorLogs::clearCrashReport()
 {
     if (!m_crashLog)
         return;
+    CrashHandler::disable();
     m_crashLog->close();
-    m_crashLog->open(QIODevice::ReadWrite | QIODevice::Truncate);
-    m_crashLog->close();
-    m_crashLog->open(QIODevice::ReadWrite | QIODevice::Append);
+    QFile::resize(m_crashLogPath, 0);
+    openCrashLog(QIODevice::ReadWrite | QIODevice::Append);
 }
 
 void ErrorLogs::removeLogs()
 {
+    CrashHandler::disable();
     if (m_crashLog)
         m_crashLog->close();
     for (const QString &path : {m_errorLog, m_crashLogPath}) {
@@ -40,6 +89,58 @@ void ErrorLogs::removeLogs()
         if (!path.isEmpty() && info.exists() && info.size() == 0)
             QFile::remove(path);
     }
+}
+
+ErrorRecordList ErrorLogs::currentRecords() const
+{
+    return ErrorRecords::fromJson(readAll(m_errorLog));
+}
+
+void ErrorLogs::logErrorMessages(const ErrorRecordList &records)
+{
+    writeWhole(m_errorLog, ErrorRecords::toJson(records));
+}
+
+void ErrorLogs::addErrorRecords(const ErrorRecordList &records)
+{
+    ErrorRecordList logged = currentRecords();
+    for (const ErrorRecord &record : records) {
+        const auto same = std::find_if(logged.begin(), logged.end(), [&record](const ErrorRecord &entry) {
+            return entry.error_message == record.error_message;
+        });
+        if (same != logged.end())
+            *same = record;
+        else
+            logged.append(record);
+    }
+    logErrorMessages(logged);
+}
+
+void ErrorLogs::removeErrorRecords(const ErrorRecordList &records)
+{
+    QSet<QString> sent;
+    for (const ErrorRecord &record : records)
+        sent.insert(record.error_message);
+    ErrorRecordList left = currentRecords();
+    left.removeIf([&sent](const ErrorRecord &entry) { return sent.contains(entry.error_message); });
+    if (!left.isEmpty()) {
+        logErrorMessages(left);
+        return;
+    }
+    if (QFileInfo::exists(m_errorLog) && !QFile::remove(m_errorLog))
+        resetErrorLog();
+}
+
+void ErrorLogs::resetErrorLog(const QString &file)
+{
+    QFile log(file.isEmpty() ? m_errorLog : file);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        log.close();
+}
+
+QString ErrorLogs::getErrorMsg() const
+{
+    return QString::fromUtf8(readAll(m_errorLog));
 }
 
 QStringList ErrorLogs::otherRunsLogs(const QString &prefix, const QString &ownLog) const
@@ -50,14 +151,16 @@ QStringList ErrorLogs::otherRunsLogs(const QString &prefix, const QString &ownLo
     for (const QFileInfo &info : entries) {
         if (info.absoluteFilePath() == QFileInfo(ownLog).absoluteFilePath())
             continue;
+        if (ProcessInfo::isProcessRunning(pidOfLog(info.fileName())))
+            continue;
         if (info.size() == 0) {
             QFile::remove(info.absoluteFilePath());
             continue;
         }
         logs.append(info);
     }
-    std::sort(logs.begin(), logs.end(),
-              [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    std::stable_sort(logs.begin(), logs.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
     QStringList paths;
     for (const QFileInfo &info : logs)
         paths.append(info.absoluteFilePath());
@@ -74,8 +177,64 @@ QStringList ErrorLogs::getOldErrorLogFiles() const
     return otherRunsLogs(QStringLiteral("error-"), m_errorLog);
 }
 
+int ErrorLogs::unreported_errors() const
+{
+    const QFileInfo own(m_errorLog);
+    const int ownErrors = (own.exists() && own.size() > 0) ? 1 : 0;
+    return int(getCrashedCrashLogFiles().size() + getOldErrorLogFiles().size()) + ownErrors;
+}
+
+ErrorRecordList ErrorLogs::getErrorMessages() const
+{
+    QFileInfoList files;
+    for (const QString &path : getOldErrorLogFiles())
+        files.append(QFileInfo(path));
+    const QFileInfo own(m_errorLog);
+    if (own.exists() && own.size() > 0)
+        files.append(own);
+    std::stable_sort(files.begin(), files.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+    ErrorRecordList taken;
+    QSet<QString> seen;
+    for (const QFileInfo &file : files) {
+        const ErrorRecordList records = ErrorRecords::fromJson(readAll(file.absoluteFilePath()));
+        for (auto record = records.crbegin(); record != records.crend(); ++record) {
+            if (seen.contains(record->error_message))
+                continue;
+            seen.insert(record->error_message);
+            taken.append(*record);
+        }
+    }
+    return taken;
+}
+
+QString ErrorLogs::getCrashReport(const QStringList &files)
+{
+    QString report;
+    for (const QString &path : files) {
+        report += QLatin1Char('\n') + QString::fromUtf8(readAll(path));
+        report = localTimeText(QFileInfo(path).lastModified()) + QLatin1Char('\n') + report;
+    }
+    return report;
+}
+
 QString ErrorLogs::getFeedbackFile(bool fresh) const
 {
     const QString path = m_workingDir + QStringLiteral("/feedback.log");
     return (fresh || QFileInfo::exists(path)) ? path : QString();
+}
+
+void ErrorLogs::saveFeedback(const QString &text)
+{
+    writeWhole(getFeedbackFile(true), text.toUtf8());
+}
+
+void ErrorLogs::removeFeedback()
+{
+    QFile::remove(getFeedbackFile(true));
+}
+
+QString ErrorLogs::getFeedbackMsg() const
+{
+    return SystemInfo::userSystemInfo() + QLatin1Char('\n') + QString::fromUtf8(readAll(getFeedbackFile(true)));
 }

@@ -2,10 +2,14 @@
 
 #include "app/app_constants.h"
 #include "app/app_palette.h"
+#include "app/controlled_folder_access.h"
+#include "app/last_run_prompts.h"
+#include "app/progress_dlg.h"
 #include "app/help_files.h"
 #include "app/keyboard_switcher.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
+#include "app/system_info.h"
 #include "app/working_folders.h"
 #include "manager/project_manager.h"
 #include "window/main_window.h"
@@ -47,6 +51,8 @@ MyApp::MyApp(int &argc, char **argv)
     setWindowIcon(QIcon(QStringLiteral(":/talvo.ico")));
     setLayoutDirection(Qt::LayoutDirectionAuto);
     startupKeyboard = getKeyboard();
+    if (win32ControlledFolderAccessCheck() == 2)
+        endAtOnce(0);
     keyboards->setStartupKeyboard(startupKeyboard);
     setSomePaths();
     prepareWorkingFolders();
@@ -187,6 +193,13 @@ std::optional<bool> MyApp::removeTempDir()
     return WorkingFolders::removeTempDir();
 }
 
+void MyApp::endOfRunCleanup()
+{
+    removeTempDir();
+    clearCrashReport();
+    removeLogs();
+}
+
 void MyApp::setupErrorReporting() { errorLogs.setup(); }
 void MyApp::clearCrashReport() { errorLogs.clearCrashReport(); }
 void MyApp::removeLogs() { errorLogs.removeLogs(); }
@@ -194,7 +207,36 @@ QStringList MyApp::getCrashedCrashLogFiles() const { return errorLogs.getCrashed
 QStringList MyApp::getOldErrorLogFiles() const { return errorLogs.getOldErrorLogFiles(); }
 QString MyApp::getFeedbackFile(bool fresh) const { return errorLogs.getFeedbackFile(fresh); }
 
-void MyApp::errorLastRun(const QStringList &, const QStringList &, const QString &) {}
+QString MyApp::getUserSystemInfo() { return SystemInfo::userSystemInfo(); }
+
+void MyApp::errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile)
+{
+    LastRunPrompts::errorLastRun(errorLogs, crashFiles, errorFiles, feedbackFile);
+}
+
+bool MyApp::notify(QObject *receiver, QEvent *event)
+{
+    std::optional<UnhandledError> escaped;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        escaped = ExceptionHook::describe(std::current_exception(), receiver, event);
+    }
+    excepthook(*escaped);
+    return false;
+}
+
+int MyApp::win32ControlledFolderAccessEnabled() { return ControlledFolderAccess::enabled(); }
+QStringList MyApp::win32ProtectedFolders() { return ControlledFolderAccess::protectedFolders(); }
+
+int MyApp::win32ControlledFolderAccessCheck()
+{
+    try {
+        return ControlledFolderAccess::check(getWorkingDir());
+    } catch (...) {
+        return 0;
+    }
+}
 
 std::optional<WebReply> MyApp::checkForAccess(const QString &page) { return webClient.checkForAccess(page); }
 UpdateCheck MyApp::checkForUpdates() { return updater->checkForUpdates(); }
@@ -255,4 +297,20 @@ QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, co
         chooser->setNameFilter(tr("Dictionary (*.json *.%1)").arg(QLatin1String(ARCHIVE_EXT)));
     }
     return chooser;
+}
+
+ProgressDlg *MyApp::getProgressDlg(const QString &title)
+{
+    MainWindow *window = getMainWindow();
+    if (!window)
+        return nullptr;
+    if (!window->progress_dlg) {
+        auto *dialog = new ProgressDlg(window);
+        window->progress_dlg = dialog;
+        connect(dialog, &ProgressDlg::canceled, window, &MainWindow::abortSave);
+        connect(pm, &ProjectManager::save_progress, dialog, &ProgressDlg::onProgress);
+    }
+    if (!title.isEmpty())
+        window->progress_dlg->setProgressText(title);
+    return window->progress_dlg;
 }

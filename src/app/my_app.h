@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/error_logs.h"
+#include "app/exception_hook.h"
 #include "app/shipped_resources.h"
 #include "app/software_updater.h"
 #include "app/translations.h"
@@ -21,6 +22,7 @@
 class HelpFiles;
 class KeyboardSwitcher;
 class MainWindow;
+class ProgressDlg;
 class ProjectManager;
 class QFileDialog;
 class QSettings;
@@ -63,16 +65,32 @@ public:
     std::optional<bool> removeTempDir();
     // Waits (bounded) for the start-up workers, then ends the process at once.
     [[noreturn]] void endAtOnce(int exitCode = 0);
+    // The end of a run: removes `temp`, empties this run's crash log and
+    // deletes this run's logs when they are empty.
+    void endOfRunCleanup();
     // Waits (bounded) for the two start-up worker threads.
     void finishStartupWorkers();
 
-    // Error and crash logs.
+    // Error and crash logs, and the exception hook.
+    bool notify(QObject *receiver, QEvent *event) override;
+    void excepthook(const UnhandledError &error) { ExceptionHook::excepthook(error); }
+    ErrorLogs &logs() { return errorLogs; }
     void setupErrorReporting();
     void clearCrashReport();
     void removeLogs();
+    void logErrorMessages(const ErrorRecordList &records) { errorLogs.logErrorMessages(records); }
+    void resetErrorLog(const QString &file = QString()) { errorLogs.resetErrorLog(file); }
+    QString getErrorMsg() const { return errorLogs.getErrorMsg(); }
+    int unreported_errors() const { return errorLogs.unreported_errors(); }
+    ErrorRecordList getErrorMessages() const { return errorLogs.getErrorMessages(); }
+    static QString getCrashReport(const QStringList &files) { return ErrorLogs::getCrashReport(files); }
     QStringList getCrashedCrashLogFiles() const;
     QStringList getOldErrorLogFiles() const;
     QString getFeedbackFile(bool fresh = false) const;
+    void saveFeedback(const QString &text) { errorLogs.saveFeedback(text); }
+    void removeFeedback() { errorLogs.removeFeedback(); }
+    QString getFeedbackMsg() const { return errorLogs.getFeedbackMsg(); }
+    static QString getUserSystemInfo();
     void errorLastRun(const QStringList &crashFiles, const QStringList &errorFiles, const QString &feedbackFile);
     QFile *crashLogFile() const { return errorLogs.crashLog(); }
 
@@ -100,9 +118,13 @@ public:
     void changeKeyboard(std::optional<int> languageId = std::nullopt);
     void resetKeyboard();
 
-    // Factories.
+    // Platform checks and factories.
+    static int win32ControlledFolderAccessEnabled();
+    static QStringList win32ProtectedFolders();
+    static int win32ControlledFolderAccessCheck();
     QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
                                     const QString &mediaDir = QString());
+    ProgressDlg *getProgressDlg(const QString &title = QString());
 
     ProjectManager *pm = nullptr;
     QPointer<StartupWidget> startup_widget;

@@ -1,8 +1,11 @@
 #include "app/process_info.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -25,6 +28,24 @@ QString userName()
 QString sessionId()
 {
     return userName() + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
+}
+
+
+QString nodeName()
+{
+    return QSysInfo::machineHostName();
+}
+
+bool isProcessRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+#if defined(Q_OS_UNIX)
+    // Signal 0 only checks; EPERM means the process exists but is not ours.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#else
+    return true; // unknown here: treat the holder as alive
+#endif
 }
 
 } // namespace ProcessInfo

@@ -13,4 +13,10 @@ QString userName();
 // session files.
 QString sessionId();
 
+// The network name of this machine.
+QString nodeName();
+
+// Whether a process with this id exists on this machine.
+bool isProcessRunning(qint64 pid);
+
 } // namespace ProcessInfo

@@ -251,9 +251,7 @@ void StartupWidget::onStart()
 void StartupWidget::onCancel()
 {
     MyApp *app = MyApp::instance();
-    app->removeTempDir();
-    app->clearCrashReport();
-    app->removeLogs();
+    app->endOfRunCleanup();
     app->endAtOnce();
 }
 

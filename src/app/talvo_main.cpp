@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
-#include <cstdio>
-#include <exception>
 
 #if defined(Q_OS_LINUX)
 #include <X11/Xlib.h>
@@ -32,21 +30,6 @@ void setPlatformEnvironment()
     if (!qEnvironmentVariableIsSet("GDK_BACKEND"))
         qputenv("GDK_BACKEND", "x11");
 #endif
-}
-
-void reportUncaughtAndAbort()
-{
-    if (std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception &error) {
-            std::printf("error: %s\n", error.what());
-        } catch (...) {
-            std::printf("error: unknown exception\n");
-        }
-    }
-    std::fflush(stdout);
-    std::abort();
 }
 
 QString startingText()
@@ -106,7 +89,7 @@ int talvoMain(int argc, char **argv)
     qInstallMessageHandler(dropQtMessages);
     setPlatformEnvironment();
     MyApp app(argc, argv);
-    std::set_terminate(reportUncaughtAndAbort);
+    ExceptionHook::installTerminateHandler();
 
     StartupWidget startup{QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)};
     app.startup_widget = &startup;
@@ -130,11 +113,7 @@ int talvoMain(int argc, char **argv)
     startup.showProjectControls();
     startup.showVersionLine(QString());
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app] {
-        app.removeTempDir();
-        app.clearCrashReport();
-        app.removeLogs();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &MyApp::endOfRunCleanup);
     const int exitCode = MyApp::exec();
     app.finishStartupWorkers();
     return exitCode;

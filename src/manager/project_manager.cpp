@@ -1,14 +1,88 @@
 #include "manager/project_manager.h"
 
-#include <QDateTime>
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "app/settings_store.h"
+#include "app/startup_widget.h"
+#include "app/working_folders.h"
+#include "exchange/importer.h"
+#include "legacy/project_updater.h"
+#include "manager/date_times.h"
+#include "model/json_store.h"
+#include "model/project.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Keeps the busy cursor up while an operation runs, on every way out.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+bool endsWith(const QString &path, const char *suffix)
+{
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+QString signIdText(const Json &id)
+{
+    if (id.is_string())
+        return QString::fromStdString(id.get<std::string>());
+    if (id.is_number_integer())
+        return QString::number(id.get<qint64>());
+    return {};
+}
+
+// A one-element list may come back from the store as a single value.
+QStringList asStringList(const QVariant &value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
+        return value.toStringList();
+    return {value.toString()};
+}
+
+} // namespace
 
 ProjectManager::ProjectManager(QObject *parent)
     : QObject(parent)
+    , locks(refreshIntervalMs(), [this] { return editedSignId(); }, this)
+    , fileSystemWatcher([this] { return current_project_filename().value_or(QString()); }, this)
+    , permissions([this](const QString &path) -> std::optional<bool> {
+                      const std::optional<KnownProjectRecord> known = knownProjectInfo(path);
+                      return known ? std::optional<bool>(known->readWrite) : std::nullopt;
+                  },
+                  [this](const QString &path) { addPossibleRemoval(path); })
 {
+    connect(&fileSystemWatcher, &MyPathWatcher::projectChanged, this, &ProjectManager::onProjectChanged);
+    connect(&fileSystemWatcher, &MyPathWatcher::networkLost, this, &ProjectManager::onNetworkLost);
+    connect(&locks, &SessionLocks::sessionRefreshed, this, &ProjectManager::updateProjectFiles);
 }
+
+ProjectManager::~ProjectManager() = default;
+
+int ProjectManager::refreshIntervalMs()
+{
+    const int seconds = getSettings()->value(QStringLiteral("lockTimeoutSeconds"), LOCK_EXPIRES).toInt();
+    return int(qint64(seconds) * 1000 / 4);
+}
+
+// ------------------------------------------------------- start-up work
 
 void ProjectManager::updateConfiguration() {}
 
@@ -20,18 +94,21 @@ void ProjectManager::cleanImport(QFile *) {}
 
 void ProjectManager::setupKnownProjectInfoDict() {}
 
+// ------------------------------------------------------------ catalogue
+
 ProjectIdentity ProjectManager::getProjectNameIdVersionSizeDatetime(const QString &path, bool) const
 {
-    QFile file(path);
-    if (!path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
+    if (!endsWith(path, ".json"))
         return {};
-    const QJsonObject project = QJsonDocument::fromJson(file.readAll()).object();
+    const std::optional<Json> project = JsonStore::readFile(path);
+    if (!project || !project->is_object())
+        return {};
     ProjectIdentity identity;
-    identity.name = project.value(QLatin1String("projectName")).toString();
-    identity.id = project.value(QLatin1String("projectId")).toString();
-    identity.version = project.value(QLatin1String("versionId")).toString();
-    identity.signCount = project.value(QLatin1String("signCount")).toInt(-1);
-    identity.modified = project.value(QLatin1String("modifiedDateTime")).toString();
+    identity.name = JsonStore::text(*project, "projectName");
+    identity.id = JsonStore::text(*project, "projectId");
+    identity.version = JsonStore::text(*project, "versionId");
+    identity.signCount = int(JsonStore::integer(*project, "signCount", -1));
+    identity.modified = JsonStore::text(*project, "modifiedDateTime");
     return identity;
 }
 
@@ -40,10 +117,520 @@ bool ProjectManager::minTalvoVersionCheck(const QString &) const
     return true;
 }
 
+void ProjectManager::setKnownProjectInfo(const QString &path, const KnownProjectRecord &record)
+{
+    QMutexLocker locker(&catalogueMutex);
+    known_project_info_dict.insert(QDir::cleanPath(path), record);
+}
+
+std::optional<KnownProjectRecord> ProjectManager::knownProjectInfo(const QString &path) const
+{
+    QMutexLocker locker(&catalogueMutex);
+    const auto found = known_project_info_dict.constFind(QDir::cleanPath(path));
+    if (found == known_project_info_dict.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void ProjectManager::amendProjectList(const QString &projectFile)
+{
+    // The location is the folder that holds the dictionary folder.
+    const QString location = QFileInfo(QFileInfo(projectFile).absolutePath()).absolutePath();
+    auto settings = getSettings();
+    QStringList locations = asStringList(settings->value(QStringLiteral("projectDirectories")));
+    if (locations.contains(location))
+        return;
+    locations.append(location);
+    settings->setValue(QStringLiteral("projectDirectories"), locations);
+}
+
+// ------------------------------------------------------------- opening
+
+Project *ProjectManager::openProject(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    BusyCursor busy;
+    Project *opened = loadProject(path);
+    if (!opened) {
+        forgetDictionaryLocks();
+        return nullptr;
+    }
+    if (opened->jsn.is_null() || opened->jsn.empty()) {
+        delete opened;
+        QCoreApplication::processEvents();
+        return nullptr;
+    }
+    // A legacy conversion opens its result through this function again.
+    if (project.get() == opened)
+        return opened;
+    setKnownProjectInfo(opened->filename(), {opened->writePermission, opened->name, opened->id, opened->version_id,
+                                             qint64(opened->signs.size()), opened->last_save_datetime});
+    amendProjectList(opened->filename());
+    setCurrentProject(std::unique_ptr<Project>(opened));
+    removals.setPossibleRemovals(project->project_dir());
+    setProjectSettings();
+    if (project->writePermission)
+        openSession();
+    else
+        forgetDictionaryLocks();
+    return project.get();
+}
+
+Project *ProjectManager::loadProject(const QString &path)
+{
+    if (endsWith(path, ".json")) {
+        if (!minTalvoVersionCheck(path))
+            return nullptr;
+        return new Project(path);
+    }
+    if (QFileInfo::exists(path) && (endsWith(path, ".sqlite") || endsWith(path, ".enc")))
+        return openLegacyProject(path);
+    return nullptr;
+}
+
+Project *ProjectManager::openLegacyProject(const QString &path)
+{
+    QString database = path;
+    if (endsWith(path, ".enc")) {
+        const std::optional<QString> plain = unsecure(path, true);
+        if (!plain)
+            return nullptr;
+        database = *plain;
+    }
+    if (!endsWith(database, ".sqlite"))
+        return nullptr;
+    const QString backup = database + QStringLiteral("-backup");
+    if (QFileInfo::exists(backup)) {
+        QFile::remove(database);
+        QFile::copy(backup, database);
+    } else {
+        QFile::copy(database, backup);
+    }
+    const std::optional<QString> converted = ProjectUpdater().update(database);
+    Project *opened = converted ? openProject(*converted) : nullptr;
+    QFile::remove(backup);
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+void ProjectManager::openSession()
+{
+    locks.openProjectSession(project->project_dir());
+    locks.bindDictionary(project->project_dir(), project->id);
+    QCoreApplication::processEvents();
+    getSettings()->sync();
+    fileSystemWatcher.addPath(project->filename());
+    updateProjectFiles();
+}
+
+void ProjectManager::forgetDictionaryLocks()
+{
+    locks.unbindDictionary();
+}
+
+void ProjectManager::updateProjectFiles()
+{
+    if (!project || !locks.hasSession())
+        return;
+    if (project->project_updates && locks.acquireProjectLock(nullptr)) {
+        project->updateProject();
+        project->project_updates = false;
+        locks.releaseProjectLock();
+    }
+    const QString edited = editedSignId();
+    for (qsizetype index = project->sign_updates.size() - 1; index >= 0; --index) {
+        const SignPtr pending = project->sign_updates.at(index);
+        const QString id = signIdText(pending->id);
+        // A sign this session is editing waits until editing ends.
+        if (id.isEmpty() || id == edited || !locks.acquireSignLocks({id}, QString()))
+            continue;
+        if (locks.holdsSignLock(id)) {
+            project->updateSignFile(pending);
+            project->sign_updates.removeAt(index);
+        }
+        locks.releaseSignLock(locks.signLockPath(id));
+    }
+}
+
+void ProjectManager::setProjectSettings()
+{
+    langSettings.setProjectSettings();
+}
+
+void ProjectManager::useLanguagesOf(const Project *opened)
+{
+    QList<LanguageRef> languages;
+    if (opened) {
+        for (const WrittenLanguage &language : opened->writtenLanguages)
+            languages.append({int(language.id), language.name});
+    }
+    langSettings.setDictionary(opened ? opened->filename() : QString(), languages);
+}
+
+void ProjectManager::reloadCurrentProject()
+{
+    if (!project)
+        return;
+    auto reloaded = std::make_unique<Project>(project->filename());
+    if (reloaded->jsn.is_null() || reloaded->jsn.empty())
+        return;
+    setCurrentProject(std::move(reloaded));
+    emit project_reloaded();
+    if (std::optional<KnownProjectRecord> known = knownProjectInfo(project->filename())) {
+        known->modified = project->last_save_datetime;
+        setKnownProjectInfo(project->filename(), *known);
+    }
+}
+
+std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
+{
+    MyApp *app = MyApp::instance();
+    QWidget *parent = (app && app->startup_widget && app->startup_widget->isVisible())
+        ? static_cast<QWidget *>(app->startup_widget.data())
+        : mainWindow();
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::RichText);
+    box.setWindowTitle(QStringLiteral(" "));
+    box.setText(QStringLiteral("<strong>") + archivePath.toHtmlEscaped() + QStringLiteral("</strong>"));
+    box.setInformativeText(tr("This is a PELDA file and needs to be imported before opening.") + QStringLiteral("<br>")
+                           + tr("Do you want to import it now?"));
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    yes->setIcon(QIcon(QStringLiteral(":/thumb_up.png")));
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    no->setIcon(QIcon(QStringLiteral(":/thumb_down.png")));
+    box.setDefaultButton(no);
+    if (DialogAnswerer::ask(box) != yes)
+        return std::nullopt;
+    Importer(this).importProject(archivePath);
+    return true;
+}
+
+// ------------------------------------------------------------- closing
+
+void ProjectManager::closeProject(bool emitClosed, bool network)
+{
+    if (!project)
+        return;
+    if (network) {
+        locks.releaseSignLocks(true);
+        locks.releaseProjectLock();
+        locks.releaseFullProjectLock();
+        locks.releaseProjectIDLock();
+        fileSystemWatcher.removePath(project->filename());
+    } else {
+        locks.forgetHeldLocks();
+    }
+    locks.closeProjectSession();
+    forgetDictionaryLocks();
+    cleanTempDir();
+    removals.removeDeletedFilesOnClose(project->project_dir());
+    sign = emptyRecord();
+    setCurrentProject(nullptr);
+    if (emitClosed)
+        emit project_closed();
+}
+
+// -------------------------------------------------------- change tests
+
+bool ProjectManager::projectTimestampChanged() const
+{
+    if (!project)
+        return false;
+    const std::optional<Json> onDisk = JsonStore::readFile(project->filename());
+    if (!onDisk || !onDisk->is_object() || onDisk->empty())
+        return false;
+    return JsonStore::text(*onDisk, "timeStamp") != project->getModifiedTimeStampProject();
+}
+
+bool ProjectManager::pendingProjectTimestampChange() const
+{
+    return project && project->checkOtherUsersProjectDateTime(false).value_or(false);
+}
+
+bool ProjectManager::projectChanged() const
+{
+    return projectTimestampChanged() || pendingProjectTimestampChange();
+}
+
+// ------------------------------------------------------------ watching
+
+void ProjectManager::onProjectChanged()
+{
+    if (projectTimestampChanged())
+        emit project_changed();
+}
+
+void ProjectManager::onNetworkLost(const QString &path)
+{
+    const QString shortText = tr("Connection to dictionary lost");
+    QString longText = shortText;
+    if (project && project->filename().startsWith(path)) {
+        longText = QStringLiteral("<center>") + shortText + QStringLiteral("<br>") + project->name.toHtmlEscaped()
+            + QStringLiteral("<br>") + tr("This dictionary has been closed.") + QStringLiteral("</center>");
+        closeProject(true, false);
+    }
+    emit show_warning(shortText, longText);
+}
+
+// ----------------------------------------------------------------- locks
+
+QString ProjectManager::editedSignId() const
+{
+    return editing && sign && sign->jsn ? signIdText(sign->id) : QString();
+}
+
+bool ProjectManager::acquireSignLocks(const QStringList &signIds)
+{
+    const QString current = sign && sign->jsn ? signIdText(sign->id) : QString();
+    return locks.acquireSignLocks(signIds, current);
+}
+
+bool ProjectManager::acquireProjectLock(QWidget *widget, bool ignore_merge_lock)
+{
+    return locks.acquireProjectLock(widget, ignore_merge_lock);
+}
+
+bool ProjectManager::acquireFullProjectLock(QWidget *widget, bool ignore_merge_lock, const QString &message)
+{
+    return locks.acquireFullProjectLock(widget, ignore_merge_lock, message);
+}
+
+bool ProjectManager::acquireProjectIDLock()
+{
+    return locks.acquireProjectIDLock(mainWindow());
+}
+
+bool ProjectManager::lockedForEditing(QWidget *widget)
+{
+    return locks.lockedForEditing(widget ? widget : mainWindow());
+}
+
+bool ProjectManager::lockedForMerging(QWidget *widget)
+{
+    return locks.lockedForMerging(widget ? widget : mainWindow());
+}
+
+QWidget *ProjectManager::mainWindow() const
+{
+    MyApp *app = MyApp::instance();
+    return app ? static_cast<QWidget *>(app->getMainWindow()) : nullptr;
+}
+
+// ------------------------------------------------------ write permission
+
+bool ProjectManager::authorizeUser() const
+{
+    return project ? project->writePermission : true;
+}
+
+std::optional<QString> ProjectManager::secure(const QString &path, bool inplace)
+{
+    return WritePermission::secure(path, inplace);
+}
+
+std::optional<QString> ProjectManager::unsecure(const QString &path, bool inplace)
+{
+    return WritePermission::unsecure(path, inplace);
+}
+
+void ProjectManager::setReadWrite(bool readWrite)
+{
+    if (!project)
+        return;
+    QFile file(project->filename());
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+    file.setPermissions(readWrite ? readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser : readOnly);
+    project->writePermission = readWrite;
+    if (std::optional<KnownProjectRecord> known = knownProjectInfo(project->filename())) {
+        known->readWrite = readWrite;
+        setKnownProjectInfo(project->filename(), *known);
+    }
+}
+
+// ------------------------------------------------------- dates and getters
+
+double ProjectManager::getTalvoDateTime(const QDateTime &dateTime)
+{
+    return DateTimes::getTalvoDateTime(Moment::fromQDateTime(dateTime));
+}
+
+QDateTime ProjectManager::to_local_datetime(const QDateTime &dateTime)
+{
+    return DateTimes::to_local_datetime(dateTime);
+}
+
 QString ProjectManager::getCurrentDateTimeStr(const QString &isoDateTime) const
 {
-    const QDateTime when = QDateTime::fromString(isoDateTime, Qt::ISODateWithMs);
-    if (!when.isValid())
+    QString text = isoDateTime;
+    if (text.isEmpty() && project)
+        text = project->last_save_datetime;
+    const std::optional<Moment> moment = DateTimes::readStored(text);
+    return moment ? DateTimes::displayText(*moment) : QString();
+}
+
+std::optional<QDateTime> ProjectManager::fromIsoFormat(const QString &text)
+{
+    const std::optional<Moment> moment = DateTimes::fromIsoFormat(text);
+    return moment ? std::optional<QDateTime>(moment->toQDateTime()) : std::nullopt;
+}
+
+std::optional<QString> ProjectManager::current_project_filename() const
+{
+    return project ? std::optional<QString>(project->filename()) : std::nullopt;
+}
+
+QString ProjectManager::getCurrentProjectDir() const
+{
+    return project ? project->project_dir() : QString();
+}
+
+QString ProjectManager::getCurrentProjectName() const
+{
+    return project ? project->name : QString();
+}
+
+QString ProjectManager::getCurrentProjectSignLanguage() const
+{
+    return project ? project->sign_language : QString();
+}
+
+QString ProjectManager::getCurrentProjectVersionId() const
+{
+    return project ? project->version_id : QString();
+}
+
+QString ProjectManager::getCurrentProjectCreator() const
+{
+    return project ? project->project_creator : QString();
+}
+
+void ProjectManager::setCurrentProject(std::unique_ptr<Project> opened)
+{
+    useLanguagesOf(opened.get());
+    project = std::move(opened);
+}
+
+SignPtr ProjectManager::emptyRecord() const
+{
+    return project ? std::make_shared<Sign>(*project, nullptr) : nullptr;
+}
+
+// ----------------------------------------------------------- editing
+
+void ProjectManager::enterEditingMode()
+{
+    editing = true;
+}
+
+void ProjectManager::leaveEditingMode()
+{
+    if (inactivity_timer)
+        inactivity_timer->stop();
+    editing = false;
+    if (sign && sign->jsn && !sign->isNew)
+        return;
+    sign = emptyRecord();
+    signs = {sign};
+    emit signs_found(signs);
+}
+
+void ProjectManager::onAmended()
+{
+    bool anythingDirty = false;
+    if (QObject *window = mainWindow())
+        QMetaObject::invokeMethod(window, "dirty", Qt::DirectConnection, Q_RETURN_ARG(bool, anythingDirty));
+    emit dirty(anythingDirty);
+}
+
+void ProjectManager::cleanupNewSign()
+{
+    if (!sign || !sign->jsn || !sign->isNew || !project)
+        return;
+    const QString stub = project->project_dir() + QStringLiteral("/_signs/") + signIdText(sign->id) + QStringLiteral(".json");
+    if (!QFileInfo::exists(stub))
+        return;
+    locks.releaseSignLock(stub + QStringLiteral(".lock"));
+    QFile::remove(stub);
+    sign.reset();
+}
+
+// ------------------------------------------------ languages and fonts
+
+QString ProjectManager::getLangName(int id) const
+{
+    if (!project)
         return {};
-    return when.toLocalTime().toString(QStringLiteral("ddd,  dd MMM yyyy HH:mm:ss"));
+    return langSettings.getLangName(id).value_or(QString());
+}
+
+void ProjectManager::setLanguages(const QVariantList &rows)
+{
+    if (DictionarySettings::rowsChangeLanguageSet(rows))
+        emit lang_list_changed();
+}
+
+void ProjectManager::setSelectedLangIds(const QVariantList &idsOrNames)
+{
+    if (langSettings.setSelectedLangIds(idsOrNames))
+        emit lang_selection_change();
+}
+
+void ProjectManager::setSearchLangId(const QVariant &idOrName)
+{
+    if (langSettings.setSearchLangId(idOrName))
+        emit search_lang_change();
+}
+
+QString ProjectManager::getSearchFontFamily() const
+{
+    return getFontFamily(getLangName(search_lang_id()));
+}
+
+void ProjectManager::setFontSizes(const QList<QPair<QVariant, int>> &sizes)
+{
+    for (const auto &[key, size] : sizes) {
+        const LanguageRef language = langSettings.languageOf(key);
+        setFontSize(language.name, size);
+        emit font_size_change(language.id, size);
+    }
+}
+
+void ProjectManager::setFontFamilies(const QList<QPair<QVariant, QString>> &families)
+{
+    for (const auto &[key, family] : families) {
+        const LanguageRef language = langSettings.languageOf(key);
+        setFontFamily(language.name, family);
+        emit font_family_change(language.id, family);
+    }
+}
+
+void ProjectManager::setAutoKeyboard(Qt::CheckState state)
+{
+    auto settings = getSettings();
+    settings->setValue(QStringLiteral("autoKeyboardSwitchState"), int(state));
+    settings->sync();
+}
+
+QString ProjectManager::getTalvoVersion()
+{
+    return getSettings()->value(QStringLiteral("Version"), QStringLiteral("0.0.0")).toString();
+}
+
+QString ProjectManager::getProjectTalvoVersion() const
+{
+    if (project && !project->talvo_version.isEmpty())
+        return project->talvo_version;
+    return getTalvoVersion();
+}
+
+QString ProjectManager::getCurrentUILang()
+{
+    const QString display = getSettings()->value(QStringLiteral("displayLang")).toString();
+    MyApp *app = MyApp::instance();
+    if (display.isEmpty() || !app || !app->translation_dict.contains(display))
+        return QStringLiteral("en");
+    return QFileInfo(app->translation_dict.value(display).first).completeBaseName();
 }

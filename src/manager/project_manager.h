@@ -1,9 +1,28 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "manager/dictionary_settings.h"
+#include "manager/my_path_watcher.h"
+#include "manager/record_ids.h"
+#include "manager/removal_queue.h"
+#include "manager/session_locks.h"
+#include "manager/write_permission.h"
+#include "model/sign_records.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class Project;
 class QFile;
+class QTimer;
+class QWidget;
 
 // Identity of a dictionary file as the catalogue reads it.
 struct ProjectIdentity
@@ -15,25 +34,197 @@ struct ProjectIdentity
     QString modified;
 };
 
-// The one dictionary manager of the program.
+// What the catalogue knows of one dictionary file.
+struct KnownProjectRecord
+{
+    bool readWrite = false;
+    QString name;
+    QString id;
+    QString version;
+    qint64 signCount = -1;
+    QString modified;
+};
+
+// The one dictionary manager of the program: it holds the open dictionary,
+// the current sign and the editing state, and offers opening, closing,
+// locks, watching, write-permission checks and the per-dictionary settings.
+// The work itself is done by the parts it holds: `locks` (sessions and lock
+// files), `fileSystemWatcher`, `permissions`, `removals` and `langSettings`.
 class ProjectManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProjectManager(QObject *parent = nullptr);
+    // The lock expiry used when `lockTimeoutSeconds` is not set.
+    static constexpr int LOCK_EXPIRES = 1800;
 
-    // Start-up work (run by the application object).
+    explicit ProjectManager(QObject *parent = nullptr);
+    ~ProjectManager() override;
+
+    // ---- start-up work (run by the application object) ----------------
     void updateConfiguration();
     void cleanTempDir();
     void cleanExportDir(QFile *crashLog);
     void cleanImport(QFile *crashLog);
     void setupKnownProjectInfoDict();
 
-    // Catalogue queries.
+    // ---- catalogue ------------------------------------------------------
     ProjectIdentity getProjectNameIdVersionSizeDatetime(const QString &path, bool fresh = false) const;
     bool minTalvoVersionCheck(const QString &path) const;
+    void setKnownProjectInfo(const QString &path, const KnownProjectRecord &record);
+    std::optional<KnownProjectRecord> knownProjectInfo(const QString &path) const;
+    void amendProjectList(const QString &projectFile);
 
-    // Display form of a stored date-time.
+    // ---- opening, reloading, closing -----------------------------------
+    Project *openProject(const QString &path);
+    void reloadCurrentProject();
+    std::optional<bool> openPeldaProject(const QString &archivePath);
+    void closeProject(bool emit = true, bool network = true);
+    void addPossibleRemoval(const QString &path) { removals.addPossibleRemoval(path); }
+    void removePossibleRemoval(const QString &path) { removals.removePossibleRemoval(path); }
+    const QStringList &possible_removals() const { return removals.possible_removals(); }
+    void setProjectSettings();
+    void updateProjectFiles();
+    bool projectTimestampChanged() const;
+    bool projectChanged() const;
+    bool pendingProjectTimestampChange() const;
+    int default_lang_id() const { return langSettings.default_lang_id(); }
+
+    // ---- locks and sessions ---------------------------------------------
+    bool acquireSignLocks(const QStringList &signIds = {});
+    bool acquireProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false);
+    bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
+                                const QString &message = QString());
+    bool acquireProjectIDLock();
+    void releaseSignLock(const QString &lockFile) { locks.releaseSignLock(lockFile); }
+    void releaseSignLocks(bool all = false) { locks.releaseSignLocks(all); }
+    void releaseProjectLock() { locks.releaseProjectLock(); }
+    void releaseFullProjectLock(QObject *holder = nullptr) { locks.releaseFullProjectLock(holder); }
+    void releaseProjectIDLock() { locks.releaseProjectIDLock(); }
+    bool isProjectFullyLocked() const { return locks.isProjectFullyLocked(); }
+    bool lockedForEditing(QWidget *widget = nullptr);
+    bool lockedForMerging(QWidget *widget = nullptr);
+    bool lockFileHasExpired(const QString &path) const { return locks.lockFileHasExpired(path); }
+    bool isMyLock(const QString &path) const { return locks.isMyLock(path); }
+    std::optional<QString> getLockSessionFromFile(const QString &path) const { return locks.getLockSessionFromFile(path); }
+    QStringList getProjectUsers(const QString &projectFile) const { return locks.getProjectUsers(projectFile); }
+    QStringList getOtherProjectUsers(const QString &path) const { return locks.getOtherProjectUsers(path); }
+    std::optional<QString> thisUser() const { return locks.thisUser(); }
+    void removeExpiredLocks() { locks.removeExpiredLocks(); }
+
+    // ---- write permission -----------------------------------------------
+    bool isReadWrite(const QString &path) const { return permissions.isReadWrite(path); }
+    static bool isSqliteReadWrite(const QString &path) { return WritePermission::isSqliteReadWrite(path); }
+    bool isWritableLocation(const QString &path) { return permissions.isWritableLocation(path); }
+    bool authorizeUser() const;
+    static std::optional<QString> secure(const QString &path, bool inplace = false);
+    static std::optional<QString> unsecure(const QString &path, bool inplace = false);
+    void setReadWrite(bool readWrite);
+
+    // ---- dates, ids and the open dictionary's getters --------------------
+    static double getTalvoDateTime(const QDateTime &dateTime);
+    static QDateTime to_local_datetime(const QDateTime &dateTime);
     QString getCurrentDateTimeStr(const QString &isoDateTime = QString()) const;
+    static std::optional<QDateTime> fromIsoFormat(const QString &text);
+    qint64 getNewId() { return ids.getNewId(); }
+    qint64 getNewSignId() { return getNewId(); }
+    qint64 getNewSenseId() { return getNewId(); }
+    qint64 getNewSentenceId() { return getNewId(); }
+    qint64 getNewExtraMediaId() { return getNewId(); }
+    QString getTempId() { return ids.getTempId(); }
+    std::optional<QString> current_project_filename() const;
+    QString getCurrentProjectDir() const;
+    QString getCurrentProjectName() const;
+    QString getCurrentProjectSignLanguage() const;
+    QString getCurrentProjectVersionId() const;
+    QString getCurrentProjectCreator() const;
+    void setCurrentProject(std::unique_ptr<Project> project);
+    bool ableToEdit() const { return authorizeUser(); }
+    Project *currentProject() const { return project.get(); }
+
+    // ---- editing state ----------------------------------------------------
+    void enterEditingMode();
+    void leaveEditingMode();
+    void onDeleteSign(bool flag) { delete_flag = flag; }
+    void onAmended();
+    void extraMediaAdded() { onAmended(); }
+    void extraMediaRemoved() { onAmended(); }
+    void cleanupNewSign();
+
+    // ---- languages, fonts and versions -----------------------------------
+    int getLangId(const QString &name) const { return langSettings.getLangId(name); }
+    QString getLangName(int id) const;
+    QList<int> getProjectLangIds() const { return langSettings.getProjectLangIds(); }
+    QList<int> getLangOrder() const { return getProjectLangIds(); }
+    void setLanguages(const QVariantList &rows);
+    void setSelectedLangIds(const QVariantList &idsOrNames);
+    void setSearchLangId(const QVariant &idOrName);
+    static QString getFontFamily(const QString &name) { return DictionarySettings::getFontFamily(name); }
+    static int getFontSize(const QString &name) { return DictionarySettings::getFontSize(name); }
+    int getFontSizeById(int id) const { return langSettings.getFontSizeById(id); }
+    int getSearchFontSize() const { return getFontSizeById(search_lang_id()); }
+    QString getSearchFontFamily() const;
+    static void setFontSize(const QString &name, int size) { DictionarySettings::setFontSize(name, size); }
+    static void setFontFamily(const QString &name, const QString &family) { DictionarySettings::setFontFamily(name, family); }
+    void setFontSizes(const QList<QPair<QVariant, int>> &sizes);
+    void setFontFamilies(const QList<QPair<QVariant, QString>> &families);
+    static void setAutoKeyboard(Qt::CheckState state);
+    static QString getTalvoVersion();
+    QString getProjectTalvoVersion() const;
+    static QString getCurrentUILang();
+    const QList<int> &selected_lang_ids() const { return langSettings.selected_lang_ids; }
+    int search_lang_id() const { return langSettings.search_lang_id; }
+
+    // ---- state ------------------------------------------------------------
+    SignPtr sign; // none, the current sign, or an empty record
+    QList<SignPtr> signs;
+    bool delete_flag = false;
+    bool editing = false;
+    QPointer<QWidget> edit_widget;
+    QPointer<QTimer> inactivity_timer;
+
+    SessionLocks locks;
+    MyPathWatcher fileSystemWatcher;
+
+public Q_SLOTS:
+    void onProjectChanged();
+    void onNetworkLost(const QString &path);
+
+Q_SIGNALS:
+    void project_closed();
+    void project_changed();
+    void project_reloaded();
+    void signs_found(const QList<SignPtr> &signs);
+    void show_warning(const QString &shortText, const QString &longText);
+    void show_info(const QString &shortText, const QString &longText);
+    void show_message(const QString &text);
+    void lang_selection_change();
+    void search_lang_change();
+    void lang_list_changed();
+    void font_size_change(int langId, int size);
+    void font_family_change(int langId, const QString &family);
+    void lang_order_change(const QList<int> &langIds);
+    void dirty(bool isDirty);
+    void save_finished();
+    void abort_save();
+    void save_progress(const QString &path, int progress, double duration, bool complete);
+
+private:
+    static int refreshIntervalMs();
+    Project *loadProject(const QString &path);
+    Project *openLegacyProject(const QString &path);
+    void openSession();
+    void forgetDictionaryLocks();
+    void useLanguagesOf(const Project *opened);
+    QString editedSignId() const;
+    SignPtr emptyRecord() const;
+    QWidget *mainWindow() const;
+
+    std::unique_ptr<Project> project;
+    RecordIds ids;
+    RemovalQueue removals;
+    DictionarySettings langSettings;
+    WritePermission permissions;
+    mutable QMutex catalogueMutex;
+    QHash<QString, KnownProjectRecord> known_project_info_dict;
 };

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "app/app_constants.h"
+#include "app/progress_dlg.h"
 #include "app/my_app.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
@@ -59,3 +60,8 @@ void MainWindow::initialProjectSelection(const QString &choice)
 void MainWindow::show_docks() {}
 
 void MainWindow::onScreenGeometryChanged(const QRect &) {}
+
+void MainWindow::abortSave()
+{
+    setEnabled(true);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+class ProgressDlg;
 class QScreen;
 
 // The program's main window. For now a shell that the start-up hands over to.
@@ -19,10 +21,14 @@ public:
 
     QScreen *current_screen = nullptr;
     QString current_resolution;
+    // The progress dialog of the save under way (see MyApp::getProgressDlg).
+    QPointer<ProgressDlg> progress_dlg;
 
 public Q_SLOTS:
     void onDisplayLangChange(const QString &language);
     void initialProjectSelection(const QString &choice);
     void show_docks();
     void onScreenGeometryChanged(const QRect &geometry);
+    // The progress dialog's Cancel: the window comes back to life.
+    void abortSave();
 };

@@ -71,6 +71,19 @@ QString FakeWebSite::Request::queryValue(const QString &key) const
     return {};
 }
 
+QStringList FakeWebSite::Request::formKeys() const
+{
+    QStringList keys;
+    for (const auto &item : QUrlQuery(QString::fromUtf8(body)).queryItems())
+        keys.append(item.first);
+    return keys;
+}
+
+QString FakeWebSite::Request::formValue(const QString &key) const
+{
+    return QUrlQuery(QString::fromUtf8(body)).queryItemValue(key, QUrl::FullyDecoded);
+}
+
 FakeWebSite::FakeWebSite(QObject *parent)
     : QObject(parent)
 {
@@ -86,6 +99,15 @@ QString FakeWebSite::root() const
 void FakeWebSite::serveAsTalvoWebsite() const
 {
     qputenv("TALVO_WEBSITE", root().toLatin1());
+}
+
+QString FakeWebSite::closedRoot()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 unused = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(unused);
 }
 
 void FakeWebSite::setAnswer(const QString &path, const Answer &answer)
@@ -133,7 +155,8 @@ void FakeWebSite::onReadyRead(QTcpSocket *socket)
         return;
     data.clear();
     m_requests.append(request);
-    respond(socket, request);
+    if (!m_held.contains(request.path))
+        respond(socket, request);
 }
 
 void FakeWebSite::respond(QTcpSocket *socket, const Request &request)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <functional>
 
@@ -31,6 +32,9 @@ public:
 
         QByteArray header(const QByteArray &name) const;
         QString queryValue(const QString &key) const;
+        // The keys and a decoded value of a form-encoded body.
+        QStringList formKeys() const;
+        QString formValue(const QString &key) const;
     };
 
     struct Answer
@@ -48,10 +52,14 @@ public:
     QString root() const;
     // Points the environment variable TALVO_WEBSITE at this server.
     void serveAsTalvoWebsite() const;
+    // A root on 127.0.0.1 where nothing listens.
+    static QString closedRoot();
 
     void setAnswer(const QString &path, const Answer &answer);
     void setHandler(const QString &path, Handler handler);
     static Answer redirect(const QString &location, int status = 302);
+    // Requests to `path` are recorded but never answered.
+    void hold(const QString &path) { m_held.append(path); }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &path) const;
@@ -65,4 +73,5 @@ private:
     QHash<QString, Handler> m_handlers;
     QHash<QTcpSocket *, QByteArray> m_pending;
     QList<Request> m_requests;
+    QStringList m_held;
 };

@@ -5,6 +5,7 @@
 //   tests_<folder> --talvo-main [args]              runs the real program's
 //                                                   entry (for whole-program
 //                                                   tests started as children)
+//   tests_<folder> --child <name> [args]            runs a registered child mode
 #include "app/my_app.h"
 #include "app/talvo_main.h"
 #include "test_registry.h"
@@ -28,6 +29,17 @@ std::vector<Entry> &entries()
 Registrar::Registrar(const char *name, AppKind app, std::function<std::unique_ptr<QObject>()> make)
 {
     entries().push_back({QString::fromLatin1(name), app, std::move(make)});
+}
+
+std::vector<std::pair<QString, ChildMain>> &childModes()
+{
+    static std::vector<std::pair<QString, ChildMain>> all;
+    return all;
+}
+
+ChildRegistrar::ChildRegistrar(const char *name, ChildMain main)
+{
+    childModes().emplace_back(QString::fromLatin1(name), std::move(main));
 }
 
 static QString &sandboxPath()
@@ -98,6 +110,16 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--talvo-main") == 0) {
         argv[1] = argv[0];
         return talvoMain(argc - 1, argv + 1);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        for (const auto &[name, childMain] : TestRegistry::childModes()) {
+            if (name == QLatin1String(argv[2])) {
+                argv[2] = argv[0];
+                return childMain(argc - 2, argv + 2);
+            }
+        }
+        std::fprintf(stderr, "unknown child mode %s\n", argv[2]);
+        return 2;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const auto &entry : TestRegistry::entries())

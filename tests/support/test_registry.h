@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Every test class registers itself here; one test program per folder runs
@@ -29,12 +30,25 @@ struct Registrar
     Registrar(const char *name, AppKind app, std::function<std::unique_ptr<QObject>()> make);
 };
 
+// A child mode: code a test runs in a child process of its own program
+// (`tests_<folder> --child <name> [args]`), with the parent's environment.
+using ChildMain = std::function<int(int argc, char **argv)>;
+std::vector<std::pair<QString, ChildMain>> &childModes();
+
+struct ChildRegistrar
+{
+    ChildRegistrar(const char *name, ChildMain main);
+};
+
 // The private folder this test run works in; HOME, XDG_CONFIG_HOME and
 // TMPDIR point inside it.
 QString sandbox();
 
 } // namespace TestRegistry
 
+// Registers a child mode `name` (an identifier) run by `function`.
+#define TALVO_CHILD_MODE(name, function)                                                                    \
+    static const TestRegistry::ChildRegistrar talvoChild##name(#name, function);
 // Registers a Qt Test class run under a plain QApplication.
 #define TALVO_TEST(Class)                                                                                    \
     static const TestRegistry::Registrar talvoRegistrar##Class(#Class, TestRegistry::AppKind::Plain,        \

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QDialog;
+class QMessageBox;
+
+// Every modal question and message box of the program is run through here.
+// Tests (and the dictionary driver) give the answers in advance: a queued
+// answer presses the button with that text instead of running the box. With
+// no answer queued the box runs modally as usual, unless unattended mode is
+// on, in which case its default button is taken.
+class DialogAnswerer
+{
+public:
+    // Queues the answer to the next question: a button's text (mnemonic
+    // ampersands ignored), or "accept" / "reject" for other dialogs.
+    static void answer(const QString &buttonText);
+    // Queues an answer that acts on the next dialog itself: the dialog is
+    // shown without blocking, `action` types or clicks in it, and a dialog
+    // still open afterwards is rejected.
+    static void answerWith(std::function<void(QDialog &)> action);
+    static void clearAnswers();
+    static int pendingAnswers();
+
+    // For programs that run without a person in front of them.
+    static void setUnattended(bool on);
+
+    // Runs a message box and answers the button that was clicked (none when
+    // the box was closed without one).
+    static QAbstractButton *ask(QMessageBox &box);
+
+    // Runs a dialog; answers QDialog::Accepted or QDialog::Rejected.
+    static int run(QDialog &dialog);
+
+    // The plain texts of the boxes asked so far (text and informative text,
+    // one line each), oldest first; clearing starts a new record.
+    static QStringList askedTexts();
+    static void clearAsked();
+};

@@ -1,0 +1,153 @@
+#include "app/error_message_box.h"
+
+#include "app/my_app.h"
+#include "app/report_sending.h"
+#include "app/report_site_client.h"
+#include "app/send_report_thread.h"
+#include "app/settings_store.h"
+#include "app/system_info.h"
+#include "window/main_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+void showStatus(const QString &text)
+{
+    if (MainWindow *window = MyApp::instance() ? MyApp::instance()->getMainWindow() : nullptr)
+        window->statusBar()->showMessage(text);
+}
+
+ErrorLogs &logs()
+{
+    return MyApp::instance()->logs();
+}
+
+} // namespace
+
+ErrorMessageBox::ErrorMessageBox(Kind boxKind, QWidget *owner)
+    : MessageBox(owner)
+    , kind(boxKind)
+{
+    const bool reachable = ReportSiteClient::reachable();
+    task = reachable ? AcceptTask::Send : AcceptTask::Save;
+    const QString acceptText = reachable ? tr("Send error report") : tr("Save");
+    const bool error = kind == Kind::Error;
+    setupGui(error ? tr("Talvo Error") : tr("Talvo Error Report"),
+             error ? QStringLiteral("color: red;") : QStringLiteral("color: palette(highlight);"), tr("Description:"),
+             acceptText, QStringLiteral(":/mail_error.png"), reachable, true);
+    setSizeGripEnabled(false);
+    connect(nextButton, &QPushButton::clicked, this, &ErrorMessageBox::setNextMessage);
+}
+
+ErrorMessageBox::~ErrorMessageBox() = default;
+
+void ErrorMessageBox::setErrorMessages(const ErrorRecordList &records)
+{
+    if (records.isEmpty())
+        return;
+    errors = records;
+    const bool several = errors.size() > 1;
+    nextButton->setVisible(several);
+    counterLabel->setVisible(several);
+    showMessageAt(0);
+}
+
+void ErrorMessageBox::showMessageAt(int position)
+{
+    index = position;
+    const ErrorRecord &record = errors.at(index);
+    counterLabel->setText(QStringLiteral("<p>%1<br>(%2 - %3)</p>").arg(tr("Errors")).arg(index + 1).arg(errors.size()));
+    setUserText(record.user_comments);
+    setDetailedText(record.error_message + QStringLiteral("\n\n") + record.system_info);
+}
+
+void ErrorMessageBox::keepComment()
+{
+    if (index < errors.size())
+        errors[index].user_comments = getUserComments();
+}
+
+void ErrorMessageBox::setNextMessage()
+{
+    if (errors.isEmpty())
+        return;
+    keepComment();
+    showMessageAt(int((index + 1) % errors.size()));
+}
+
+void ErrorMessageBox::setDetailedText(const QString &message, const ErrorRecordList &)
+{
+    QString text = message;
+    text.remove(QLatin1String(TALVO_SOURCE_PREFIX));
+    MessageBox::setDetailedText(text, errors);
+}
+
+void ErrorMessageBox::onAccepted()
+{
+    keepComment();
+    MessageBox::onAccepted();
+}
+
+void ErrorMessageBox::saveErrors()
+{
+    if (errors.isEmpty()) {
+        errors.append({getUserComments(), msg, SystemInfo::userSystemInfo()});
+        logs().clearCrashReport();
+    }
+    logs().addErrorRecords(errors);
+}
+
+void ErrorMessageBox::saveReport()
+{
+    keepComment();
+    saveErrors();
+}
+
+void ErrorMessageBox::sendReport()
+{
+    send_complete = false;
+    keepComment();
+    saveErrors();
+    const ReportSiteClient::FormFields fields{
+        {QStringLiteral("user_email"), emailToSend()},
+        {QStringLiteral("user_message"), QString::fromUtf8(ErrorRecords::toJson(errors))},
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString waiting = tr("Sending error report, please wait...");
+    showStatus(waiting);
+    const ReportSending::Texts texts{
+        waiting,
+        QStringLiteral(" "),
+        !getSettings()->value(QStringLiteral("Testing"), false).toBool(),
+        tr("No Internet connection or Talvo website unavailable"),
+        tr("Choose 'Send error report'"),
+        QStringLiteral(":/mail_error.png"),
+    };
+    sender = std::make_unique<SendReportThread>();
+    const ReportSending::Outcome outcome =
+        ReportSending::run(this, *sender, QStringLiteral("/error_report.php"), fields, texts);
+    send_complete = true;
+    if (outcome != ReportSending::Outcome::Sent) {
+        hide();
+        QApplication::restoreOverrideCursor();
+        ReportSending::showNotSentNotice(outcome, texts);
+        showStatus(QString());
+        return;
+    }
+    logs().removeErrorRecords(errors);
+    QApplication::restoreOverrideCursor();
+    ReportSending::showSentBox(this);
+    showStatus(QString());
+    logs().clearCrashReport();
+}
+
+void ErrorMessageBox::onRejected()
+{
+    logs().resetErrorLog();
+    logs().clearCrashReport();
+    discarded = true;
+    reject();
+}

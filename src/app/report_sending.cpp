@@ -1,0 +1,91 @@
+#include "app/report_sending.h"
+
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "app/send_report_thread.h"
+#include "window/main_window.h"
+
+#include <QCheckBox>
+#include <QErrorMessage>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace ReportSending {
+
+namespace {
+
+constexpr int kNoticeMinWidth = 500;
+constexpr int kNoticeMinHeight = 200;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReportSending", text);
+}
+
+} // namespace
+
+Outcome run(QWidget *box, SendReportThread &sender, const QString &path, const ReportSiteClient::FormFields &fields,
+            const Texts &texts)
+{
+    QProgressDialog progress(box);
+    progress.setObjectName(QStringLiteral("sendProgress"));
+    if (texts.windowModal)
+        progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowTitle(texts.progressTitle);
+    progress.setLabelText(QStringLiteral("<p style='color: palette(highlight);'>%1</p>").arg(texts.waitLabel));
+    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/close.png")), tr("Cancel"), &progress);
+    progress.setCancelButton(cancel);
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    progress.show();
+
+    sender.setUrl(path);
+    sender.setParams(fields);
+    QEventLoop wait;
+    QObject::connect(&sender, &QThread::finished, &wait, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    sender.send();
+    if (!sender.isFinished() && !progress.wasCanceled())
+        wait.exec();
+    if (progress.wasCanceled()) {
+        sender.cancel();
+        progress.close();
+        return Outcome::Cancelled;
+    }
+    sender.wait();
+    progress.close();
+    return sender.success() ? Outcome::Sent : Outcome::Failed;
+}
+
+void showNotSentNotice(Outcome outcome, const Texts &texts)
+{
+    const bool cancelled = outcome == Outcome::Cancelled;
+    const QString heading = cancelled ? tr("Sending Cancelled") : texts.noInternetHeading;
+    const QString picture = QStringLiteral("<img src='%1' style='vertical-align: middle;'>");
+    QErrorMessage notice(MyApp::instance() ? MyApp::instance()->getMainWindow() : nullptr);
+    notice.setObjectName(QStringLiteral("notSentNotice"));
+    notice.setWindowTitle(cancelled ? tr("Sending Cancelled") : tr("No Internet"));
+    notice.setMinimumSize(kNoticeMinWidth, kNoticeMinHeight);
+    for (QCheckBox *again : notice.findChildren<QCheckBox *>())
+        again->hide();
+    notice.showMessage(QStringLiteral("<h3 style='color: red;'>%1</h3><p>%2<br><br>%3 %4<br>%5 %6</p>")
+                           .arg(heading,
+                                tr("Your message has been saved - Try again when you are connected to the Internet"),
+                                tr("Click on the blue tool icon"), picture.arg(QStringLiteral(":/tools.png")),
+                                texts.chooseLine, picture.arg(texts.chooseIcon)));
+    DialogAnswerer::run(notice);
+}
+
+void showSentBox(QWidget *box)
+{
+    QMessageBox sent(QMessageBox::Information, QStringLiteral(" "),
+                     QStringLiteral("<center><h3 style='color: palette(highlight);'>%1</h3></center>")
+                         .arg(tr("Send successful!")),
+                     QMessageBox::Ok, box);
+    sent.setObjectName(QStringLiteral("sentBox"));
+    DialogAnswerer::ask(sent);
+}
+
+} // namespace ReportSending

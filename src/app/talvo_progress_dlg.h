@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProgressDialog>
+
+// A standard progress dialog that centres itself on its parent window each
+// time it is shown.
+class TalvoProgressDlg : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TalvoProgressDlg(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

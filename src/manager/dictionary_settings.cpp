@@ -1,0 +1,189 @@
+#include "manager/dictionary_settings.h"
+
+#include "app/settings_store.h"
+
+#include <QGuiApplication>
+#include <QFont>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDefaultFontSize = 12;
+
+// A one-element list may come back from the store as a single value.
+QVariantList asList(const QVariant &value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
+        return value.toList();
+    return {value};
+}
+
+QVariantList toVariants(const QList<int> &ids)
+{
+    QVariantList list;
+    for (int id : ids)
+        list.append(id);
+    return list;
+}
+
+} // namespace
+
+void DictionarySettings::setDictionary(const QString &file, const QList<LanguageRef> &langs)
+{
+    projectFile = file;
+    languages = langs;
+}
+
+QString DictionarySettings::key(const QString &name) const
+{
+    return QStringLiteral("ProjectSettings/") + projectFile + QLatin1Char('/') + name;
+}
+
+int DictionarySettings::default_lang_id() const
+{
+    return languages.isEmpty() ? 0 : languages.first().id;
+}
+
+int DictionarySettings::getLangId(const QString &name) const
+{
+    for (const LanguageRef &language : languages) {
+        if (language.name == name)
+            return language.id;
+    }
+    return 0;
+}
+
+std::optional<QString> DictionarySettings::getLangName(int id) const
+{
+    for (const LanguageRef &language : languages) {
+        if (language.id == id)
+            return language.name;
+    }
+    return std::nullopt;
+}
+
+QList<int> DictionarySettings::getProjectLangIds() const
+{
+    QList<int> ids;
+    for (const LanguageRef &language : languages)
+        ids.append(language.id);
+    return ids;
+}
+
+void DictionarySettings::setProjectSettings()
+{
+    auto settings = getSettings();
+    settings->setValue(QStringLiteral("lastOpenedDatabase"), projectFile);
+    search_lang_id = default_lang_id();
+    selected_lang_ids = {search_lang_id};
+
+    QVariantList stored = asList(settings->value(key(QStringLiteral("selected_lang_ids"))));
+    if (stored.isEmpty())
+        stored = toVariants(getProjectLangIds());
+    if (!stored.isEmpty()) {
+        QList<int> ids;
+        for (const QVariant &id : std::as_const(stored))
+            ids.append(id.toInt());
+        settings->setValue(key(QStringLiteral("selected_lang_ids")), toVariants(ids));
+        selected_lang_ids = ids;
+    }
+
+    int search = settings->value(key(QStringLiteral("search_lang_id"))).toInt();
+    if (search == 0 || !getProjectLangIds().contains(search))
+        search = default_lang_id();
+    if (search != 0) {
+        settings->setValue(key(QStringLiteral("search_lang_id")), search);
+        search_lang_id = search;
+    }
+    settings->sync();
+}
+
+bool DictionarySettings::setSelectedLangIds(const QVariantList &idsOrNames)
+{
+    QList<int> ids;
+    for (const QVariant &item : idsOrNames) {
+        const bool isName = item.typeId() == QMetaType::QString;
+        ids.append(std::abs(isName ? getLangId(item.toString()) : item.toInt()));
+    }
+    if (ids == selected_lang_ids)
+        return false;
+    selected_lang_ids = ids;
+    if (!dictionaryOpen())
+        return false;
+    auto settings = getSettings();
+    settings->setValue(key(QStringLiteral("selected_lang_ids")), toVariants(ids));
+    settings->sync();
+    return true;
+}
+
+bool DictionarySettings::setSearchLangId(const QVariant &idOrName)
+{
+    int id = idOrName.typeId() == QMetaType::QString ? getLangId(idOrName.toString()) : idOrName.toInt();
+    if (id == 0)
+        id = default_lang_id();
+    if (id == search_lang_id)
+        return false;
+    search_lang_id = id;
+    if (!dictionaryOpen())
+        return false;
+    auto settings = getSettings();
+    settings->setValue(key(QStringLiteral("search_lang_id")), id);
+    settings->sync();
+    return true;
+}
+
+QString DictionarySettings::getFontFamily(const QString &languageName)
+{
+    return getSettings()
+        ->value(QStringLiteral("fontFamily") + languageName, QGuiApplication::font().family())
+        .toString();
+}
+
+int DictionarySettings::getFontSize(const QString &languageName)
+{
+    bool number = false;
+    const int size = getSettings()->value(QStringLiteral("fontSize") + languageName).toInt(&number);
+    // Absent, empty or not a number: the default size.
+    return number && size > 0 ? size : kDefaultFontSize;
+}
+
+void DictionarySettings::setFontFamily(const QString &languageName, const QString &family)
+{
+    auto settings = getSettings();
+    settings->setValue(QStringLiteral("fontFamily") + languageName, family);
+    settings->sync();
+}
+
+void DictionarySettings::setFontSize(const QString &languageName, int size)
+{
+    auto settings = getSettings();
+    settings->setValue(QStringLiteral("fontSize") + languageName, size);
+    settings->sync();
+}
+
+int DictionarySettings::getFontSizeById(int id) const
+{
+    const int language = id == 0 ? default_lang_id() : id;
+    return getFontSize(getLangName(language).value_or(QString()));
+}
+
+LanguageRef DictionarySettings::languageOf(const QVariant &nameOrId) const
+{
+    if (nameOrId.typeId() == QMetaType::QString)
+        return {getLangId(nameOrId.toString()), nameOrId.toString()};
+    const int id = nameOrId.toInt();
+    return {id, getLangName(id).value_or(QString())};
+}
+
+bool DictionarySettings::rowsChangeLanguageSet(const QVariantList &rows)
+{
+    for (const QVariant &row : rows) {
+        if (row.typeId() != QMetaType::QVariantList || row.toList().isEmpty())
+            continue;
+        if (row.toList().first().toInt() <= 0)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,532 @@
+#include "manager/session_locks.h"
+
+#include "app/dialog_answerer.h"
+#include "app/process_info.h"
+#include "app/settings_store.h"
+#include "app/working_folders.h"
+#include "manager/lock_data.h"
+#include "manager/lock_files.h"
+#include "manager/talvo_clock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr int kDefaultLockExpires = 1800; // LOCK_EXPIRES
+
+int lockTimeoutSeconds()
+{
+    return getSettings()->value(QStringLiteral("lockTimeoutSeconds"), kDefaultLockExpires).toInt();
+}
+
+QString brokenLine()
+{
+    return QStringLiteral("<br>");
+}
+
+QString tryAgainLater()
+{
+    return QCoreApplication::translate("SessionLocks", "Try again later.");
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : names)
+        paths.append(dir.filePath(name));
+    return paths;
+}
+
+} // namespace
+
+SessionLocks::SessionLocks(int refreshIntervalMs, EditedSign editedSign, QObject *parent)
+    : QObject(parent)
+    , editedSign(std::move(editedSign))
+{
+    for (QTimer *timer : {&lock_update_timer, &user_update_timer}) {
+        timer->setParent(this);
+        timer->setInterval(refreshIntervalMs);
+        timer->setSingleShot(false);
+    }
+    connect(&lock_update_timer, &QTimer::timeout, this, &SessionLocks::updateLocks);
+    connect(&user_update_timer, &QTimer::timeout, this, &SessionLocks::updateUserLock);
+}
+
+// ---------------------------------------------------------------- binding
+
+void SessionLocks::bindDictionary(const QString &projectDir, const QString &projectId)
+{
+    dictionaryDir = projectDir;
+    projectIDLock = WorkingFolders::workingDir() + QLatin1Char('/') + projectId + QStringLiteral(".lock");
+    fullProjectLock = projectDir + QStringLiteral("/full_project.lock");
+    projectLock = projectDir + QStringLiteral("/project.lock");
+}
+
+void SessionLocks::unbindDictionary()
+{
+    projectLock.reset();
+    fullProjectLock.reset();
+    projectIDLock.reset();
+    project_locks.clear();
+    lock_update_timer.stop();
+    user_update_timer.stop();
+}
+
+QString SessionLocks::signLockPath(const QString &signId) const
+{
+    return dictionaryDir + QStringLiteral("/_signs/") + signId + QStringLiteral(".json.lock");
+}
+
+QString SessionLocks::mergeDir() const
+{
+    return dictionaryDir + QStringLiteral("_merge");
+}
+
+// --------------------------------------------------------------- sessions
+
+void SessionLocks::openProjectSession(const QString &projectDir)
+{
+    dictionaryDir = projectDir;
+    session_id = ProcessInfo::sessionId();
+    // The session file comes first: expiry is measured against it.
+    userLock = projectDir + QLatin1Char('/') + *session_id + QStringLiteral(".user");
+    LockFiles::replace(*userLock, sessionLockData());
+    user_update_timer.start();
+    removeExpiredLocks();
+}
+
+void SessionLocks::closeProjectSession()
+{
+    user_update_timer.stop();
+    session_id.reset();
+    if (userLock)
+        LockFiles::removeWithRetry(*userLock);
+    userLock.reset();
+}
+
+std::optional<QString> SessionLocks::thisUser() const
+{
+    if (!userLock)
+        return std::nullopt;
+    return QFileInfo(*userLock).completeBaseName();
+}
+
+QStringList SessionLocks::getProjectUsers(const QString &projectFile) const
+{
+    QStringList users;
+    for (const QString &path : filesIn(QFileInfo(projectFile).absolutePath(), QStringLiteral("*.user")))
+        users.append(QFileInfo(path).completeBaseName());
+    return users;
+}
+
+QStringList SessionLocks::getOtherProjectUsers(const QString &projectFileOrDir) const
+{
+    QString projectFile = projectFileOrDir;
+    const QFileInfo info(projectFileOrDir);
+    if (info.isDir())
+        projectFile = info.absoluteFilePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".json");
+    QStringList users = getProjectUsers(projectFile);
+    if (const std::optional<QString> me = thisUser())
+        users.removeAll(*me);
+    return users;
+}
+
+// ----------------------------------------------------- expiry, ownership
+
+bool SessionLocks::lockFileHasExpired(const QString &path) const
+{
+    const std::optional<double> modified = LockFiles::modifiedSeconds(path);
+    if (!modified)
+        return true;
+    std::optional<double> reference;
+    if (session_id && userLock)
+        reference = LockFiles::modifiedSeconds(*userLock);
+    if (!reference)
+        reference = double(TalvoClock::nowUsec()) / 1e6;
+    return *reference - *modified > double(lockTimeoutSeconds());
+}
+
+bool SessionLocks::ownerIsThisSession(const LockData &data) const
+{
+    if (data.node != ProcessInfo::nodeName())
+        return false;
+    bool numeric = false;
+    const qint64 pid = data.pid.toLongLong(&numeric);
+    if (!numeric || !ProcessInfo::isProcessRunning(pid))
+        return data.username == ProcessInfo::userName();
+    return data.sessionId() == ProcessInfo::sessionId();
+}
+
+bool SessionLocks::isMyLock(const QString &path) const
+{
+    const std::optional<QByteArray> content = LockFiles::read(path);
+    const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
+    if (!data) {
+        // A fresh empty file may be another session's lock being written.
+        if (content && content->trimmed().isEmpty() && !lockFileHasExpired(path))
+            return false;
+        // Unreadable, or the plain-text lock of an older release.
+        return LockFiles::removeWithRetry(path);
+    }
+    if (!ownerIsThisSession(*data))
+        return false;
+    bool numeric = false;
+    const qint64 pid = data->pid.toLongLong(&numeric);
+    if (!numeric || !ProcessInfo::isProcessRunning(pid)) {
+        const QString myPid = QString::number(QCoreApplication::applicationPid());
+        LockFiles::replace(path, LockData::withPid(*content, myPid));
+    }
+    return true;
+}
+
+bool SessionLocks::takeable(const QString &path) const
+{
+    return QFileInfo::exists(path) && (lockFileHasExpired(path) || isMyLock(path));
+}
+
+bool SessionLocks::ownedOnDisk(const QString &path) const
+{
+    const std::optional<QByteArray> content = LockFiles::read(path);
+    const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
+    return data && session_id && data->node == ProcessInfo::nodeName() && data->sessionId() == *session_id;
+}
+
+bool SessionLocks::holdsSignLock(const QString &signId) const
+{
+    const QString path = signLockPath(signId);
+    return sign_locks.contains(path) && ownedOnDisk(path);
+}
+
+// ---------------------------------------------------------------- writing
+
+QByteArray SessionLocks::sessionLockData() const
+{
+    return LockData::forSession(session_id.value_or(QString())).toJson();
+}
+
+bool SessionLocks::writeLockData(const QString &path) const
+{
+    if (!session_id)
+        return false;
+    return LockFiles::replace(path, sessionLockData());
+}
+
+bool SessionLocks::createOrTakeOver(const QString &path) const
+{
+    if (!session_id)
+        return false;
+    if (LockFiles::createExclusive(path, sessionLockData()))
+        return true;
+    if (!takeable(path))
+        return false;
+    // isMyLock may have deleted an unreadable file: create it again then.
+    if (!QFileInfo::exists(path))
+        return LockFiles::createExclusive(path, sessionLockData());
+    return writeLockData(path);
+}
+
+bool SessionLocks::takeLock(const QString &path, bool alreadyHeld) const
+{
+    if (alreadyHeld && QFileInfo::exists(path) && !takeable(path))
+        return false;
+    return createOrTakeOver(path);
+}
+
+void SessionLocks::noteHeld(QStringList &held, const QString &path)
+{
+    if (!held.contains(path))
+        held.append(path);
+    lock_update_timer.start();
+}
+
+// -------------------------------------------------------------- acquiring
+
+bool SessionLocks::acquireSignLocks(const QStringList &signIds, const QString &currentSignId)
+{
+    const QStringList ids = signIds.isEmpty() ? QStringList{currentSignId} : signIds;
+    const QString edited = editedSign ? editedSign() : QString();
+    for (const QString &id : ids) {
+        if (!edited.isEmpty() && id == edited)
+            continue;
+        const QString path = signLockPath(id);
+        bool accepted = !(QFileInfo::exists(path) && !takeable(path)) && createOrTakeOver(path);
+        if (accepted && fullyLockedByOther()) {
+            // A full lock was set while this lock was being made.
+            LockFiles::removeWithRetry(path);
+            accepted = false;
+        }
+        if (!accepted) {
+            releaseSignLocks(false);
+            return false;
+        }
+        noteHeld(sign_locks, path);
+    }
+    lock_update_timer.start();
+    return true;
+}
+
+bool SessionLocks::acquireProjectLock(QWidget *widget, bool ignore_merge_lock)
+{
+    if (!ignore_merge_lock && lockedForMerging(widget))
+        return false;
+    if (!projectLock)
+        return false;
+    if (!takeLock(*projectLock, project_locks.contains(*projectLock))) {
+        if (widget) {
+            showLockedMessageBox(widget, tr("This dictionary is currently being edited by another user:") + brokenLine()
+                                             + holderText(*projectLock) + brokenLine() + tryAgainLater());
+        }
+        return false;
+    }
+    noteHeld(project_locks, *projectLock);
+    return true;
+}
+
+bool SessionLocks::acquireFullProjectLock(QWidget *widget, bool ignore_merge_lock, const QString &message)
+{
+    if (!acquireProjectLock(widget, ignore_merge_lock))
+        return false;
+    if (!setFullProjectLock()) {
+        releaseProjectLock();
+        const QString text = message.isEmpty()
+            ? tr("Signs are being edited by another user.") + brokenLine() + tryAgainLater()
+            : message;
+        showLockedMessageBox(widget, text);
+        return false;
+    }
+    noteHeld(project_locks, *fullProjectLock);
+    return true;
+}
+
+bool SessionLocks::setFullProjectLock()
+{
+    if (!fullProjectLock || !takeLock(*fullProjectLock, project_locks.contains(*fullProjectLock)))
+        return false;
+    if (!clearSignLocksForFullLock()) {
+        removeFullProjectLock();
+        // It was never noted as held when this attempt made it.
+        LockFiles::removeWithRetry(*fullProjectLock);
+        return false;
+    }
+    return true;
+}
+
+bool SessionLocks::clearSignLocksForFullLock()
+{
+    const QString edited = editedSign ? editedSign() : QString();
+    const QString keep = edited.isEmpty() ? QString() : signLockPath(edited);
+    for (const QString &path : filesIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock"))) {
+        if (path == keep)
+            continue;
+        if (QFileInfo::exists(path) && !takeable(path))
+            return false;
+        LockFiles::removeWithRetry(path);
+        sign_locks.removeAll(path);
+    }
+    return true;
+}
+
+bool SessionLocks::acquireProjectIDLock(QWidget *mainWindow)
+{
+    if (lockedForEditing(mainWindow) || lockedForMerging(mainWindow))
+        return false;
+    if (!projectIDLock)
+        return false;
+    if (!takeLock(*projectIDLock, project_locks.contains(*projectIDLock))) {
+        showLockedMessageBox(mainWindow,
+                             QCoreApplication::translate("WebProjectUploadDlg", "Dictionary was locked against updating by:")
+                                 + brokenLine() + holderText(*projectIDLock) + brokenLine() + tryAgainLater());
+        return false;
+    }
+    noteHeld(project_locks, *projectIDLock);
+    return true;
+}
+
+// ---------------------------------------------------------------- queries
+
+bool SessionLocks::fullyLockedByOther() const
+{
+    if (!fullProjectLock || !QFileInfo::exists(*fullProjectLock) || lockFileHasExpired(*fullProjectLock))
+        return false;
+    const std::optional<QByteArray> content = LockFiles::read(*fullProjectLock);
+    const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
+    // An unreadable or empty fresh file is somebody's lock being written.
+    return !data || !ownerIsThisSession(*data);
+}
+
+bool SessionLocks::isProjectFullyLocked() const
+{
+    return fullyLockedByOther();
+}
+
+bool SessionLocks::lockedForEditing(QWidget *widget)
+{
+    if (!fullyLockedByOther())
+        return false;
+    showLockedMessageBox(widget, tr("This dictionary is currently locked against editing by another user:") + brokenLine()
+                                     + holderText(*fullProjectLock) + brokenLine() + tryAgainLater());
+    return true;
+}
+
+bool SessionLocks::lockedForMerging(QWidget *widget)
+{
+    if (dictionaryDir.isEmpty() || !QFileInfo::exists(mergeDir()))
+        return false;
+    showLockedMessageBox(widget, tr("Another dictionary is currently being merged with this one.") + brokenLine()
+                                     + tr("Complete merge before further editing."));
+    return true;
+}
+
+std::optional<QString> SessionLocks::getLockSessionFromFile(const QString &lockFile) const
+{
+    const std::optional<QByteArray> content = LockFiles::read(lockFile);
+    if (!content)
+        return std::nullopt;
+    const std::optional<LockData> data = LockData::parse(*content);
+    return data ? data->holder() : QString();
+}
+
+QString SessionLocks::holderText(const QString &lockFile) const
+{
+    return getLockSessionFromFile(lockFile).value_or(QString()).toHtmlEscaped();
+}
+
+void SessionLocks::showLockedMessageBox(QWidget *widget, const QString &text)
+{
+    QMessageBox box(widget);
+    box.setWindowTitle(QStringLiteral(" "));
+    box.setTextFormat(Qt::RichText);
+    box.setText(text);
+    box.setIconPixmap(QPixmap(QStringLiteral(":/lock16.png")).scaledToHeight(32, Qt::SmoothTransformation));
+    DialogAnswerer::ask(box);
+}
+
+// -------------------------------------------------------------- releasing
+
+void SessionLocks::releaseHeld(QStringList &held, const QString &path)
+{
+    if (!held.removeAll(path))
+        return;
+    // Never delete a lock that expired and was taken over by another session.
+    if (ownedOnDisk(path))
+        LockFiles::removeWithRetry(path);
+    stopRefreshWhenIdle();
+}
+
+void SessionLocks::stopRefreshWhenIdle()
+{
+    if (sign_locks.isEmpty() && project_locks.isEmpty())
+        lock_update_timer.stop();
+}
+
+void SessionLocks::releaseSignLock(const QString &lockFile)
+{
+    releaseHeld(sign_locks, lockFile);
+}
+
+void SessionLocks::releaseSignLocks(bool all)
+{
+    const QString edited = editedSign ? editedSign() : QString();
+    const QString keep = (all || edited.isEmpty()) ? QString() : signLockPath(edited);
+    const QStringList held = sign_locks;
+    for (const QString &path : held) {
+        if (path != keep)
+            releaseHeld(sign_locks, path);
+    }
+}
+
+void SessionLocks::releaseProjectLock()
+{
+    if (projectLock)
+        releaseHeld(project_locks, *projectLock);
+}
+
+void SessionLocks::removeFullProjectLock()
+{
+    if (fullProjectLock)
+        releaseHeld(project_locks, *fullProjectLock);
+}
+
+void SessionLocks::releaseFullProjectLock(QObject *holder)
+{
+    releaseSignLocks(false);
+    removeFullProjectLock();
+    releaseProjectLock();
+    if (!holder)
+        return;
+    for (const char *flag : {"acquired_full_project_lock", "acquired_project_lock"}) {
+        if (holder->property(flag).isValid())
+            holder->setProperty(flag, false);
+    }
+}
+
+void SessionLocks::releaseProjectIDLock()
+{
+    if (projectIDLock)
+        releaseHeld(project_locks, *projectIDLock);
+}
+
+void SessionLocks::forgetHeldLocks()
+{
+    sign_locks.clear();
+    project_locks.clear();
+    lock_update_timer.stop();
+}
+
+// ---------------------------------------------------- refresh and sweeps
+
+void SessionLocks::updateLocks()
+{
+    for (const QStringList *held : {&project_locks, &sign_locks}) {
+        for (const QString &path : *held) {
+            if (QFileInfo::exists(path) && isMyLock(path))
+                writeLockData(path);
+        }
+    }
+}
+
+void SessionLocks::updateUserLock()
+{
+    if (userLock && QFileInfo::exists(*userLock) && isMyLock(*userLock))
+        writeLockData(*userLock);
+    emit sessionRefreshed();
+}
+
+void SessionLocks::removeExpiredIn(const QString &folder, const QString &pattern)
+{
+    for (const QString &path : filesIn(folder, pattern)) {
+        if (lockFileHasExpired(path))
+            LockFiles::removeWithRetry(path);
+    }
+}
+
+void SessionLocks::removeExpiredUserLocks()
+{
+    removeExpiredIn(dictionaryDir, QStringLiteral("*.user"));
+}
+
+void SessionLocks::removeExpiredProjectLocks()
+{
+    removeExpiredIn(WorkingFolders::workingDir(), QStringLiteral("*.lock"));
+    removeExpiredIn(dictionaryDir, QStringLiteral("*.lock"));
+}
+
+void SessionLocks::removeExpiredSignLocks()
+{
+    removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock"));
+}
+
+void SessionLocks::removeExpiredLocks()
+{
+    removeExpiredUserLocks();
+    removeExpiredProjectLocks();
+    removeExpiredSignLocks();
+}

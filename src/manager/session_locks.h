@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Editing sessions and lock files of the open dictionary. Several processes
+// on several machines share one dictionary folder; they keep apart only
+// through these files: a session file per read-write session, a sign lock
+// per sign being edited, project.lock, full_project.lock, and an upload lock
+// per dictionary id in the working folder. A file not refreshed for
+// `lockTimeoutSeconds` (measured against this session's own session file)
+// counts as abandoned.
+class SessionLocks : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The sign being edited, when editing mode is on: its id, else "".
+    using EditedSign = std::function<QString()>;
+
+    SessionLocks(int refreshIntervalMs, EditedSign editedSign, QObject *parent = nullptr);
+
+    // --- dictionary binding --------------------------------------------
+    // Binds the lock objects of a read-write dictionary.
+    void bindDictionary(const QString &projectDir, const QString &projectId);
+    // Forgets the lock objects (no dictionary, or a read-only one).
+    void unbindDictionary();
+    QString projectDir() const { return dictionaryDir; }
+
+    // --- sessions --------------------------------------------------------
+    void openProjectSession(const QString &projectDir);
+    void closeProjectSession();
+    bool hasSession() const { return session_id.has_value(); }
+    std::optional<QString> thisUser() const;
+    QStringList getProjectUsers(const QString &projectFile) const;
+    QStringList getOtherProjectUsers(const QString &projectFileOrDir) const;
+
+    // --- acquiring -------------------------------------------------------
+    bool acquireSignLocks(const QStringList &signIds, const QString &currentSignId);
+    bool acquireProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false);
+    bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
+                                const QString &message = QString());
+    bool acquireProjectIDLock(QWidget *mainWindow);
+
+    // --- queries ---------------------------------------------------------
+    bool isProjectFullyLocked() const;
+    bool lockedForEditing(QWidget *widget);
+    bool lockedForMerging(QWidget *widget);
+    std::optional<QString> getLockSessionFromFile(const QString &lockFile) const;
+    bool lockFileHasExpired(const QString &path) const;
+    bool userLockFileInactive(const QString &path) const { return lockFileHasExpired(path); }
+    bool isMyLock(const QString &path) const;
+    // Whether this session holds the sign's lock, in memory and on disk.
+    bool holdsSignLock(const QString &signId) const;
+    QString signLockPath(const QString &signId) const;
+    QString mergeDir() const;
+
+    // --- releasing -------------------------------------------------------
+    void releaseSignLock(const QString &lockFile);
+    void releaseSignLocks(bool all = false);
+    void releaseProjectLock();
+    void removeFullProjectLock();
+    void releaseFullProjectLock(QObject *holder = nullptr);
+    void releaseProjectIDLock();
+    // The folder was lost: forget every held lock without touching files.
+    void forgetHeldLocks();
+
+    // --- refresh and sweeps ----------------------------------------------
+    void updateLocks();
+    void updateUserLock();
+    void removeExpiredLocks();
+    void removeExpiredUserLocks();
+    void removeExpiredProjectLocks();
+    void removeExpiredSignLocks();
+
+    static void showLockedMessageBox(QWidget *widget, const QString &text);
+
+    // State, named as the manager names it.
+    std::optional<QString> session_id;
+    QStringList sign_locks;    // held sign lock files
+    QStringList project_locks; // held project, full-project and upload lock files
+    std::optional<QString> projectLock, fullProjectLock, projectIDLock, userLock;
+    QTimer lock_update_timer;
+    QTimer user_update_timer;
+
+Q_SIGNALS:
+    // The session file was refreshed (deferred work may retry now).
+    void sessionRefreshed();
+
+private:
+    bool takeable(const QString &path) const;
+    bool ownedOnDisk(const QString &path) const;
+    bool ownerIsThisSession(const struct LockData &data) const;
+    bool writeLockData(const QString &path) const;
+    bool createOrTakeOver(const QString &path) const;
+    bool takeLock(const QString &path, bool alreadyHeld) const;
+    bool fullyLockedByOther() const;
+    bool setFullProjectLock();
+    bool clearSignLocksForFullLock();
+    void releaseHeld(QStringList &held, const QString &path);
+    void noteHeld(QStringList &held, const QString &path);
+    void stopRefreshWhenIdle();
+    void removeExpiredIn(const QString &folder, const QString &pattern);
+    QString holderText(const QString &lockFile) const;
+    QByteArray sessionLockData() const;
+
+    EditedSign editedSign;
+    QString dictionaryDir;
+};

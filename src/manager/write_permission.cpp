@@ -1,0 +1,170 @@
+#include "manager/write_permission.h"
+
+#include "app/working_folders.h"
+#include "legacy/secured_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+bool endsWith(const QString &path, const char *suffix)
+{
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// Writes one archive member into the program's temporary folder.
+std::optional<QString> extractMember(QuaZip &zip, const QString &member)
+{
+    if (!zip.setCurrentFile(member))
+        return std::nullopt;
+    QuaZipFile source(&zip);
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString target = WorkingFolders::tempDir() + QLatin1Char('/') + QFileInfo(member).fileName();
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0)
+        return std::nullopt;
+    return target;
+}
+
+} // namespace
+
+WritePermission::WritePermission(CatalogueLookup catalogue, QueueRemoval queueRemoval)
+    : catalogue(std::move(catalogue))
+    , queueRemoval(std::move(queueRemoval))
+{
+}
+
+bool WritePermission::isReadWrite(const QString &givenPath) const
+{
+    if (givenPath.isEmpty())
+        return false;
+    QString path = givenPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (catalogue) {
+        if (const std::optional<bool> known = catalogue(path))
+            return *known;
+    }
+    if (!endsWith(path, ".enc"))
+        return isPlainReadWrite(path);
+    const std::optional<QString> plain = unsecure(path);
+    if (!plain)
+        return false;
+    const bool readWrite = isPlainReadWrite(*plain);
+    QFile::remove(*plain);
+    return readWrite;
+}
+
+bool WritePermission::isPlainReadWrite(const QString &path)
+{
+    if (endsWith(path, ".json"))
+        return QFileInfo(path).isWritable();
+    if (endsWith(path, ".sqlite"))
+        return isSqliteReadWrite(path);
+    if (endsWith(path, ".pelda"))
+        return isArchiveReadWrite(path);
+    return false;
+}
+
+bool WritePermission::isArchiveReadWrite(const QString &path)
+{
+    if (!QFileInfo(path).isWritable())
+        return false;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return false;
+    const QStringList members = zip.getFileNameList();
+    auto firstEndingIn = [&members](const char *suffix) -> std::optional<QString> {
+        for (const QString &member : members) {
+            if (endsWith(member, suffix))
+                return member;
+        }
+        return std::nullopt;
+    };
+    if (firstEndingIn(".json"))
+        return true;
+    std::optional<QString> database = firstEndingIn(".sqlite");
+    if (!database)
+        database = firstEndingIn(".sqlite.enc");
+    if (!database)
+        return false;
+    std::optional<QString> copy = extractMember(zip, *database);
+    if (copy && endsWith(*copy, ".enc"))
+        copy = unsecure(*copy, true);
+    if (!copy)
+        return false;
+    const bool readWrite = isSqliteReadWrite(*copy);
+    QFile::remove(*copy);
+    return readWrite;
+}
+
+bool WritePermission::isSqliteReadWrite(const QString &path)
+{
+    QVariant passMessage;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT pass_message FROM project"), database);
+            while (query.next())
+                passMessage = query.value(0);
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(path);
+    return passMessage.isValid() && SecuredFile::canReadWrite(passMessage);
+}
+
+bool WritePermission::removeProbe(const QString &probeDir) const
+{
+    if (QDir(probeDir).removeRecursively())
+        return true;
+    if (queueRemoval)
+        queueRemoval(probeDir);
+    return false;
+}
+
+bool WritePermission::isWritableLocation(const QString &projectFile) const
+{
+    const QString probeDir = QFileInfo(projectFile).absolutePath() + QStringLiteral("/test");
+    if (!QDir().mkdir(probeDir)) {
+        if (!QFileInfo(probeDir).isDir())
+            return false;
+        // Left by an earlier probe. A folder that cannot even remove it
+        // cannot be written.
+        QThread::msleep(200);
+        return removeProbe(probeDir);
+    }
+    QFile probe(probeDir + QStringLiteral("/test.txt"));
+    const bool written = probe.open(QIODevice::WriteOnly) && probe.write("test text") == 9 && probe.flush();
+    probe.close();
+    if (!written) {
+        removeProbe(probeDir);
+        return false;
+    }
+    return removeProbe(probeDir);
+}
+
+std::optional<QString> WritePermission::secure(const QString &path, bool inplace)
+{
+    const std::optional<QString> secured = SecuredFile::secureFile(path);
+    if (secured && inplace)
+        QFile::remove(path);
+    return secured;
+}
+
+std::optional<QString> WritePermission::unsecure(const QString &path, bool inplace)
+{
+    const std::optional<QString> plain = SecuredFile::unsecureFile(path);
+    if (plain && inplace)
+        QFile::remove(path);
+    return plain;
+}

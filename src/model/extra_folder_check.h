@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Moves every folder that does not belong in a dictionary folder (anything
+// but the four media folders and their older names, at any depth) out
+// beside it, and tells the user where they went.
+class ExtraFolderCheck
+{
+public:
+    explicit ExtraFolderCheck(const QString &projectDir);
+
+    // Moves the extra folders; when there were some and every move
+    // succeeded, shows where they went.
+    void run();
+
+    // The extra folders found, outer folders before the folders inside them.
+    QStringList findExtraFolders() const;
+    // Moves `folders` out; returns the destinations of the moves that
+    // succeeded and sets `failed` when any move failed.
+    QStringList moveOut(const QStringList &folders, bool &failed) const;
+
+private:
+    void showMovedDialog(const QStringList &destinations) const;
+
+    QString m_projectDir;
+};

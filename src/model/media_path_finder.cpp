@@ -1,0 +1,98 @@
+#include "model/media_path_finder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The owner id in a file name: the text after the last "_id" of the name
+// without its extension; empty when there is none.
+QString idPart(const QString &fileName)
+{
+    const int point = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = point > 0 ? fileName.left(point) : fileName;
+    const int marker = stem.lastIndexOf(QLatin1String("_id"));
+    return marker < 0 ? QString() : stem.mid(marker + 3);
+}
+
+QString baseName(const QString &path)
+{
+    QString clean = path;
+    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = clean.section(QLatin1Char('/'), -1);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name;
+}
+
+} // namespace
+
+MediaPathFinder::MediaPathFinder(const QString &projectDir)
+    : m_projectDir(projectDir)
+{
+}
+
+void MediaPathFinder::setCaching(bool caching)
+{
+    m_caching = caching;
+    if (!caching)
+        m_indexes.clear();
+}
+
+QString MediaPathFinder::resolveStored(const QString &storedPath, const QString &folderName)
+{
+    const QString name = baseName(storedPath);
+    if (name.isEmpty())
+        return QString();
+    const QString folder = m_projectDir + QLatin1Char('/') + folderName;
+    const QString path = folder + QLatin1Char('/') + name;
+    if (exists(folder, name))
+        return path;
+    const QString found = findPathById(path);
+    return found.isEmpty() ? path : found;
+}
+
+QString MediaPathFinder::findPathById(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString folder = path.section(QLatin1Char('/'), 0, -2);
+    const QString name = path.section(QLatin1Char('/'), -1);
+    if (exists(folder, name))
+        return path;
+    const QString id = idPart(name);
+    if (id.isEmpty())
+        return QString();
+    const QString found = index(folder).nameById.value(id);
+    return found.isEmpty() ? QString() : folder + QLatin1Char('/') + found;
+}
+
+bool MediaPathFinder::exists(const QString &folder, const QString &name)
+{
+    if (m_caching)
+        return index(folder).names.contains(name);
+    return QFileInfo::exists(folder + QLatin1Char('/') + name);
+}
+
+const MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder)
+{
+    auto found = m_indexes.find(folder);
+    if (found == m_indexes.end() || !m_caching) {
+        found = m_indexes.insert(folder, listFolder(folder));
+    }
+    return *found;
+}
+
+MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
+{
+    FolderIndex result;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    result.names.reserve(names.size());
+    for (const QString &name : names) {
+        result.names.insert(name);
+        const QString id = idPart(name);
+        if (!id.isEmpty() && !result.nameById.contains(id))
+            result.nameById.insert(id, name);
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// Finds the media files that sign files name. A stored media path is trusted
+// only as a base name inside the dictionary's own media folder: absolute
+// paths, ".." and other folders are never followed. A file renamed on disk,
+// or whose extension changed, is found again by the owner id in its name.
+class MediaPathFinder
+{
+public:
+    explicit MediaPathFinder(const QString &projectDir);
+
+    // The file of `storedPath` in the media folder `folderName` (such as
+    // "_signs"): that base name when the file exists, else the file with the
+    // same owner id, else the base name in that folder (a missing file keeps
+    // its name). Empty for an empty path or one without a base name.
+    QString resolveStored(const QString &storedPath, const QString &folderName);
+    // The file with the id of `path` in the folder of `path`: the path itself
+    // when it exists, else the first file of that folder whose name is any
+    // text, "_id", the id, a point and any extension; else an empty text.
+    QString findPathById(const QString &path);
+
+    // While caching, each folder is listed once and kept; use it while
+    // nothing else renames media files (a load).
+    void setCaching(bool caching);
+
+private:
+    struct FolderIndex
+    {
+        QSet<QString> names;
+        QHash<QString, QString> nameById;
+    };
+    const FolderIndex &index(const QString &folder);
+    static FolderIndex listFolder(const QString &folder);
+    bool exists(const QString &folder, const QString &name);
+
+    QString m_projectDir;
+    bool m_caching = false;
+    QHash<QString, FolderIndex> m_indexes;
+};

@@ -1,0 +1,272 @@
+#include "model/project.h"
+
+#include "app/my_app.h"
+#include "manager/project_manager.h"
+#include "model/key_orders.h"
+#include "model/project_loader.h"
+#include "model/sign_file_writer.h"
+#include "model/time_stamp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+template <typename Record>
+void sortByName(QList<Record> &records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Record &a, const Record &b) { return a.name < b.name; });
+}
+
+void sortEach(Json &object, const char *key, const KeyOrder &order)
+{
+    if (!object.is_object())
+        return;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_array())
+        return;
+    for (Json &item : *found)
+        Project::sortDictInplace(item, order);
+}
+
+} // namespace
+
+Project::Project(const QString &projectFile, QObject *parent)
+    : QObject(parent)
+    , json_file(QDir::fromNativeSeparators(projectFile))
+    , media_paths(QFileInfo(json_file).path())
+{
+    ProjectLoader(*this).load();
+}
+
+Project::~Project() = default;
+
+QString Project::project_dir() const
+{
+    return QFileInfo(json_file).path();
+}
+
+QString Project::merge_dir() const
+{
+    return project_dir() + QLatin1String("_merge");
+}
+
+bool Project::needsMergeReconciled() const
+{
+    return QFileInfo::exists(merge_dir());
+}
+
+ProjectManager *Project::manager() const
+{
+    MyApp *app = MyApp::instance();
+    return app ? app->pm : nullptr;
+}
+
+std::optional<qint64> Project::newSenseId() const
+{
+    ProjectManager *pm = manager();
+    if (!pm)
+        return std::nullopt;
+    return pm->getNewSenseId();
+}
+
+// ---------------------------------------------------------------- key order
+
+void Project::sortDictInplace(Json &object, const KeyOrder &order)
+{
+    JsonStore::sortByKeyOrder(object, order);
+}
+
+void Project::sortSignJsn(Json &sign)
+{
+    using namespace KeyOrders;
+    if (JsonStore::hasKeyOrder(sign, sign_attributes))
+        return;
+    sortDictInplace(sign, sign_attributes);
+    sortEach(sign, "senses", sense_attributes);
+    if (auto senses = sign.find("senses"); senses != sign.end() && senses->is_array()) {
+        for (Json &sense : *senses) {
+            sortEach(sense, "glossTexts", gloss_text_attributes);
+            sortEach(sense, "sentences", sentence_attributes);
+            if (auto sentences = sense.find("sentences"); sentences != sense.end() && sentences->is_array()) {
+                for (Json &sentence : *sentences)
+                    sortEach(sentence, "sentenceTexts", sentence_text_attributes);
+            }
+        }
+    }
+    sortEach(sign, "extraMediaFiles", extra_media_file_attributes);
+    sortEach(sign, "extraTexts", extra_text_attributes);
+}
+
+void Project::sortProjectJsn(Json &project)
+{
+    using namespace KeyOrders;
+    sortDictInplace(project, project_attributes);
+    sortEach(project, "writtenLanguages", written_language_attributes);
+    sortEach(project, "dialects", dialect_attributes);
+    sortEach(project, "grammarCategories", grammar_category_attributes);
+    if (auto signs = project.find("signs"); signs != project.end() && signs->is_array()) {
+        for (Json &sign : *signs)
+            sortSignJsn(sign);
+    }
+}
+
+// ---------------------------------------------------------------- project file
+
+QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) const
+{
+    return TimeStamp::fromIsoDateTime(iso.value_or(last_save_datetime));
+}
+
+void Project::writeProjectFile(const Json &object)
+{
+    QFile file(json_file);
+    const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
+    if (readOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!JsonStore::writeFile(json_file, object))
+        std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
+    if (readOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+Json Project::listWithOldEntries(const char *key, const char *idKey,
+                                 const std::vector<std::pair<qint64, Json>> &entries) const
+{
+    const Json *old = nullptr;
+    if (const auto found = jsn.find(key); found != jsn.end() && found->is_array())
+        old = &*found;
+    Json list = Json::array();
+    for (const auto &[entryId, values] : entries) {
+        Json item = Json::object();
+        if (old) {
+            const auto match = std::find_if(old->begin(), old->end(), [&](const Json &candidate) {
+                return candidate.is_object() && JsonStore::integer(candidate, idKey, -1) == entryId;
+            });
+            if (match != old->end())
+                item = *match;
+        }
+        for (auto it = values.begin(); it != values.end(); ++it)
+            item[it.key()] = it.value();
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+std::optional<QString> Project::takeNewerFileTimes()
+{
+    const auto onDisk = JsonStore::readFile(json_file);
+    if (!onDisk || !onDisk->is_object())
+        return std::nullopt;
+    const QString fileStamp = JsonStore::text(*onDisk, "timeStamp");
+    if (!TimeStamp::isNewer(fileStamp, getModifiedTimeStampProject()))
+        return std::nullopt;
+    last_save_datetime = JsonStore::text(*onDisk, "modifiedDateTime", last_save_datetime);
+    size = JsonStore::integer(*onDisk, "signCount", size);
+    return fileStamp;
+}
+
+bool Project::updateProject()
+{
+    if (!writePermission)
+        return true;
+    size = signs.size();
+    // Another session may have saved since the load: its time and count win.
+    const QString stamp = takeNewerFileTimes().value_or(getModifiedTimeStampProject());
+    jsn["signLanguage"] = JsonStore::fromQString(sign_language);
+    jsn["projectName"] = JsonStore::fromQString(name);
+    jsn["projectId"] = JsonStore::fromQString(id);
+    jsn["versionId"] = JsonStore::fromQString(version_id);
+    jsn["modifiedDateTime"] = JsonStore::fromQString(last_save_datetime);
+    jsn["timeStamp"] = JsonStore::fromQString(stamp);
+    jsn["projectCreator"] = JsonStore::fromQString(project_creator);
+    jsn["projectDescription"] = JsonStore::fromQString(description);
+
+    sortByName(writtenLanguages);
+    std::vector<std::pair<qint64, Json>> languages;
+    for (const WrittenLanguage &language : writtenLanguages)
+        languages.emplace_back(language.id, Json{{"langId", language.id},
+                                                 {"langName", JsonStore::fromQString(language.name)},
+                                                 {"order", language.order}});
+    jsn["writtenLanguages"] = listWithOldEntries("writtenLanguages", "langId", languages);
+
+    sortByName(dialects);
+    std::vector<std::pair<qint64, Json>> dialectEntries;
+    for (const Dialect &dialect : dialects)
+        dialectEntries.emplace_back(dialect.id, dialect.toFinalJsn());
+    jsn["dialects"] = listWithOldEntries("dialects", "id", dialectEntries);
+
+    sortByName(grammar_categories);
+    std::vector<std::pair<qint64, Json>> categories;
+    for (const GrammarCategory &category : grammar_categories)
+        categories.emplace_back(category.id, category.toFinalJsn());
+    jsn["grammarCategories"] = listWithOldEntries("grammarCategories", "id", categories);
+
+    jsn["signCount"] = size;
+    jsn.erase("signs");
+    sortProjectJsn(jsn);
+    writeProjectFile(jsn);
+    project_updates = false;
+    return true;
+}
+
+void Project::updateProjectSignCount(qint64 count)
+{
+    auto onDisk = JsonStore::readFile(json_file);
+    if (!onDisk || !onDisk->is_object())
+        return;
+    if (JsonStore::integer(*onDisk, "signCount", -1) == count)
+        return;
+    (*onDisk)["signCount"] = count;
+    JsonStore::writeFile(json_file, *onDisk);
+}
+
+void Project::updateProjectTimeStamp(const QString &iso)
+{
+    auto onDisk = JsonStore::readFile(json_file);
+    if (!onDisk || !onDisk->is_object())
+        return;
+    const QString stamp = getModifiedTimeStampProject(iso);
+    const QString current = JsonStore::text(*onDisk, "timeStamp");
+    if (!current.isEmpty() && !TimeStamp::isNewer(stamp, current))
+        return;
+    (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
+    (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
+    JsonStore::writeFile(json_file, *onDisk);
+}
+
+std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
+{
+    const QString path = project_dir() + QLatin1String("/update_datetime.txt");
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    QString when;
+    if (file.open(QIODevice::ReadOnly))
+        when = QString::fromUtf8(file.readAll()).trimmed();
+    file.close();
+    if (when.isEmpty())
+        when = last_save_datetime;
+    const QString stamp = getModifiedTimeStampProject(when);
+    const bool newer = TimeStamp::isNewer(stamp, JsonStore::text(jsn, "timeStamp"));
+    if (!set)
+        return newer;
+    if (newer) {
+        if (auto onDisk = JsonStore::readFile(json_file); onDisk && onDisk->is_object()) {
+            (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
+            (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(when);
+            JsonStore::writeFile(json_file, *onDisk);
+        }
+    }
+    QFile::remove(path);
+    return false;
+}
+
+bool Project::updateSignFile(const SignPtr &sign, const Json &deletedId)
+{
+    return SignFileWriter(*this).write(sign, deletedId);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/json_store.h"
+#include "model/list_records.h"
+#include "model/media_path_finder.h"
+#include "model/sign_records.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class ProjectManager;
+
+// One open dictionary: its project file and folder, the fields of the project
+// file, its lists and its signs. Built from the path of a project file, it
+// reads the whole dictionary folder, bringing older layouts up to date and
+// repairing what it finds wrong; what must be written back is left in
+// `project_updates` and `sign_updates` for the dictionary manager, which
+// writes it under its locks.
+class Project : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Project(const QString &projectFile, QObject *parent = nullptr);
+    ~Project() override;
+
+    QString filename() const { return json_file; }
+    QString project_dir() const;
+    QString merge_dir() const;
+    bool needsMergeReconciled() const;
+
+    // The key-order rule: keys of `order` by their position there, keys
+    // unknown to it first in their own order. In place.
+    static void sortDictInplace(Json &object, const KeyOrder &order);
+    // Re-orders a sign object and its records, unless its top-level keys are
+    // exactly the sign file's keys in order.
+    static void sortSignJsn(Json &sign);
+    // Re-orders a project object, its lists and any embedded signs.
+    static void sortProjectJsn(Json &project);
+
+    // Rewrites the project file from the model (the caller holds the project
+    // lock). Returns true, also when nothing was written.
+    bool updateProject();
+    // Puts `count` into the file's `signCount` when it differs.
+    void updateProjectSignCount(qint64 count);
+    // Moves the file's `timeStamp` and `modifiedDateTime` forward to `iso`;
+    // an older time leaves the file untouched.
+    void updateProjectTimeStamp(const QString &iso);
+    // Folds "update_datetime.txt" into the project file (`set` true; the
+    // result is then false) or only tells whether it holds a newer time.
+    // Nothing without that file.
+    std::optional<bool> checkOtherUsersProjectDateTime(bool set = true);
+    // The time-stamp text of `iso`, by default of `last_save_datetime`.
+    QString getModifiedTimeStampProject(const std::optional<QString> &iso = std::nullopt) const;
+
+    // Writes (or, with `sign` null, deletes the file of `deletedId`) a sign
+    // file from its record. Returns true.
+    bool updateSignFile(const SignPtr &sign, const Json &deletedId = Json());
+
+    // A new sense id from the dictionary manager, or nothing when it has none.
+    std::optional<qint64> newSenseId() const;
+    MediaPathFinder &mediaPaths() { return media_paths; }
+    ProjectManager *manager() const;
+
+    // Fields of the project file.
+    QString name;
+    QString sign_language;
+    QString id;
+    QString version_id;
+    QString last_save_datetime;
+    QString project_creator;
+    QString description;
+    qint64 size = -1;
+    QString talvo_version;
+    QList<Dialect> dialects;
+    QList<GrammarCategory> grammar_categories;
+    QList<WrittenLanguage> writtenLanguages;
+
+    QString json_file;
+    // The project object as read and upgraded; empty when the project file
+    // could not be read or the folder not upgraded. The sign objects read
+    // from the sign files (the raw data's `signs`) are kept in `sign_jsns`.
+    Json jsn;
+    std::vector<std::shared_ptr<Json>> sign_jsns;
+    QList<SignPtr> signs;
+    QList<qint64> selected_dialect_ids;
+    bool writePermission = false;
+    bool project_updates = false;
+    QList<SignPtr> sign_updates;
+    // Pictures converted to PNG by the load; absent (null) when none.
+    std::optional<QStringList> invalid_files;
+    // Sense ids met since the dictionary was built (as JSON text).
+    std::set<std::string> old_sense_ids;
+    bool sense_ids_changed = false;
+    bool ignore_duplicate_sense_id_check = false;
+
+private:
+    friend class ProjectLoader;
+
+    void writeProjectFile(const Json &object);
+    Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
+    // When the file on disk holds a newer time stamp than the model: takes
+    // its modification time and sign count and returns its stamp.
+    std::optional<QString> takeNewerFileTimes();
+
+    MediaPathFinder media_paths;
+};

@@ -1,0 +1,392 @@
+#include "model/project_loader.h"
+
+#include "app/settings_store.h"
+#include "manager/project_manager.h"
+#include "model/extra_folder_check.h"
+#include "model/key_orders.h"
+#include "model/media_names.h"
+#include "model/project.h"
+#include "model/sign_repairs.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kMinTalvoVersion = QStringLiteral("0.9.4");
+const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Project", text);
+}
+
+// Old and current names of the media folders, in the order they are moved.
+const QList<std::pair<QString, QString>> &mediaFolderPairs()
+{
+    static const QList<std::pair<QString, QString>> pairs = {
+        {QStringLiteral("signs"), QStringLiteral("_signs")},
+        {QStringLiteral("sentences"), QStringLiteral("_sentences")},
+        {QStringLiteral("extra_videos"), QStringLiteral("_extra_videos")},
+        {QStringLiteral("extra_pictures"), QStringLiteral("_extra_pictures")}};
+    return pairs;
+}
+
+void replaceInPath(Json &object, const char *from, const char *to)
+{
+    if (!object.is_object() || !object.contains("path") || !object["path"].is_string())
+        return;
+    QString path = JsonStore::toQString(object["path"]);
+    path.replace(QLatin1String(from), QLatin1String(to));
+    object["path"] = JsonStore::fromQString(path);
+}
+
+void forEachIn(Json &object, const char *key, const std::function<void(Json &)> &apply)
+{
+    if (!object.is_object())
+        return;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_array())
+        return;
+    for (Json &item : *found)
+        apply(item);
+}
+
+void sanitizeStoredPath(Json &object)
+{
+    if (object.is_object() && object.contains("path") && object["path"].is_string())
+        object["path"] = JsonStore::fromQString(MediaNames::sanitizePath(JsonStore::toQString(object["path"])));
+}
+
+} // namespace
+
+ProjectLoader::ProjectLoader(Project &project)
+    : m_project(project)
+    , m_pm(project.manager())
+    , m_progress(project.json_file)
+{
+}
+
+void ProjectLoader::load()
+{
+    m_writable = m_pm ? m_pm->isWritableLocation(m_project.json_file) : false;
+    std::optional<Json> data = getJsn();
+    const bool readable = data.has_value();
+    if (data && m_writable && !updateJsn(*data))
+        data.reset();
+    if (readable && m_writable)
+        invalidDirectoryCheck();
+    m_project.sense_ids_changed = false;
+    m_project.ignore_duplicate_sense_id_check = false;
+    if (data) {
+        m_project.jsn = std::move(*data);
+        if (!m_writable)
+            addSignData(false);
+        m_project.writePermission = m_writable && m_pm && m_pm->isReadWrite(m_project.json_file);
+        if (!m_writable)
+            showReadOnlyWarning();
+        readFields();
+        buildSigns();
+    }
+    m_project.mediaPaths().setCaching(false);
+    m_progress.finish();
+}
+
+std::optional<Json> ProjectLoader::getJsn() const
+{
+    std::optional<Json> data = JsonStore::readFile(m_project.json_file);
+    if (data && !data->is_object())
+        return std::nullopt;
+    return data;
+}
+
+bool ProjectLoader::updateJsn(Json &data)
+{
+    if (data.contains("dateTime")) {
+        Json value = std::move(data["dateTime"]);
+        data.erase("dateTime");
+        data["timeStamp"] = std::move(value);
+    }
+    m_readTalvoVersion = JsonStore::text(data, "talvoVersion", QStringLiteral("0.0.0"));
+    m_readMinTalvoVersion = JsonStore::text(data, "minTalvoVersion", QStringLiteral("0.0.0"));
+    if (data.contains("signs") && data["signs"].is_array() && !data["signs"].empty())
+        splitProjectSignData(data);
+    data.erase("signs");
+
+    const QString running = m_pm ? m_pm->getTalvoVersion() : QString();
+    if (!running.isEmpty() && MediaNames::olderThan(m_readTalvoVersion, running)) {
+        data["talvoVersion"] = JsonStore::fromQString(running);
+        m_project.project_updates = true;
+    }
+    if (MediaNames::olderThan(m_readMinTalvoVersion, kMinTalvoVersion)) {
+        data["minTalvoVersion"] = JsonStore::fromQString(kMinTalvoVersion);
+        m_project.project_updates = true;
+    }
+    if (!moveOldMediaFolders()) {
+        showCannotOpenErrorMsg();
+        return false;
+    }
+    if (MediaNames::olderThan(m_readTalvoVersion, kSanitizedNamesVersion))
+        sanitizeFilenames();
+    addSignData(true);
+    if (JsonStore::text(data, "creationDateTime").isEmpty()) {
+        data["creationDateTime"] = "unknown";
+        m_project.project_updates = true;
+    }
+    // The raw data always holds the signs read, so only a file that also
+    // carries `meaningCategories`, with every key in place, is left as it is.
+    KeyOrder keys;
+    for (auto it = data.begin(); it != data.end(); ++it)
+        keys.push_back(it.key());
+    keys.push_back("signs");
+    if (keys != KeyOrders::project_attributes) {
+        Project::sortProjectJsn(data);
+        m_project.project_updates = true;
+    }
+    return true;
+}
+
+void ProjectLoader::splitProjectSignData(Json &data)
+{
+    m_progress.step();
+    const QString folder = m_project.project_dir() + QLatin1String("/signs");
+    QDir().mkpath(folder);
+    Json kept = Json::array();
+    for (Json &sign : data["signs"]) {
+        const auto id = JsonStore::toInteger(sign.is_object() ? sign.value("id", Json()) : Json());
+        if (!id) {
+            // Without an integer id there is no safe file name: it stays.
+            kept.push_back(sign);
+            continue;
+        }
+        updatePathsInSign(sign);
+        JsonStore::writeFile(folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign);
+    }
+    Json rewritten = data;
+    if (kept.empty())
+        rewritten.erase("signs");
+    else
+        rewritten["signs"] = kept;
+    m_project.writeProjectFile(rewritten);
+}
+
+void ProjectLoader::updatePathsInSign(Json &sign)
+{
+    replaceInPath(sign, "/signs/", "/_signs/");
+    forEachIn(sign, "senses", [](Json &sense) {
+        forEachIn(sense, "sentences", [](Json &sentence) { replaceInPath(sentence, "/sentences/", "/_sentences/"); });
+    });
+    forEachIn(sign, "extraMediaFiles", [](Json &media) {
+        if (media.is_object() && media.contains("path") && media["path"].is_string()
+            && JsonStore::toQString(media["path"]).contains(QLatin1String("/extra_videos/")))
+            replaceInPath(media, "/extra_videos/", "/_extra_videos/");
+        else
+            replaceInPath(media, "/extra_pictures/", "/_extra_pictures/");
+    });
+}
+
+bool ProjectLoader::moveOldMediaFolders()
+{
+    const QDir dictionary(m_project.project_dir());
+    for (const auto &[oldName, newName] : mediaFolderPairs())
+        dictionary.mkpath(newName);
+    bool ok = true;
+    for (const auto &[oldName, newName] : mediaFolderPairs()) {
+        const QString oldFolder = dictionary.filePath(oldName);
+        if (!QFileInfo(oldFolder).isDir())
+            continue;
+        const QString newFolder = dictionary.filePath(newName);
+        const QStringList files = QDir(oldFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+        for (const QString &file : files) {
+            if (!QFile::rename(oldFolder + QLatin1Char('/') + file, newFolder + QLatin1Char('/') + file))
+                ok = false;
+        }
+        // Whatever could not be moved, or was hidden, stays in the old folder.
+        if (ok)
+            dictionary.rmdir(oldName);
+    }
+    return ok;
+}
+
+void ProjectLoader::showCannotOpenErrorMsg()
+{
+    if (!m_pm)
+        return;
+    const QString text = QStringLiteral("<b>%1</b><br>%2<br>%3")
+                             .arg(tr("This dictionary cannot be opened now."),
+                                  tr("It may already be open with a version of Talvo older than 0.9.2."),
+                                  tr("Please try again later."));
+    Q_EMIT m_pm->show_warning(tr("Cannot open dictionary"), text);
+}
+
+void ProjectLoader::sanitizeFilenames()
+{
+    m_progress.setText(tr("Updating sign files..."));
+    for (const auto &pair : mediaFolderPairs()) {
+        const QString folder = m_project.project_dir() + QLatin1Char('/') + pair.second;
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        m_progress.addToMaximum(int(files.size()));
+        for (const QString &name : files) {
+            m_progress.step();
+            if (name.endsWith(QLatin1String(".lock")))
+                continue;
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+                const QString clean = MediaNames::sanitizePath(path);
+                if (clean != path && QFileInfo(clean).path() == folder && !QFileInfo::exists(clean))
+                    QFile::rename(path, clean);
+                continue;
+            }
+            std::optional<Json> sign = JsonStore::readFile(path);
+            if (!sign || !sign->is_object())
+                continue;
+            sanitizeStoredPath(*sign);
+            forEachIn(*sign, "senses", [](Json &sense) { forEachIn(sense, "sentences", sanitizeStoredPath); });
+            forEachIn(*sign, "extraMediaFiles", sanitizeStoredPath);
+            JsonStore::writeFile(path, *sign);
+        }
+    }
+}
+
+void ProjectLoader::addSignData(bool write)
+{
+    const QString folder = m_project.project_dir() + QLatin1String("/_signs");
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
+    m_progress.addToMaximum(int(files.size()));
+    if (!files.isEmpty())
+        m_progress.setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
+    m_project.sign_jsns.clear();
+    m_project.sign_jsns.reserve(files.size());
+    m_signFileNames.clear();
+    for (const QString &name : files) {
+        m_progress.step();
+        const QString path = folder + QLatin1Char('/') + name;
+        std::optional<Json> sign = JsonStore::readFile(path);
+        if (!sign || !sign->is_object())
+            continue;
+        if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
+            Project::sortSignJsn(*sign);
+            if (write)
+                JsonStore::writeFile(path, *sign);
+        }
+        m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
+        m_signFileNames.append(name);
+    }
+}
+
+void ProjectLoader::invalidDirectoryCheck()
+{
+    ExtraFolderCheck(m_project.project_dir()).run();
+}
+
+void ProjectLoader::showReadOnlyWarning()
+{
+    if (!m_pm)
+        return;
+    const QString text = QStringLiteral("<b>%1</b><br><br><span style='color:%2;'>%3</span><br><br>%4<br>%5<br><br>%6<br>")
+                             .arg(tr("Talvo cannot get read-write permission for this dictionary:"),
+                                  QApplication::palette().color(QPalette::Highlight).name(),
+                                  m_project.json_file.toHtmlEscaped(),
+                                  tr("Talvo will open this dictionary as read-only."),
+                                  tr("You will not be able to edit it."),
+                                  tr("Maybe the file, folder or network share is read-only?"));
+    Q_EMIT m_pm->show_warning(QStringLiteral(" "), text);
+}
+
+void ProjectLoader::readFields()
+{
+    const Json &data = m_project.jsn;
+    m_project.name = JsonStore::text(data, "projectName");
+    m_project.sign_language = JsonStore::text(data, "signLanguage");
+    m_project.id = JsonStore::text(data, "projectId");
+    m_project.version_id = JsonStore::text(data, "versionId");
+    m_project.last_save_datetime = JsonStore::text(data, "modifiedDateTime");
+    m_project.project_creator = JsonStore::text(data, "projectCreator");
+    m_project.description = JsonStore::text(data, "projectDescription");
+    m_project.size = JsonStore::integer(data, "signCount", -1);
+    m_project.talvo_version = JsonStore::text(data, "talvoVersion");
+    if (const auto found = data.find("dialects"); found != data.end() && found->is_array()) {
+        for (const Json &dialect : *found) {
+            m_project.dialects.append(Dialect(dialect));
+            m_project.selected_dialect_ids.append(m_project.dialects.last().id);
+        }
+    }
+    if (const auto found = data.find("grammarCategories"); found != data.end() && found->is_array()) {
+        for (const Json &category : *found)
+            m_project.grammar_categories.append(GrammarCategory(category));
+        std::stable_sort(m_project.grammar_categories.begin(), m_project.grammar_categories.end(),
+                         [](const GrammarCategory &a, const GrammarCategory &b) { return a.name < b.name; });
+    }
+    readWrittenLanguages();
+}
+
+void ProjectLoader::readWrittenLanguages()
+{
+    const auto found = m_project.jsn.find("writtenLanguages");
+    if (found == m_project.jsn.end() || !found->is_array())
+        return;
+    const auto settings = getSettings();
+    for (Json &language : *found) {
+        WrittenLanguage record(language);
+        const QString key = QStringLiteral("ProjectSettings/") + m_project.json_file + QLatin1Char('/') + record.name
+            + QStringLiteral("/order");
+        bool ok = false;
+        const qint64 userOrder = settings->value(key).toLongLong(&ok);
+        if (ok && language.is_object()) {
+            record.order = userOrder;
+            language["order"] = userOrder;
+        }
+        m_project.writtenLanguages.append(record);
+    }
+    std::stable_sort(m_project.writtenLanguages.begin(), m_project.writtenLanguages.end(),
+                     [](const WrittenLanguage &a, const WrittenLanguage &b) { return a.order < b.order; });
+}
+
+bool ProjectLoader::isLeftover(const Json &sign) const
+{
+    const auto isNew = sign.find("new");
+    if (isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>())
+        return true;
+    const QString path = JsonStore::text(sign, "path");
+    return path.isEmpty() || path == QLatin1String("/");
+}
+
+void ProjectLoader::removeLeftover(const Json &sign, const QString &fileName)
+{
+    const auto id = JsonStore::toInteger(sign.value("id", Json()));
+    if (!id || fileName != QString::number(*id) + QLatin1String(".json"))
+        return;
+    const QString file = m_project.project_dir() + QLatin1String("/_signs/") + fileName;
+    const QString lock = file + QLatin1String(".lock");
+    // A fresh lock: another user's first save of this sign is under way.
+    if (m_pm && !m_pm->lockFileHasExpired(lock))
+        return;
+    QFile::remove(file);
+    QFile::remove(lock);
+}
+
+void ProjectLoader::buildSigns()
+{
+    m_project.mediaPaths().setCaching(true);
+    SignRepairs repairs(m_project);
+    m_project.signs.reserve(qsizetype(m_project.sign_jsns.size()));
+    for (std::size_t i = 0; i < m_project.sign_jsns.size(); ++i) {
+        const std::shared_ptr<Json> &object = m_project.sign_jsns[i];
+        if (m_writable && isLeftover(*object)) {
+            removeLeftover(*object, m_signFileNames.value(qsizetype(i)));
+            continue;
+        }
+        auto sign = std::make_shared<Sign>(m_project, object);
+        if (m_writable && repairs.check(*sign))
+            m_project.sign_updates.append(sign);
+        m_project.signs.append(std::move(sign));
+    }
+    std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
+        return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
+    });
+}

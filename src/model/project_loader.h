@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/json_store.h"
+#include "model/load_progress.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Project;
+class ProjectManager;
+
+// Reads a dictionary folder into a Project: the project file, every sign
+// file and the records built from them. In a writable location it brings an
+// older layout up to date (renamed keys, signs embedded in the project file,
+// media folders without "_", old media file names), moves extra folders
+// out and lists what must be rewritten; elsewhere it writes, moves and
+// deletes nothing.
+class ProjectLoader
+{
+public:
+    explicit ProjectLoader(Project &project);
+
+    void load();
+
+    // The project file's content, or nothing when it cannot be read as JSON.
+    std::optional<Json> getJsn() const;
+    // Upgrades the data read; false when the folder could not be upgraded
+    // (the load then has no data).
+    bool updateJsn(Json &data);
+    // Moves signs embedded in the project file into sign files.
+    void splitProjectSignData(Json &data);
+    // Old folder names in the media paths of an embedded sign become new ones.
+    static void updatePathsInSign(Json &sign);
+    // Cleans the media file names of dictionaries older than 0.9.2.
+    void sanitizeFilenames();
+    // Reads the sign files into the raw data, re-ordering (and, with
+    // `write`, rewriting) those whose keys are out of order.
+    void addSignData(bool write);
+    void invalidDirectoryCheck();
+    void showCannotOpenErrorMsg();
+
+private:
+    // Moves the old media folders' files into the current ones; false on
+    // any failed move.
+    bool moveOldMediaFolders();
+    void readFields();
+    void readWrittenLanguages();
+    void buildSigns();
+    bool isLeftover(const Json &sign) const;
+    void removeLeftover(const Json &sign, const QString &fileName);
+    void showReadOnlyWarning();
+
+    Project &m_project;
+    ProjectManager *m_pm;
+    LoadProgress m_progress;
+    bool m_writable = false;
+    QString m_readTalvoVersion;
+    QString m_readMinTalvoVersion;
+    // The file name of each sign object read, in reading order.
+    QStringList m_signFileNames;
+};

@@ -1,0 +1,426 @@
+#include "model/sign_records.h"
+
+#include "model/media_names.h"
+#include "model/project.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The original file name of a new sign's video: not a path, so the save road
+// sees the video as not yet imported.
+const QString kNotImported = QStringLiteral("__new_sign_video__");
+
+const Json *member(const Json *object, const char *key)
+{
+    if (!object || !object->is_object())
+        return nullptr;
+    const auto found = object->find(key);
+    return found == object->end() ? nullptr : &*found;
+}
+
+bool flag(const Json *object, const char *key, bool fallback = false)
+{
+    const Json *value = member(object, key);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+Json idOf(const Json &object)
+{
+    const Json *value = member(&object, "id");
+    return value && !value->is_null() ? *value : Json(0);
+}
+
+bool hasContent(const Json &entry)
+{
+    const Json *text = member(&entry, "text");
+    return text && text->is_string() && !text->get_ref<const std::string &>().empty();
+}
+
+// Completes a list of language texts in place: a placeholder for each written
+// language without an entry (appended), the language's name for the first
+// entry of each language. With `onlyWithContent`, a list without any
+// non-empty text is left alone and gives no texts. Returns the entries to
+// build records from.
+std::vector<const Json *> completeTexts(Json &object, const char *key, const Project &project,
+                                        bool onlyWithContent)
+{
+    if (!object.is_object())
+        return {};
+    if (!object.contains(key) || !object[key].is_array()) {
+        if (onlyWithContent)
+            return {};
+        object[key] = Json::array();
+    }
+    Json &list = object[key];
+    if (onlyWithContent && std::none_of(list.begin(), list.end(), hasContent))
+        return {};
+    for (const WrittenLanguage &language : project.writtenLanguages) {
+        auto entry = std::find_if(list.begin(), list.end(), [&language](const Json &item) {
+            return JsonStore::integer(item, "langId", -1) == language.id;
+        });
+        if (entry == list.end()) {
+            Json placeholder = Json::object();
+            placeholder["langId"] = language.id;
+            placeholder["langName"] = JsonStore::fromQString(language.name);
+            placeholder["text"] = "";
+            list.push_back(std::move(placeholder));
+        } else if (entry->is_object()) {
+            (*entry)["langName"] = JsonStore::fromQString(language.name);
+        }
+    }
+    std::vector<const Json *> entries;
+    entries.reserve(list.size());
+    for (const Json &entry : list)
+        entries.push_back(&entry);
+    return entries;
+}
+
+Json textsJson(const auto &texts, bool final)
+{
+    Json list = Json::array();
+    for (const auto &text : texts)
+        list.push_back(final ? text.toFinalJsn() : text.toJsn());
+    return list;
+}
+
+QString storedPath(const QString &folderName, const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    return QLatin1Char('/') + folderName + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
+// The folder of an extra media file: the extra folder its stored path names
+// (also under its older name without "_"), else the one of its kind.
+QString extraMediaFolder(const QString &stored)
+{
+    QString clean = stored;
+    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = clean.section(QLatin1Char('/'), -2, -2);
+    if (folder == QLatin1String("_extra_pictures") || folder == QLatin1String("extra_pictures"))
+        return QStringLiteral("_extra_pictures");
+    if (folder == QLatin1String("_extra_videos") || folder == QLatin1String("extra_videos"))
+        return QStringLiteral("_extra_videos");
+    return MediaNames::isPicture(clean) ? QStringLiteral("_extra_pictures") : QStringLiteral("_extra_videos");
+}
+
+// The file a record's stored path names, with an over-long name shortened on
+// disk.
+QString mediaPath(Project &project, const QString &stored, const QString &folderName)
+{
+    const QString path = project.mediaPaths().resolveStored(stored, folderName);
+    if (path.isEmpty())
+        return path;
+    return MediaNames::checkFilepathLength(path, true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- texts
+
+SentenceText::SentenceText(const Json *object, int order)
+    : order(order)
+{
+    if (!object)
+        return;
+    lang_id = JsonStore::integer(*object, "langId");
+    lang_name = JsonStore::text(*object, "langName");
+    text = JsonStore::text(*object, "text");
+    empty = flag(object, "empty");
+    this->order = JsonStore::integer(*object, "order", order);
+}
+
+Json SentenceText::toJsn() const
+{
+    Json object = Json::object();
+    object["langId"] = lang_id;
+    object["langName"] = JsonStore::fromQString(lang_name);
+    object["text"] = JsonStore::fromQString(text);
+    object["empty"] = empty;
+    return object;
+}
+
+Json SentenceText::toFinalJsn() const
+{
+    Json object = Json::object();
+    object["langId"] = lang_id;
+    object["text"] = JsonStore::fromQString(text);
+    return object;
+}
+
+ExtraText::ExtraText(const Json *object, int order)
+    : SentenceText(object, order)
+{
+    this->order = order;
+}
+
+GlossText::GlossText(const Json *object, const Json &senseId, const Json &signId,
+                     std::shared_ptr<QList<qint64>> dialectIds, int order)
+    : sense_id(senseId)
+    , sign_id(signId)
+    , dialect_ids(dialectIds ? std::move(dialectIds) : std::make_shared<QList<qint64>>())
+    , order(order)
+{
+    if (!object)
+        return;
+    lang_id = JsonStore::integer(*object, "langId");
+    lang_name = JsonStore::text(*object, "langName");
+    text = JsonStore::text(*object, "text");
+    empty = flag(object, "empty");
+    this->order = JsonStore::integer(*object, "order", order);
+}
+
+Json GlossText::toJsn() const
+{
+    Json object = Json::object();
+    object["langId"] = lang_id;
+    object["langName"] = JsonStore::fromQString(lang_name);
+    object["text"] = JsonStore::fromQString(text);
+    object["signId"] = sign_id;
+    object["senseId"] = sense_id;
+    object["dialectIds"] = Json::array();
+    for (qint64 dialect : *dialect_ids)
+        object["dialectIds"].push_back(dialect);
+    object["empty"] = empty;
+    return object;
+}
+
+Json GlossText::toFinalJsn() const
+{
+    Json object = Json::object();
+    object["langId"] = lang_id;
+    object["text"] = JsonStore::fromQString(text);
+    return object;
+}
+
+// ---------------------------------------------------------------- sentence
+
+Sentence::Sentence(Project &project, Json &object)
+    : id(idOf(object))
+    , hash(JsonStore::text(object, "hash"))
+    , empty(flag(&object, "empty"))
+{
+    path = mediaPath(project, JsonStore::text(object, "path"), QStringLiteral("_sentences"));
+    media_object = MediaObject(path, QStringLiteral("sent"), QVariant(), std::nullopt, 0, QVariant(), hash);
+    int order = 0;
+    for (const Json *entry : completeTexts(object, "sentenceTexts", project, false))
+        sentence_texts.append(SentenceText(entry, order++));
+}
+
+Json Sentence::toJsn() const
+{
+    Json object = toFinalJsn();
+    object["sentenceTexts"] = textsJson(sentence_texts, false);
+    object["empty"] = empty;
+    return object;
+}
+
+Json Sentence::toFinalJsn() const
+{
+    Json object = Json::object();
+    object["id"] = id;
+    object["path"] = JsonStore::fromQString(path);
+    object["hash"] = JsonStore::fromQString(hash);
+    object["sentenceTexts"] = textsJson(sentence_texts, true);
+    return object;
+}
+
+// ---------------------------------------------------------------- sense
+
+Sense::Sense(Project &project, Json *object, const Json &signId)
+    : sign_id(signId)
+    , dialect_ids(std::make_shared<QList<qint64>>())
+    , empty(flag(object, "empty"))
+{
+    if (!object || !object->is_object()) {
+        id = getId(project, Json::object());
+        return;
+    }
+    if (const Json *dialects = member(object, "dialectIds"); dialects && dialects->is_array()) {
+        for (const Json &dialect : *dialects) {
+            if (const auto value = JsonStore::toInteger(dialect))
+                dialect_ids->append(*value);
+        }
+    }
+    if (const Json *category = member(object, "grammarCategoryId"))
+        grammar_category_id = JsonStore::toInteger(*category);
+    id = getId(project, *object);
+    if (id != idOf(*object))
+        (*object)["id"] = id;
+    int order = 0;
+    for (const Json *entry : completeTexts(*object, "glossTexts", project, true))
+        gloss_texts.append(GlossText(entry, id, sign_id, dialect_ids, order++));
+    if (auto found = object->find("sentences"); found != object->end() && found->is_array()) {
+        for (Json &sentence : *found) {
+            if (sentence.is_object())
+                sentences.append(Sentence(project, sentence));
+        }
+    }
+}
+
+Json Sense::getId(Project &project, const Json &object)
+{
+    const Json stored = idOf(object);
+    const std::string key = stored.dump();
+    auto &seen = project.old_sense_ids;
+    if (seen.insert(key).second)
+        return stored;
+    if (stored != Json(0) && project.ignore_duplicate_sense_id_check)
+        return stored;
+    Json fresh;
+    if (const auto newId = project.newSenseId()) {
+        fresh = *newId;
+    } else {
+        QString text = stored.is_string() ? JsonStore::toQString(stored) : QString::fromStdString(key);
+        do {
+            text += QLatin1Char('n');
+        } while (seen.count(Json(text.toStdString()).dump()));
+        fresh = text.toStdString();
+    }
+    seen.insert(fresh.dump());
+    project.sense_ids_changed = true;
+    return fresh;
+}
+
+Json Sense::toJsn() const
+{
+    Json object = Json::object();
+    object["id"] = id;
+    object["dialectIds"] = Json::array();
+    for (qint64 dialect : *dialect_ids)
+        object["dialectIds"].push_back(dialect);
+    object["grammarCategoryId"] = grammar_category_id ? Json(*grammar_category_id) : Json(nullptr);
+    object["glossTexts"] = textsJson(gloss_texts, false);
+    object["sentences"] = textsJson(sentences, false);
+    object["empty"] = empty;
+    return object;
+}
+
+Json Sense::toFinalJsn() const
+{
+    Json object = toJsn();
+    object["glossTexts"] = textsJson(gloss_texts, true);
+    object["sentences"] = textsJson(sentences, true);
+    object.erase("empty");
+    return object;
+}
+
+// ---------------------------------------------------------------- extra media
+
+ExtraMediaFile::ExtraMediaFile(Project &project, const Json &object)
+    : id(idOf(object))
+    , hash(JsonStore::text(object, "hash"))
+    , empty(flag(&object, "empty"))
+{
+    const QString stored = JsonStore::text(object, "path");
+    if (!stored.isEmpty())
+        path = mediaPath(project, stored, extraMediaFolder(stored));
+    const QString type = MediaNames::isPicture(path) ? QStringLiteral("ex_picture") : QStringLiteral("ex_video");
+    media_object = MediaObject(path, type, QVariant(), std::nullopt, 0, QVariant(), hash);
+}
+
+Json ExtraMediaFile::toJsn() const
+{
+    Json object = toFinalJsn();
+    object["empty"] = empty;
+    return object;
+}
+
+Json ExtraMediaFile::toFinalJsn() const
+{
+    Json object = Json::object();
+    object["id"] = id;
+    QString stored;
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        stored = QLatin1Char('/') + file.dir().dirName() + QLatin1Char('/') + file.fileName();
+    }
+    object["path"] = JsonStore::fromQString(stored);
+    object["hash"] = JsonStore::fromQString(hash);
+    return object;
+}
+
+// ---------------------------------------------------------------- sign
+
+Sign::Sign(Project &project, std::shared_ptr<Json> object)
+    : jsn(std::move(object))
+    , project_directory(project.project_dir())
+{
+    if (!jsn || !jsn->is_object()) {
+        id = 0;
+        return;
+    }
+    Json &data = *jsn;
+    id = idOf(data);
+    isNew = flag(&data, "new");
+    modified_datetime = JsonStore::text(data, "modifiedDateTime");
+    hash = JsonStore::text(data, "hash");
+    path = mediaPath(project, JsonStore::text(data, "path"), QStringLiteral("_signs"));
+    media_object = MediaObject(path, QStringLiteral("sign"), QVariant(), std::nullopt, 0, QVariant(), hash,
+                               isNew ? kNotImported : path);
+    if (const Json *codes = member(&data, "componentCodes"); codes && codes->is_array()) {
+        for (const Json &code : *codes)
+            component_codes.append(JsonStore::toQString(code));
+    }
+    if (auto found = data.find("senses"); found != data.end() && found->is_array()) {
+        for (Json &sense : *found)
+            senses.append(Sense(project, &sense, id));
+    }
+    if (!senses.isEmpty()) {
+        current_sense = 0;
+        current_sense_id = senses.first().id;
+        current_sense_field = 0;
+    }
+    int order = 0;
+    for (const Json *entry : completeTexts(data, "extraTexts", project, true))
+        extra_texts.append(ExtraText(entry, order++));
+    if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
+        for (const Json &file : *media)
+            extra_media_files.append(ExtraMediaFile(project, file));
+    }
+    empty = flag(&data, "empty");
+}
+
+QString Sign::json_file() const
+{
+    return project_directory + QLatin1String("/_signs/") + QString::fromStdString(id.is_string() ? id.get<std::string>() : id.dump())
+        + QLatin1String(".json");
+}
+
+void Sign::resetMedia()
+{
+    media_object.setFilename(path);
+    for (Sense &sense : senses) {
+        for (Sentence &sentence : sense.sentences)
+            sentence.media_object.setFilename(sentence.path);
+    }
+}
+
+Json Sign::toJsn() const
+{
+    Json object = Json::object();
+    object["id"] = id;
+    object["modifiedDateTime"] = JsonStore::fromQString(modified_datetime);
+    object["path"] = JsonStore::fromQString(storedPath(QStringLiteral("_signs"), path));
+    object["hash"] = JsonStore::fromQString(hash);
+    object["componentCodes"] = Json::array();
+    for (const QString &code : component_codes)
+        object["componentCodes"].push_back(JsonStore::fromQString(code));
+    object["senses"] = textsJson(senses, false);
+    object["extraMediaFiles"] = textsJson(extra_media_files, false);
+    object["extraTexts"] = textsJson(extra_texts, false);
+    object["empty"] = empty;
+    return object;
+}
+
+Json Sign::toFinalJsn() const
+{
+    Json object = toJsn();
+    object["senses"] = textsJson(senses, true);
+    object["extraMediaFiles"] = textsJson(extra_media_files, true);
+    object["extraTexts"] = textsJson(extra_texts, true);
+    object.erase("empty");
+    return object;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "model/json_store.h"
+#include "model/media_object.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class Project;
+
+// The records of one sign as held in memory. Each is built from its object
+// of a sign file (or from the editor's sign data) and gives a working form
+// (`toJsn`, with display-only keys) and the stored form (`toFinalJsn`).
+// Neither form drops empty texts nor sorts; the sign-file writer does both.
+
+// Text of one written language in a sentence (and, through ExtraText, among a
+// sign's extra texts).
+class SentenceText
+{
+public:
+    explicit SentenceText(const Json *object = nullptr, int order = 0);
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    qint64 lang_id = 0;
+    QString lang_name;
+    QString text;
+    bool empty = true;
+    qint64 order = 0;
+};
+
+// One of a sign's extra texts; its order is always the one it was built with.
+class ExtraText : public SentenceText
+{
+public:
+    explicit ExtraText(const Json *object = nullptr, int order = 0);
+};
+
+// A gloss of one written language in a sense. Shares the dialect list of its
+// sense, so dialect changes of the sense show in its glosses.
+class GlossText
+{
+public:
+    explicit GlossText(const Json *object = nullptr, const Json &senseId = 0, const Json &signId = 0,
+                       std::shared_ptr<QList<qint64>> dialectIds = {}, int order = 0);
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    qint64 lang_id = 0;
+    QString lang_name;
+    QString text;
+    Json sense_id;
+    Json sign_id;
+    std::shared_ptr<QList<qint64>> dialect_ids;
+    bool empty = true;
+    qint64 order = 0;
+};
+
+// An example sentence: a video with one text per written language.
+class Sentence
+{
+public:
+    Sentence(Project &project, Json &object);
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    Json id;
+    QString path;
+    QString hash;
+    MediaObject media_object;
+    QList<SentenceText> sentence_texts;
+    bool empty = false;
+};
+
+// One sense of a sign: its glosses, dialects, grammar category and sentences.
+class Sense
+{
+public:
+    // An unsaved sense without content when `object` is null.
+    Sense(Project &project, Json *object, const Json &signId = 0);
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    Json sign_id;
+    Json id;
+    std::optional<qint64> grammar_category_id;
+    std::shared_ptr<QList<qint64>> dialect_ids;
+    QList<GlossText> gloss_texts;
+    QList<Sentence> sentences;
+    bool empty = false;
+
+private:
+    static Json getId(Project &project, const Json &object);
+};
+
+// An extra video or picture of a sign.
+class ExtraMediaFile
+{
+public:
+    ExtraMediaFile(Project &project, const Json &object);
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    Json id;
+    QString path;
+    QString hash;
+    MediaObject media_object;
+    bool empty = false;
+};
+
+// One sign: its video, senses, component codes, extra texts and extra media.
+class Sign
+{
+public:
+    // Builds the sign from `object`, completing it in place (placeholders of
+    // missing languages, language names, new ids of duplicate senses). A
+    // null object gives an empty sign.
+    Sign(Project &project, std::shared_ptr<Json> object);
+
+    QString json_file() const;
+    // Sets the media files of the sign and its sentences back to the stored
+    // paths, undoing an unsaved replacement.
+    void resetMedia();
+
+    Json toJsn() const;
+    Json toFinalJsn() const;
+
+    Json id;
+    bool isNew = false;
+    QString modified_datetime;
+    QString path;
+    QString hash;
+    MediaObject media_object;
+    QStringList component_codes;
+    QList<Sense> senses;
+    std::optional<int> current_sense; // index into `senses`
+    Json current_sense_id;
+    std::optional<int> current_sense_field;
+    QList<ExtraText> extra_texts;
+    QList<ExtraMediaFile> extra_media_files;
+    bool empty = false;
+    std::shared_ptr<Json> jsn;
+    QString project_directory;
+};
+
+using SignPtr = std::shared_ptr<Sign>;

@@ -1,0 +1,395 @@
+#include "app/dialog_answerer.h"
+#include "app/process_info.h"
+#include "app/settings_store.h"
+#include "app/working_folders.h"
+#include "manager/lock_data.h"
+#include "manager/lock_files.h"
+#include "manager/session_locks.h"
+#include "manager/talvo_clock.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray lockJson(const QString &node, const QString &user, const QString &pid)
+{
+    LockData data;
+    data.node = node;
+    data.username = user;
+    data.pid = pid;
+    data.timestamp = 1.5;
+    return data.toJson();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void setAge(const QString &path, const QDateTime &reference, double secondsOld)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(reference.addMSecs(qint64(-secondsOld * 1000)), QFileDevice::FileModificationTime));
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+} // namespace
+
+class SessionLocksTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir root;
+    QString dir;
+    QString editing; // the sign being edited, as the manager would answer
+    std::unique_ptr<SessionLocks> locks;
+    QProcess otherProcess; // a live process that is not this one
+    QString livePid, deadPid;
+
+    QString signLock(const QString &id) const { return dir + QStringLiteral("/_signs/") + id + QStringLiteral(".json.lock"); }
+    QString me() const { return ProcessInfo::userName(); }
+    QString node() const { return ProcessInfo::nodeName(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        otherProcess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(otherProcess.waitForStarted(5000));
+        livePid = QString::number(otherProcess.processId());
+        QProcess finished;
+        finished.start(QStringLiteral("true"), {});
+        QVERIFY(finished.waitForFinished(5000));
+        deadPid = QString::number(finished.processId());
+        QVERIFY(!ProcessInfo::isProcessRunning(deadPid.toLongLong()));
+        DialogAnswerer::setUnattended(true);
+    }
+
+    void cleanupTestCase()
+    {
+        otherProcess.kill();
+        otherProcess.waitForFinished(5000);
+    }
+
+    void init()
+    {
+        getSettings()->setValue(QStringLiteral("lockTimeoutSeconds"), 100);
+        dir = root.path() + QStringLiteral("/dict") + QString::number(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/_signs")));
+        QVERIFY(QDir().mkpath(WorkingFolders::workingDir()));
+        editing.clear();
+        locks = std::make_unique<SessionLocks>(25000, [this] { return editing; });
+        locks->openProjectSession(dir);
+        locks->bindDictionary(dir, QStringLiteral("dict-id"));
+        DialogAnswerer::clearAsked();
+    }
+
+    void cleanup()
+    {
+        locks->releaseProjectIDLock();
+        locks.reset();
+    }
+
+    void sessionFileHoldsLockDataInKeyOrder()
+    {
+        const QString session = dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user");
+        QVERIFY(QFileInfo::exists(session));
+        const QByteArray text = *LockFiles::read(session);
+        const int nodeAt = text.indexOf("\"node\""), userAt = text.indexOf("\"username\"");
+        const int pidAt = text.indexOf("\"pid\""), stampAt = text.indexOf("\"timestamp\"");
+        QVERIFY(nodeAt >= 0 && nodeAt < userAt && userAt < pidAt && pidAt < stampAt);
+        QVERIFY(text.contains("\n    \"node\": "));
+        const LockData data = *LockData::parse(text);
+        QCOMPARE(data.sessionId(), ProcessInfo::sessionId());
+        QCOMPARE(*locks->thisUser(), ProcessInfo::sessionId());
+        locks->closeProjectSession();
+        QVERIFY(!QFileInfo::exists(session));
+        QVERIFY(!locks->thisUser());
+    }
+
+    void expiryAgainstTheSessionFile_data()
+    {
+        QTest::addColumn<double>("age");
+        QTest::addColumn<bool>("expired");
+        QTest::newRow("fresh") << 1.0 << false;
+        QTest::newRow("exactly the time-out") << 100.0 << false;
+        QTest::newRow("one second past") << 101.0 << true;
+    }
+
+    void expiryAgainstTheSessionFile()
+    {
+        QFETCH(double, age);
+        QFETCH(bool, expired);
+        // The reference is the session file, not the clock: put both in the past.
+        const QDateTime reference = QDateTime::currentDateTime().addDays(-3);
+        const QString session = dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user");
+        setAge(session, reference, 0);
+        const QString lock = signLock(QStringLiteral("5"));
+        writeFile(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
+        setAge(lock, reference, age);
+        QCOMPARE(locks->lockFileHasExpired(lock), expired);
+        QVERIFY(locks->lockFileHasExpired(dir + QStringLiteral("/missing.lock")));
+    }
+
+    void ownership_data()
+    {
+        QTest::addColumn<QString>("who"); // which holder writes the lock
+        QTest::addColumn<bool>("mine");
+        QTest::addColumn<bool>("pidBecomesMine"); // the file names this process afterwards
+        QTest::newRow("this session") << "me" << true << true;
+        QTest::newRow("same user, dead process") << "dead" << true << true;
+        QTest::newRow("other user, dead process") << "deadOther" << false << false;
+        QTest::newRow("same user, live process") << "live" << false << false;
+        QTest::newRow("same user, other machine") << "remote" << false << false;
+        QTest::newRow("pid not a number") << "nopid" << true << true;
+    }
+
+    void ownership()
+    {
+        QFETCH(QString, who);
+        QFETCH(bool, mine);
+        QFETCH(bool, pidBecomesMine);
+        const QString myPid = QString::number(QCoreApplication::applicationPid());
+        QByteArray json;
+        if (who == QLatin1String("me"))
+            json = lockJson(node(), me(), myPid);
+        else if (who == QLatin1String("dead"))
+            json = lockJson(node(), me(), deadPid);
+        else if (who == QLatin1String("deadOther"))
+            json = lockJson(node(), QStringLiteral("someone_else"), deadPid);
+        else if (who == QLatin1String("live"))
+            json = lockJson(node(), me(), livePid);
+        else if (who == QLatin1String("remote"))
+            json = lockJson(QStringLiteral("another-machine"), me(), QStringLiteral("812"));
+        else
+            json = lockJson(node(), me(), QStringLiteral("x"));
+        const QString lock = signLock(QStringLiteral("3"));
+        writeFile(lock, json);
+        QCOMPARE(locks->isMyLock(lock), mine);
+        const LockData after = *LockData::parse(*LockFiles::read(lock));
+        QCOMPARE(after.pid == myPid, pidBecomesMine);
+    }
+
+    void unreadableLockIsDeletedAndTaken()
+    {
+        const QString lock = signLock(QStringLiteral("4"));
+        writeFile(lock, "ana 812 old plain text lock");
+        QVERIFY(locks->isMyLock(lock));
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    void freshEmptyLockCountsAsHeld()
+    {
+        const QString lock = signLock(QStringLiteral("4"));
+        writeFile(lock, QByteArray());
+        QVERIFY(!locks->isMyLock(lock));
+        QVERIFY(QFileInfo::exists(lock));
+        QVERIFY(!locks->acquireSignLocks({QStringLiteral("4")}, QString()));
+    }
+
+    void signLocksAreExclusive()
+    {
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("7")}, QString()));
+        QVERIFY(locks->holdsSignLock(QStringLiteral("7")));
+        QVERIFY(locks->lock_update_timer.isActive());
+        QCOMPARE(LockData::parse(*LockFiles::read(signLock(QStringLiteral("7"))))->sessionId(), ProcessInfo::sessionId());
+        locks->releaseSignLocks(true);
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("7"))));
+        QVERIFY(!locks->lock_update_timer.isActive());
+    }
+
+    void refusedIdGivesUpTheOthers()
+    {
+        writeFile(signLock(QStringLiteral("2")), lockJson(node(), QStringLiteral("ana"), livePid));
+        QVERIFY(!locks->acquireSignLocks({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, QString()));
+        QVERIFY(locks->sign_locks.isEmpty());
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("1"))));
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("3"))));
+        QVERIFY(QFileInfo::exists(signLock(QStringLiteral("2"))));
+    }
+
+    void deadProcessLockIsTakenOver()
+    {
+        writeFile(signLock(QStringLiteral("9")), lockJson(node(), me(), deadPid));
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("9")}, QString()));
+        QCOMPARE(LockData::parse(*LockFiles::read(signLock(QStringLiteral("9"))))->pid,
+                 QString::number(QCoreApplication::applicationPid()));
+    }
+
+    void signLockRefusedUnderAnotherFullLock()
+    {
+        writeFile(dir + QStringLiteral("/full_project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
+        QVERIFY(locks->isProjectFullyLocked());
+        QVERIFY(!locks->acquireSignLocks({QStringLiteral("5")}, QString()));
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("5"))));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/full_project.lock")));
+    }
+
+    void fullLockRefusedWhileAnotherEditsASign()
+    {
+        writeFile(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
+        QVERIFY(!locks->acquireFullProjectLock());
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/full_project.lock")));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/project.lock")));
+        QVERIFY(locks->project_locks.isEmpty());
+        QCOMPARE(DialogAnswerer::askedTexts(),
+                 QStringList{QStringLiteral("Signs are being edited by another user.\nTry again later.")});
+    }
+
+    void fullLockSweepsExpiredSignLocksButKeepsTheEditedOne()
+    {
+        const QDateTime reference = modified(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"));
+        writeFile(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
+        setAge(signLock(QStringLiteral("5")), reference, 500);
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("7")}, QString()));
+        editing = QStringLiteral("7");
+        QVERIFY(locks->acquireFullProjectLock());
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("5"))));
+        QVERIFY(QFileInfo::exists(signLock(QStringLiteral("7"))));
+        QVERIFY(locks->project_locks.contains(dir + QStringLiteral("/full_project.lock")));
+        QVERIFY(locks->project_locks.contains(dir + QStringLiteral("/project.lock")));
+        QVERIFY(!locks->isProjectFullyLocked()); // it is this session's
+        QVERIFY(!locks->lockedForEditing(nullptr));
+        locks->releaseFullProjectLock();
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/full_project.lock")));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/project.lock")));
+        QVERIFY(QFileInfo::exists(signLock(QStringLiteral("7")))); // still editing
+    }
+
+    void fullyLockedIsReadFromTheFileWithoutTouchingIt_data()
+    {
+        QTest::addColumn<double>("age");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("fresh") << 0.0 << true;
+        QTest::newRow("expired") << 500.0 << false;
+    }
+
+    void fullyLockedIsReadFromTheFileWithoutTouchingIt()
+    {
+        QFETCH(double, age);
+        QFETCH(bool, locked);
+        const QString full = dir + QStringLiteral("/full_project.lock");
+        writeFile(full, lockJson(node(), QStringLiteral("ana & <b>bo</b>"), livePid));
+        const QDateTime reference = modified(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"));
+        setAge(full, reference, age);
+        const QDateTime before = modified(full);
+        QCOMPARE(locks->isProjectFullyLocked(), locked);
+        QCOMPARE(locks->lockedForEditing(nullptr), locked);
+        QCOMPARE(modified(full), before);
+        if (locked) {
+            // The holder is shown as text, not as markup.
+            const QString holder = node() + QStringLiteral("_ana & <b>bo</b>_") + livePid;
+            QCOMPARE(DialogAnswerer::askedTexts().value(0),
+                     QStringLiteral("This dictionary is currently locked against editing by another user:\n") + holder
+                         + QStringLiteral("\nTry again later."));
+        }
+    }
+
+    void releaseLeavesALockTakenOverByAnother()
+    {
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("8")}, QString()));
+        QVERIFY(locks->acquireProjectLock());
+        // Both expired and were taken over by another live session.
+        writeFile(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
+        writeFile(dir + QStringLiteral("/project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
+        QVERIFY(!locks->holdsSignLock(QStringLiteral("8")));
+        const QByteArray theirs = *LockFiles::read(signLock(QStringLiteral("8")));
+        locks->updateLocks(); // the refresh does not write through it either
+        QCOMPARE(*LockFiles::read(signLock(QStringLiteral("8"))), theirs);
+        locks->releaseSignLocks(true);
+        locks->releaseProjectLock();
+        QVERIFY(QFileInfo::exists(signLock(QStringLiteral("8"))));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/project.lock")));
+        QVERIFY(locks->sign_locks.isEmpty() && locks->project_locks.isEmpty());
+    }
+
+    void projectLockRefusedShowsTheHolder()
+    {
+        writeFile(dir + QStringLiteral("/project.lock"), lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
+        QWidget widget;
+        QVERIFY(!locks->acquireProjectLock(&widget));
+        QCOMPARE(DialogAnswerer::askedTexts().value(0),
+                 QStringLiteral("This dictionary is currently being edited by another user:\npc7_ana_812\nTry again later."));
+        QVERIFY(!locks->acquireProjectLock()); // no widget, no box
+        QCOMPARE(DialogAnswerer::askedTexts().size(), 1);
+    }
+
+    void mergeStagingFolderBlocksLocks()
+    {
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("_merge")));
+        QVERIFY(locks->lockedForMerging(nullptr));
+        QVERIFY(!locks->acquireProjectLock());
+        QVERIFY(locks->acquireProjectLock(nullptr, true));
+        locks->releaseProjectLock();
+        QDir(dir + QStringLiteral("_merge")).removeRecursively();
+        QVERIFY(!locks->lockedForMerging(nullptr));
+    }
+
+    void uploadLockLiesInTheWorkingFolder()
+    {
+        QVERIFY(locks->acquireProjectIDLock(nullptr));
+        QVERIFY(QFileInfo::exists(WorkingFolders::workingDir() + QStringLiteral("/dict-id.lock")));
+        locks->releaseProjectIDLock();
+        QVERIFY(!QFileInfo::exists(WorkingFolders::workingDir() + QStringLiteral("/dict-id.lock")));
+    }
+
+    void readOnlySessionWritesNothing()
+    {
+        locks->closeProjectSession();
+        locks->unbindDictionary();
+        QVERIFY(!locks->acquireProjectLock());
+        QVERIFY(!locks->acquireSignLocks({QStringLiteral("1")}, QString()));
+        QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("1"))));
+    }
+
+    void sweepRemovesOnlyExpiredFiles()
+    {
+        const QString session = dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user");
+        const QDateTime reference = modified(session);
+        const QString oldUser = dir + QStringLiteral("/ana_812.user");
+        const QString freshUser = dir + QStringLiteral("/bo_9.user");
+        const QString oldLock = signLock(QStringLiteral("11"));
+        const QString oldProject = dir + QStringLiteral("/project.lock");
+        const QString oldUpload = WorkingFolders::workingDir() + QStringLiteral("/x.lock");
+        for (const QString &path : {oldUser, freshUser, oldLock, oldProject, oldUpload})
+            writeFile(path, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
+        for (const QString &path : {oldUser, oldLock, oldProject, oldUpload})
+            setAge(path, reference, 200);
+        QCOMPARE(locks->getOtherProjectUsers(dir), (QStringList{QStringLiteral("ana_812"), QStringLiteral("bo_9")}));
+        locks->removeExpiredLocks();
+        for (const QString &path : {oldUser, oldLock, oldProject, oldUpload})
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo::exists(freshUser));
+        QVERIFY(QFileInfo::exists(session));
+    }
+
+    void openingMeasuresExpiryAgainstTheNewSessionFile()
+    {
+        // This machine's clock runs an hour ahead of the folder's file times.
+        locks->closeProjectSession();
+        const qint64 skew = qint64(3600) * 1000000;
+        TalvoClock::setClock([skew] { return QDateTime::currentMSecsSinceEpoch() * 1000 + skew; });
+        const QString lock = signLock(QStringLiteral("12"));
+        writeFile(lock, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
+        QVERIFY(locks->lockFileHasExpired(lock)); // measured by the clock, without a session
+        locks->openProjectSession(dir);
+        TalvoClock::setClock({});
+        QVERIFY(QFileInfo::exists(lock)); // the sweep measured it against the session file
+        QVERIFY(!locks->lockFileHasExpired(lock));
+    }
+};
+
+TALVO_TEST(SessionLocksTest)
+#include "tst_session_locks.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QVariantMap>
+
+// One dictionary driver (tests/tools) in a process of its own, with its own
+// HOME, XDG_CONFIG_HOME and TMPDIR under `root`. With `unprivileged` set and
+// the test running as root, the driver runs as user and group 65534 (nobody).
+class DriverProcess
+{
+public:
+    DriverProcess(const QString &root, bool unprivileged = false);
+    ~DriverProcess();
+
+    // Writes `settings` into the driver's settings store, then starts it.
+    bool start(const QVariantMap &settings = {});
+    // Sends one command and answers the reply line ("" on time-out).
+    QString send(const QString &command, int timeoutMs = 20000);
+    qint64 pid() const { return process.processId(); }
+    // Stops and continues the process (SIGSTOP / SIGCONT).
+    void pause();
+    void resume();
+
+    static QString program();
+    static bool runningAsRoot();
+    // Makes `path` and everything below it belong to user 65534 (as root).
+    static bool giveToNobody(const QString &path);
+
+private:
+    QString root;
+    bool unprivileged;
+    QProcess process;
+};

@@ -1,0 +1,142 @@
+#include "dict_driver.h"
+
+#include "app/dialog_answerer.h"
+#include "manager/project_manager.h"
+#include "model/json_store.h"
+#include "model/project.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QThread>
+
+namespace {
+
+QString json(const Json &value)
+{
+    return QString::fromStdString(value.dump(-1, ' ', false));
+}
+
+int milliseconds(const QString &argument)
+{
+    bool number = false;
+    const int ms = argument.toInt(&number);
+    return number && ms >= 0 ? ms : -1;
+}
+
+QString idText(const Json &id)
+{
+    return id.is_string() ? QString::fromStdString(id.get<std::string>()) : QString::fromStdString(id.dump());
+}
+
+} // namespace
+
+DictDriver::DictDriver(ProjectManager &manager)
+    : pm(manager)
+{
+    window.setObjectName(QStringLiteral("driverWindow"));
+    connect(&pm, &ProjectManager::project_changed, this, [this] { changed = true; });
+    const QString ok = QStringLiteral("ok");
+    commands = {
+        {QStringLiteral("open"),
+         [this, ok](const QString &file) {
+             return pm.openProject(file) ? ok + QLatin1Char(' ') + status() : QStringLiteral("error cannot open ") + file;
+         }},
+        {QStringLiteral("close"), [this, ok](const QString &) { pm.closeProject(); return ok; }},
+        {QStringLiteral("reload"), [this, ok](const QString &) { pm.reloadCurrentProject(); return ok; }},
+        {QStringLiteral("lock-sign"), [this](const QString &id) { return refusedOrOk(pm.acquireSignLocks({id})); }},
+        {QStringLiteral("release-sign"),
+         [this, ok](const QString &id) { pm.releaseSignLock(pm.locks.signLockPath(id)); return ok; }},
+        {QStringLiteral("lock-project"), [this](const QString &) { return refusedOrOk(pm.acquireProjectLock(&window)); }},
+        {QStringLiteral("release-project"), [this, ok](const QString &) { pm.releaseProjectLock(); return ok; }},
+        {QStringLiteral("lock-full"), [this](const QString &) { return refusedOrOk(pm.acquireFullProjectLock(&window)); }},
+        {QStringLiteral("release-full"), [this, ok](const QString &) { pm.releaseFullProjectLock(); return ok; }},
+        {QStringLiteral("signs"), [this, ok](const QString &) { return ok + QLatin1Char(' ') + signIds(); }},
+        {QStringLiteral("sign"), [this](const QString &id) { return signJson(id); }},
+        {QStringLiteral("status"), [this, ok](const QString &) { return ok + QLatin1Char(' ') + status(); }},
+        {QStringLiteral("wait-change"), [this](const QString &ms) { return waitForChange(milliseconds(ms)); }},
+        {QStringLiteral("sleep"),
+         [ok](const QString &ms) {
+             if (milliseconds(ms) < 0)
+                 return QStringLiteral("error sleep needs milliseconds");
+             processEventsFor(milliseconds(ms));
+             return ok;
+         }},
+        {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
+        {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
+    };
+}
+
+QString DictDriver::run(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const QString name = trimmed.section(QLatin1Char(' '), 0, 0);
+    const QString argument = trimmed.section(QLatin1Char(' '), 1).trimmed();
+    const auto found = commands.find(name);
+    if (found == commands.end())
+        return QStringLiteral("error unknown command ") + name;
+    DialogAnswerer::clearAsked();
+    return found->second(argument);
+}
+
+QString DictDriver::refusedOrOk(bool accepted) const
+{
+    if (accepted)
+        return QStringLiteral("ok");
+    const QString message = DialogAnswerer::askedTexts().join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return message.isEmpty() ? QStringLiteral("refused") : QStringLiteral("refused ") + message;
+}
+
+void DictDriver::processEventsFor(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
+QString DictDriver::waitForChange(int ms)
+{
+    if (ms < 0)
+        return QStringLiteral("error wait-change needs milliseconds");
+    changed = false;
+    const QDeadlineTimer deadline(ms);
+    while (!changed && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return changed ? QStringLiteral("ok changed") : QStringLiteral("ok timeout");
+}
+
+QString DictDriver::signIds() const
+{
+    Json ids = Json::array();
+    if (const Project *project = pm.currentProject()) {
+        for (const SignPtr &sign : project->signs)
+            ids.push_back(sign->id);
+    }
+    return json(ids);
+}
+
+QString DictDriver::signJson(const QString &id) const
+{
+    const Project *project = pm.currentProject();
+    if (!project)
+        return QStringLiteral("error no dictionary open");
+    for (const SignPtr &sign : project->signs) {
+        if (idText(sign->id) == id)
+            return QStringLiteral("ok ") + json(sign->toFinalJsn());
+    }
+    return QStringLiteral("error no sign ") + id;
+}
+
+QString DictDriver::status() const
+{
+    Json state = Json::object();
+    const Project *project = pm.currentProject();
+    state["open"] = project != nullptr;
+    state["readWrite"] = project && project->writePermission;
+    state["session"] = JsonStore::fromQString(pm.thisUser().value_or(QString()));
+    return json(state);
+}

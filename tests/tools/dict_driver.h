@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class ProjectManager;
+
+// Runs the commands of the dictionary driver on one dictionary manager and
+// gives each its one-line reply: "ok" [JSON], "refused" [message text] or
+// "error <reason>".
+class DictDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DictDriver(ProjectManager &manager);
+
+    // One command line; the reply line. `quit` is set by the quit command.
+    QString run(const QString &line);
+    bool quitRequested() const { return quit; }
+
+private:
+    using Handler = std::function<QString(const QString &argument)>;
+
+    QString refusedOrOk(bool accepted) const;
+    QString waitForChange(int ms);
+    static void processEventsFor(int ms);
+    QString signJson(const QString &id) const;
+    QString signIds() const;
+    QString status() const;
+
+    ProjectManager &pm;
+    // Stands in for the window over which lock boxes are shown.
+    QWidget window;
+    std::map<QString, Handler> commands;
+    bool quit = false;
+    bool changed = false;
+};

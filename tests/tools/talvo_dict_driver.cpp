@@ -1,0 +1,73 @@
+// The dictionary driver: one dictionary manager in its own process, driven
+// through standard input one command per line (see README.md). Tests start
+// several of them on one dictionary folder to play several users.
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "dict_driver.h"
+#include "manager/project_manager.h"
+
+#include <QSocketNotifier>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Reads standard input as it comes, so timers keep running between commands.
+class CommandReader : public QObject
+{
+public:
+    explicit CommandReader(DictDriver &driver)
+        : driver(driver)
+        , notifier(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&notifier, &QSocketNotifier::activated, this, &CommandReader::readAvailable);
+    }
+
+private:
+    void readAvailable()
+    {
+        char chunk[4096];
+        const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (count <= 0) {
+            notifier.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(chunk, count);
+        notifier.setEnabled(false); // commands may process events themselves
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (line.trimmed().isEmpty())
+                continue;
+            const QString reply = driver.run(line);
+            std::fprintf(stdout, "%s\n", reply.toUtf8().constData());
+            std::fflush(stdout);
+            if (driver.quitRequested()) {
+                QCoreApplication::quit();
+                return;
+            }
+        }
+        notifier.setEnabled(true);
+    }
+
+    DictDriver &driver;
+    QSocketNotifier notifier;
+    QByteArray pending;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    MyApp app(argc, argv);
+    DialogAnswerer::setUnattended(true);
+    DictDriver driver(*app.pm);
+    CommandReader reader(driver);
+    const int result = app.exec();
+    app.pm->closeProject(false);
+    return result;
+}
