@@ -2,12 +2,21 @@
 
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
+#include "app/process_info.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
 #include "exchange/importer.h"
 #include "legacy/project_updater.h"
 #include "manager/date_times.h"
+#include "manager/dictionary_files.h"
+#include "manager/lock_data.h"
+#include "manager/lock_files.h"
+#include "manager/min_version_check.h"
+#include "manager/project_logo.h"
+#include "manager/settings_migration.h"
+#include "manager/slugify.h"
+#include "manager/write_bits.h"
 #include "model/json_store.h"
 #include "model/project.h"
 #include "window/main_window.h"
@@ -47,24 +56,16 @@ QString signIdText(const Json &id)
     return {};
 }
 
-// A one-element list may come back from the store as a single value.
-QStringList asStringList(const QVariant &value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
-        return value.toStringList();
-    return {value.toString()};
-}
-
 } // namespace
 
 ProjectManager::ProjectManager(QObject *parent)
     : QObject(parent)
     , locks(refreshIntervalMs(), [this] { return editedSignId(); }, this)
     , fileSystemWatcher([this] { return current_project_filename().value_or(QString()); }, this)
+    , known_project_info_dict([this](const QString &path) { return isReadWrite(path); })
+    , locations([this](const QString &folder) { known_project_info_dict.setKnownProjectInfo(folder); })
     , permissions([this](const QString &path) -> std::optional<bool> {
-                      const std::optional<KnownProjectRecord> known = knownProjectInfo(path);
+                      const std::optional<KnownProjectRecord> known = known_project_info_dict.find(path);
                       return known ? std::optional<bool>(known->readWrite) : std::nullopt;
                   },
                   [this](const QString &path) { addPossibleRemoval(path); })
@@ -84,64 +85,225 @@ int ProjectManager::refreshIntervalMs()
 
 // ------------------------------------------------------- start-up work
 
-void ProjectManager::updateConfiguration() {}
+void ProjectManager::updateConfiguration()
+{
+    SettingsMigration([this](const QStringList &folders) { setProjectLocations(folders); }).run(*getSettings());
+}
 
-void ProjectManager::cleanTempDir() {}
+StartupCleanups ProjectManager::cleanups()
+{
+    return StartupCleanups(
+        WorkingFolders::workingDir(), [this](const QString &path) { addPossibleRemoval(path); },
+        [this](const QString &path, bool write) { setWritePermission(path, write); });
+}
 
-void ProjectManager::cleanExportDir(QFile *) {}
+void ProjectManager::cleanTempDir()
+{
+    cleanups().cleanTempDir(QDir::tempPath());
+}
 
-void ProjectManager::cleanImport(QFile *) {}
+void ProjectManager::cleanExportDir(QFile *crashLog)
+{
+    cleanups().cleanExportDir(crashLog);
+}
 
-void ProjectManager::setupKnownProjectInfoDict() {}
+void ProjectManager::cleanImport(QFile *crashLog)
+{
+    cleanups().cleanImport(crashLog);
+}
+
+void ProjectManager::recoverAfterCrash()
+{
+    if (project)
+        cleanups().recoverAfterCrash(project->project_dir());
+}
+
+void ProjectManager::setupKnownProjectInfoDict()
+{
+    known_project_info_dict.setup(getProjectLocations() + getExportLocations());
+}
 
 // ------------------------------------------------------------ catalogue
 
-ProjectIdentity ProjectManager::getProjectNameIdVersionSizeDatetime(const QString &path, bool) const
+std::optional<KnownProjectRecord> ProjectManager::getKnownProjectInfo(const QString &path) const
 {
-    if (!endsWith(path, ".json"))
-        return {};
-    const std::optional<Json> project = JsonStore::readFile(path);
-    if (!project || !project->is_object())
-        return {};
-    ProjectIdentity identity;
-    identity.name = JsonStore::text(*project, "projectName");
-    identity.id = JsonStore::text(*project, "projectId");
-    identity.version = JsonStore::text(*project, "versionId");
-    identity.signCount = int(JsonStore::integer(*project, "signCount", -1));
-    identity.modified = JsonStore::text(*project, "modifiedDateTime");
-    return identity;
+    return known_project_info_dict.getKnownProjectInfo(path);
 }
 
-bool ProjectManager::minTalvoVersionCheck(const QString &) const
+void ProjectManager::setKnownProjectInfo(const QString &path, const KnownProjectUpdate &update)
 {
-    return true;
+    known_project_info_dict.setKnownProjectInfo(path, update);
 }
 
-void ProjectManager::setKnownProjectInfo(const QString &path, const KnownProjectRecord &record)
+void ProjectManager::updateKnownProjectInfoName(const QString &path, const QString &name)
 {
-    QMutexLocker locker(&catalogueMutex);
-    known_project_info_dict.insert(QDir::cleanPath(path), record);
+    known_project_info_dict.updateKnownProjectInfoName(path, name);
 }
 
-std::optional<KnownProjectRecord> ProjectManager::knownProjectInfo(const QString &path) const
+void ProjectManager::updateKnownProjectInfoPermission(const QString &path, bool readWrite)
 {
-    QMutexLocker locker(&catalogueMutex);
-    const auto found = known_project_info_dict.constFind(QDir::cleanPath(path));
-    if (found == known_project_info_dict.constEnd())
+    known_project_info_dict.updateKnownProjectInfoPermission(path, readWrite);
+}
+
+void ProjectManager::updateKnownProjectInfoVersion(const QString &path, const QString &version)
+{
+    known_project_info_dict.updateKnownProjectInfoVersion(path, version);
+}
+
+void ProjectManager::updateKnownProjectInfoDatetime(const QString &path, const QString &modified)
+{
+    known_project_info_dict.updateKnownProjectInfoDatetime(path, modified);
+}
+
+void ProjectManager::updateKnownProjectInfoSize(const QString &path, int signCount)
+{
+    known_project_info_dict.updateKnownProjectInfoSize(path, signCount);
+    if (project && DictionaryFiles::catalogueKey(path) == DictionaryFiles::catalogueKey(project->filename()))
+        project->size = signCount;
+}
+
+ProjectIdentity ProjectManager::getProjectNameIdVersionSizeDatetime(const QString &path, bool fresh)
+{
+    return known_project_info_dict.getProjectNameIdVersionSizeDatetime(path, fresh).value_or(ProjectIdentity());
+}
+
+std::optional<QString> ProjectManager::getProjectId(const QString &path)
+{
+    return known_project_info_dict.getProjectId(path);
+}
+
+int ProjectManager::getProjectSize(const QString &path)
+{
+    return ProjectIdentityReader::countSigns(path);
+}
+
+QString ProjectManager::getProjectFile(const QString &folder)
+{
+    return DictionaryFiles::getProjectFile(folder);
+}
+
+QString ProjectManager::getProjectDirFromImport(const QString &archive)
+{
+    return ProjectIdentityReader::archiveTopFolder(archive);
+}
+
+std::optional<bool> ProjectManager::setWritePermission(const QString &path, bool write)
+{
+    return ::setWritePermission(known_project_info_dict, path, write);
+}
+
+bool ProjectManager::minTalvoVersionCheck(const QString &path)
+{
+    const MinVersionCheck::Outcome outcome = MinVersionCheck::check(path, getTalvoVersion());
+    if (!outcome.minimumVersion.isEmpty()) {
+        emit show_warning(tr("Update Talvo"),
+                          QStringLiteral("<center><h3>%1</h3><p>(%2 Talvo %3)</p></center>")
+                              .arg(tr("Please update Talvo to open this dictionary."), tr("Minimum version required:"),
+                                   outcome.minimumVersion.toHtmlEscaped()));
+    }
+    return outcome.passes;
+}
+
+// ------------------------------------------- creating and deleting dictionaries
+
+ProjectCreator ProjectManager::creator() const
+{
+    return ProjectCreator(
+        [] {
+            const Moment now = Moment::now();
+            return ProjectCreator::Moment{DateTimes::storedText(now), DateTimes::timeStampText(now)};
+        },
+        getProjectTalvoVersion(), [this](const QString &projectFile) { locations.amendProjectList(projectFile); });
+}
+
+std::optional<QString> ProjectManager::newProject(const NewProjectData &data, const QString &extension, const QString &id,
+                                                  QString *refusal)
+{
+    const ProjectCreator::Result result = creator().newProject(data, extension, id);
+    if (refusal)
+        *refusal = result.refusal;
+    if (result.projectFile.isEmpty())
         return std::nullopt;
-    return *found;
+    return result.projectFile;
 }
 
-void ProjectManager::amendProjectList(const QString &projectFile)
+QString ProjectManager::newJson(const NewProjectData &data, const QString &file, const QString &id)
 {
-    // The location is the folder that holds the dictionary folder.
-    const QString location = QFileInfo(QFileInfo(projectFile).absolutePath()).absolutePath();
-    auto settings = getSettings();
-    QStringList locations = asStringList(settings->value(QStringLiteral("projectDirectories")));
-    if (locations.contains(location))
+    return creator().newJson(data, file, id) ? file : QString();
+}
+
+QString ProjectManager::talvoSlugify(const QString &text)
+{
+    return ::talvoSlugify(text);
+}
+
+QString ProjectManager::getProjectLogo(const QString &projectDir) const
+{
+    const QString dir = projectDir.isEmpty() ? getCurrentProjectDir() : projectDir;
+    return dir.isEmpty() ? QString() : ProjectLogo::getProjectLogo(dir);
+}
+
+void ProjectManager::saveProjectLogo(const QString &picture)
+{
+    if (!project)
         return;
-    locations.append(location);
-    settings->setValue(QStringLiteral("projectDirectories"), locations);
+    const QString failure = ProjectLogo::saveProjectLogo(picture, project->project_dir(), MyApp::instance() ? MyApp::instance()->getFFmpeg() : QString());
+    if (!failure.isEmpty())
+        emit show_warning(tr("Dictionary logo"), failure.toHtmlEscaped());
+}
+
+ProjectDeleter ProjectManager::deleter()
+{
+    ProjectDeleter::Hooks hooks;
+    hooks.otherSessions = [this](const QString &projectFile) {
+        QStringList live;
+        for (const QString &user : getOtherProjectUsers(projectFile)) {
+            const QString sessionFile = QFileInfo(projectFile).path() + QLatin1Char('/') + user + QStringLiteral(".user");
+            if (!locks.lockFileHasExpired(sessionFile))
+                live.append(user);
+        }
+        return live;
+    };
+    hooks.takeFullLock = [this](const QString &projectDir) {
+        const QString lock = projectDir + QStringLiteral("/full_project.lock");
+        const QByteArray data = LockData::forSession(ProcessInfo::sessionId()).toJson();
+        if (LockFiles::createExclusive(lock, data))
+            return true;
+        return locks.lockFileHasExpired(lock) && LockFiles::removeWithRetry(lock) && LockFiles::createExclusive(lock, data);
+    };
+    hooks.releaseFullLock = [](const QString &projectDir) {
+        LockFiles::removeWithRetry(projectDir + QStringLiteral("/full_project.lock"));
+    };
+    hooks.queueRemoval = [this](const QString &path) { addPossibleRemoval(path); };
+    hooks.forgetDictionary = [this](const QString &projectFile) { locations.amendProjectList(projectFile, true); };
+    return ProjectDeleter(WorkingFolders::tempDir(), WorkingFolders::workingDir() + QStringLiteral("/kept-from-deletions"),
+                          std::move(hooks));
+}
+
+void ProjectManager::removeDictionary(const QString &projectFile)
+{
+    const ProjectDeleter::Outcome outcome = deleter().deleteDictionary(projectFile);
+    delete_success = outcome == ProjectDeleter::Outcome::Deleted;
+    if (outcome == ProjectDeleter::Outcome::PathNotFound)
+        emit show_warning(QStringLiteral("Path Error"),
+                          QStringLiteral("<b>%1</b><br>%2")
+                              .arg(tr("Path cannot be found."), DictionaryFiles::cleanPath(projectFile).toHtmlEscaped()));
+}
+
+bool ProjectManager::deleteProject(const QString &projectFile)
+{
+    delete_success = false;
+    const QFileInfo target(projectFile);
+    const bool isOpen = project && target.exists() && target.canonicalFilePath() == QFileInfo(project->filename()).canonicalFilePath();
+    if (!isOpen) {
+        removeDictionary(projectFile);
+        return delete_success;
+    }
+    const QMetaObject::Connection removal =
+        connect(this, &ProjectManager::project_closed, this, [this, projectFile] { removeDictionary(projectFile); });
+    closeProject();
+    disconnect(removal);
+    return delete_success;
 }
 
 // ------------------------------------------------------------- opening
@@ -164,8 +326,14 @@ Project *ProjectManager::openProject(const QString &path)
     // A legacy conversion opens its result through this function again.
     if (project.get() == opened)
         return opened;
-    setKnownProjectInfo(opened->filename(), {opened->writePermission, opened->name, opened->id, opened->version_id,
-                                             qint64(opened->signs.size()), opened->last_save_datetime});
+    KnownProjectUpdate opening;
+    opening.readWrite = opened->writePermission;
+    opening.name = opened->name;
+    opening.id = opened->id;
+    opening.version = opened->version_id;
+    opening.signCount = int(opened->signs.size());
+    opening.modified = opened->last_save_datetime;
+    setKnownProjectInfo(opened->filename(), opening);
     amendProjectList(opened->filename());
     setCurrentProject(std::unique_ptr<Project>(opened));
     removals.setPossibleRemovals(project->project_dir());
@@ -277,10 +445,7 @@ void ProjectManager::reloadCurrentProject()
         return;
     setCurrentProject(std::move(reloaded));
     emit project_reloaded();
-    if (std::optional<KnownProjectRecord> known = knownProjectInfo(project->filename())) {
-        known->modified = project->last_save_datetime;
-        setKnownProjectInfo(project->filename(), *known);
-    }
+    updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
 }
 
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
@@ -439,15 +604,8 @@ void ProjectManager::setReadWrite(bool readWrite)
 {
     if (!project)
         return;
-    QFile file(project->filename());
-    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
-        | QFileDevice::ReadOther;
-    file.setPermissions(readWrite ? readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser : readOnly);
+    setWritePermission(project->filename(), readWrite);
     project->writePermission = readWrite;
-    if (std::optional<KnownProjectRecord> known = knownProjectInfo(project->filename())) {
-        known->readWrite = readWrite;
-        setKnownProjectInfo(project->filename(), *known);
-    }
 }
 
 // ------------------------------------------------------- dates and getters

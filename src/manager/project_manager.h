@@ -1,16 +1,19 @@
 #pragma once
 
+#include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
+#include "manager/known_projects.h"
 #include "manager/my_path_watcher.h"
+#include "manager/project_creator.h"
+#include "manager/project_deleter.h"
 #include "manager/record_ids.h"
 #include "manager/removal_queue.h"
 #include "manager/session_locks.h"
+#include "manager/startup_cleanups.h"
 #include "manager/write_permission.h"
 #include "model/sign_records.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,27 +26,6 @@ class Project;
 class QFile;
 class QTimer;
 class QWidget;
-
-// Identity of a dictionary file as the catalogue reads it.
-struct ProjectIdentity
-{
-    QString name;
-    QString id;
-    QString version;
-    int signCount = -1;
-    QString modified;
-};
-
-// What the catalogue knows of one dictionary file.
-struct KnownProjectRecord
-{
-    bool readWrite = false;
-    QString name;
-    QString id;
-    QString version;
-    qint64 signCount = -1;
-    QString modified;
-};
 
 // The one dictionary manager of the program: it holds the open dictionary,
 // the current sign and the editing state, and offers opening, closing,
@@ -68,12 +50,44 @@ public:
     void cleanImport(QFile *crashLog);
     void setupKnownProjectInfoDict();
 
-    // ---- catalogue ------------------------------------------------------
-    ProjectIdentity getProjectNameIdVersionSizeDatetime(const QString &path, bool fresh = false) const;
-    bool minTalvoVersionCheck(const QString &path) const;
-    void setKnownProjectInfo(const QString &path, const KnownProjectRecord &record);
-    std::optional<KnownProjectRecord> knownProjectInfo(const QString &path) const;
-    void amendProjectList(const QString &projectFile);
+    // ---- catalogue of known dictionaries --------------------------------
+    std::optional<KnownProjectRecord> getKnownProjectInfo(const QString &path) const;
+    void setKnownProjectInfo(const QString &path, const KnownProjectUpdate &update = {});
+    void updateKnownProjectInfoName(const QString &path, const QString &name);
+    void updateKnownProjectInfoPermission(const QString &path, bool readWrite);
+    void updateKnownProjectInfoVersion(const QString &path, const QString &version);
+    void updateKnownProjectInfoDatetime(const QString &path, const QString &modified);
+    void updateKnownProjectInfoSize(const QString &path, int signCount);
+    ProjectIdentity getProjectNameIdVersionSizeDatetime(const QString &path, bool fresh = false);
+    std::optional<QString> getProjectId(const QString &path);
+    static int getProjectSize(const QString &path);
+    static QString getProjectFile(const QString &folder);
+    static QString getProjectDirFromImport(const QString &archive);
+    std::optional<bool> setWritePermission(const QString &path, bool write);
+    bool minTalvoVersionCheck(const QString &path);
+
+    // ---- dictionary and export locations ---------------------------------
+    QStringList getProjectList(const QString &folder = QString()) const { return locations.getProjectList(folder); }
+    QStringList getProjectLocations() const { return locations.getProjectLocations(); }
+    QStringList getExportLocations() const { return locations.getExportLocations(); }
+    void setProjectLocations(const QStringList &folders) { locations.setProjectLocations(folders); }
+    void amendProjectList(const QString &projectFile, bool remove = false) { locations.amendProjectList(projectFile, remove); }
+    QStringList updateExportDirectories(const QString &folder) { return locations.updateExportDirectories(folder); }
+    QStringList removeEmptyExportDirectories() { return locations.removeEmptyExportDirectories(); }
+    QStringList removeEmptyProjectDirectories() { return locations.removeEmptyProjectDirectories(); }
+    void removeProjectSettings(const QString &projectFile) { locations.removeProjectSettings(projectFile); }
+
+    // ---- creating and deleting dictionaries ------------------------------
+    // The new project file, or nothing; `refusal` then tells why.
+    std::optional<QString> newProject(const NewProjectData &data, const QString &extension, const QString &id = QString(),
+                                      QString *refusal = nullptr);
+    // Writes a first project file; the file, or an empty text when it cannot be written.
+    QString newJson(const NewProjectData &data, const QString &file, const QString &id = QString());
+    static QString talvoSlugify(const QString &text);
+    QString getProjectLogo(const QString &projectDir = QString()) const;
+    void saveProjectLogo(const QString &picture);
+    bool deleteProject(const QString &projectFile);
+    void recoverAfterCrash();
 
     // ---- opening, reloading, closing -----------------------------------
     Project *openProject(const QString &path);
@@ -185,6 +199,9 @@ public:
 
     SessionLocks locks;
     MyPathWatcher fileSystemWatcher;
+    KnownProjects known_project_info_dict;
+    DictionaryLocations locations;
+    bool delete_success = false; // the outcome of the last deletion
 
 public Q_SLOTS:
     void onProjectChanged();
@@ -219,12 +236,14 @@ private:
     QString editedSignId() const;
     SignPtr emptyRecord() const;
     QWidget *mainWindow() const;
+    StartupCleanups cleanups();
+    ProjectCreator creator() const;
+    ProjectDeleter deleter();
+    void removeDictionary(const QString &projectFile);
 
     std::unique_ptr<Project> project;
     RecordIds ids;
     RemovalQueue removals;
     DictionarySettings langSettings;
     WritePermission permissions;
-    mutable QMutex catalogueMutex;
-    QHash<QString, KnownProjectRecord> known_project_info_dict;
 };

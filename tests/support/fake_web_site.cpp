@@ -91,6 +91,19 @@ FakeWebSite::FakeWebSite(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &FakeWebSite::onNewConnection);
 }
 
+FakeWebSite::~FakeWebSite()
+{
+    // Sockets still open say goodbye while they are destroyed: destroy them
+    // while the members their handlers use are still there.
+    // The server owns the connections it accepted.
+    m_server.close();
+    const auto sockets = m_server.findChildren<QTcpSocket *>();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 QString FakeWebSite::root() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());

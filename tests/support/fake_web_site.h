@@ -47,6 +47,7 @@ public:
     using Handler = std::function<Answer(const Request &)>;
 
     explicit FakeWebSite(QObject *parent = nullptr);
+    ~FakeWebSite() override;
 
     // The root address, e.g. "http://127.0.0.1:40123".
     QString root() const;

@@ -24,6 +24,33 @@ int milliseconds(const QString &argument)
     return number && ms >= 0 ? ms : -1;
 }
 
+// The creation data of a new dictionary, from the JSON object
+// {"name", "location", "writtenLanguages": [[id, name, order], ...],
+//  "dialects": [[id, name, abbreviation, focal], ...], "creator",
+//  "description", "signLanguage", "version"}.
+NewProjectData creationData(const Json &object)
+{
+    NewProjectData data;
+    data.name = JsonStore::text(object, "name");
+    data.location = JsonStore::text(object, "location");
+    data.creator = JsonStore::text(object, "creator");
+    data.description = JsonStore::text(object, "description");
+    data.signLanguage = JsonStore::text(object, "signLanguage");
+    data.version = JsonStore::text(object, "version");
+    for (const Json &row : object.value("writtenLanguages", Json::array()))
+        data.writtenLanguages.append({JsonStore::toInteger(row.at(0)).value_or(0), JsonStore::toQString(row.at(1)),
+                                      JsonStore::toInteger(row.at(2)).value_or(0)});
+    for (const Json &row : object.value("dialects", Json::array()))
+        data.dialects.append({JsonStore::toInteger(row.at(0)).value_or(0), JsonStore::toQString(row.at(1)),
+                              JsonStore::toQString(row.at(2)), row.at(3).is_boolean() && row.at(3).get<bool>()});
+    return data;
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString idText(const Json &id)
 {
     return id.is_string() ? QString::fromStdString(id.get<std::string>()) : QString::fromStdString(id.dump());
@@ -36,6 +63,8 @@ DictDriver::DictDriver(ProjectManager &manager)
 {
     window.setObjectName(QStringLiteral("driverWindow"));
     connect(&pm, &ProjectManager::project_changed, this, [this] { changed = true; });
+    connect(&pm, &ProjectManager::show_warning, this,
+            [this](const QString &, const QString &text) { lastWarning = text; });
     const QString ok = QStringLiteral("ok");
     commands = {
         {QStringLiteral("open"),
@@ -62,6 +91,8 @@ DictDriver::DictDriver(ProjectManager &manager)
              processEventsFor(milliseconds(ms));
              return ok;
          }},
+        {QStringLiteral("new-dictionary"), [this](const QString &file) { return newDictionary(file); }},
+        {QStringLiteral("delete-dictionary"), [this](const QString &file) { return deleteDictionary(file); }},
         {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
@@ -76,6 +107,7 @@ QString DictDriver::run(const QString &line)
     if (found == commands.end())
         return QStringLiteral("error unknown command ") + name;
     DialogAnswerer::clearAsked();
+    lastWarning.clear();
     return found->second(argument);
 }
 
@@ -139,4 +171,32 @@ QString DictDriver::status() const
     state["readWrite"] = project && project->writePermission;
     state["session"] = JsonStore::fromQString(pm.thisUser().value_or(QString()));
     return json(state);
+}
+
+QString DictDriver::newDictionary(const QString &dataFile)
+{
+    const std::optional<Json> object = JsonStore::readFile(dataFile);
+    if (!object || !object->is_object())
+        return QStringLiteral("error cannot read ") + dataFile;
+    QString refusal;
+    try {
+        if (const std::optional<QString> file = pm.newProject(creationData(*object), QStringLiteral("json"), {}, &refusal))
+            return QStringLiteral("ok ") + *file;
+    } catch (const Json::exception &error) {
+        return QStringLiteral("error bad creation data: ") + QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("refused ") + oneLine(refusal);
+}
+
+QString DictDriver::deleteDictionary(const QString &projectFile)
+{
+    if (pm.deleteProject(projectFile))
+        return QStringLiteral("ok");
+    QString reason = lastWarning;
+    if (reason.isEmpty()) {
+        const QStringList others = pm.getOtherProjectUsers(projectFile);
+        reason = others.isEmpty() ? QStringLiteral("cannot delete")
+                                  : QStringLiteral("open by other users: ") + others.join(QLatin1Char(' '));
+    }
+    return QStringLiteral("refused ") + oneLine(reason);
 }

@@ -31,6 +31,8 @@ private:
     QString signJson(const QString &id) const;
     QString signIds() const;
     QString status() const;
+    QString newDictionary(const QString &dataFile);
+    QString deleteDictionary(const QString &projectFile);
 
     ProjectManager &pm;
     // Stands in for the window over which lock boxes are shown.
@@ -38,4 +40,5 @@ private:
     std::map<QString, Handler> commands;
     bool quit = false;
     bool changed = false;
+    QString lastWarning;
 };
