@@ -24,13 +24,7 @@ void sortByName(QList<Record> &records)
 
 void sortEach(Json &object, const char *key, const KeyOrder &order)
 {
-    if (!object.is_object())
-        return;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found)
-        Project::sortDictInplace(item, order);
+    JsonStore::forEachItem(object, key, [&order](Json &item) { Project::sortDictInplace(item, order); });
 }
 
 } // namespace
