@@ -276,7 +276,8 @@ ProjectDeleter ProjectManager::deleter()
     };
     hooks.queueRemoval = [this](const QString &path) { addPossibleRemoval(path); };
     hooks.forgetDictionary = [this](const QString &projectFile) { locations.amendProjectList(projectFile, true); };
-    return ProjectDeleter(WorkingFolders::tempDir(), std::move(hooks));
+    return ProjectDeleter(WorkingFolders::tempDir(), WorkingFolders::workingDir() + QStringLiteral("/kept-from-deletions"),
+                          std::move(hooks));
 }
 
 void ProjectManager::removeDictionary(const QString &projectFile)
@@ -401,8 +402,7 @@ void ProjectManager::updateProjectFiles()
     if (!project || !locks.hasSession())
         return;
     if (project->project_updates && locks.acquireProjectLock(nullptr)) {
-        project->updateProject();
-        project->project_updates = false;
+        project->updateProject(); // keeps the pending repairs when the write fails
         locks.releaseProjectLock();
     }
     const QString edited = editedSignId();

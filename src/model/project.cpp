@@ -7,7 +7,7 @@
 #include "model/project_loader.h"
 #include "model/project_queries.h"
 #include "model/sign_file_writer.h"
-#include "model/time_stamp.h"
+#include "manager/date_times.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,13 +26,7 @@ void sortByName(QList<Record> &records)
 
 void sortEach(Json &object, const char *key, const KeyOrder &order)
 {
-    if (!object.is_object())
-        return;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found)
-        Project::sortDictInplace(item, order);
+    JsonStore::forEachItem(object, key, [&order](Json &item) { Project::sortDictInplace(item, order); });
 }
 
 } // namespace
@@ -121,19 +115,21 @@ void Project::sortProjectJsn(Json &project)
 
 QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) const
 {
-    return TimeStamp::fromIsoDateTime(iso.value_or(last_save_datetime));
+    return DateTimes::timeStampText(iso.value_or(last_save_datetime));
 }
 
-void Project::writeProjectFile(const Json &object)
+bool Project::writeProjectFile(const Json &object)
 {
     QFile file(json_file);
     const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!JsonStore::writeFile(json_file, object))
+    const bool written = JsonStore::writeFile(json_file, object);
+    if (!written)
         std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return written;
 }
 
 Json Project::listWithOldEntries(const char *key, const char *idKey,
@@ -165,7 +161,7 @@ std::optional<QString> Project::takeNewerFileTimes()
     if (!onDisk || !onDisk->is_object())
         return std::nullopt;
     const QString fileStamp = JsonStore::text(*onDisk, "timeStamp");
-    if (!TimeStamp::isNewer(fileStamp, getModifiedTimeStampProject()))
+    if (!DateTimes::timeStampIsNewer(fileStamp, getModifiedTimeStampProject()))
         return std::nullopt;
     last_save_datetime = JsonStore::text(*onDisk, "modifiedDateTime", last_save_datetime);
     size = JsonStore::integer(*onDisk, "signCount", size);
@@ -211,7 +207,9 @@ bool Project::updateProject()
     jsn["signCount"] = size;
     jsn.erase("signs");
     sortProjectJsn(jsn);
-    writeProjectFile(jsn);
+    // A failed write keeps the pending repairs for the next attempt.
+    if (!writeProjectFile(jsn))
+        return false;
     project_updates = false;
     return true;
 }
@@ -234,7 +232,7 @@ void Project::updateProjectTimeStamp(const QString &iso)
         return;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
-    if (!current.isEmpty() && !TimeStamp::isNewer(stamp, current))
+    if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
         return;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
@@ -254,7 +252,7 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
     if (when.isEmpty())
         when = last_save_datetime;
     const QString stamp = getModifiedTimeStampProject(when);
-    const bool newer = TimeStamp::isNewer(stamp, JsonStore::text(jsn, "timeStamp"));
+    const bool newer = DateTimes::timeStampIsNewer(stamp, JsonStore::text(jsn, "timeStamp"));
     if (!set)
         return newer;
     if (newer) {

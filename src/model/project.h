@@ -123,15 +123,15 @@ public:
     QList<SignPtr> sign_updates;
     // Pictures converted to PNG by the load; absent (null) when none.
     std::optional<QStringList> invalid_files;
-    // Sense ids met since the dictionary was built (as JSON text).
-    std::set<std::string> old_sense_ids;
+    // Sense ids met since the dictionary was built.
+    std::set<Json> old_sense_ids;
     bool sense_ids_changed = false;
     bool ignore_duplicate_sense_id_check = false;
 
 private:
     friend class ProjectLoader;
 
-    void writeProjectFile(const Json &object);
+    bool writeProjectFile(const Json &object);
     Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
     // When the file on disk holds a newer time stamp than the model: takes
     // its modification time and sign count and returns its stamp.

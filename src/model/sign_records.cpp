@@ -38,11 +38,11 @@ bool hasContent(const Json &entry)
     return text && text->is_string() && !text->get_ref<const std::string &>().empty();
 }
 
-// Completes a list of language texts in place: a placeholder for each written
-// language without an entry (appended), the language's name for the first
-// entry of each language. With `onlyWithContent`, a list without any
-// non-empty text is left alone and gives no texts. Returns the entries to
-// build records from.
+// Completes a list of language texts in place with a placeholder for each
+// written language without an entry (appended). With `onlyWithContent`, a
+// list without any non-empty text is left alone and gives no texts. Returns
+// the entries to build records from. (The language names are given to the
+// records, not written into the stored objects.)
 std::vector<const Json *> completeTexts(Json &object, const char *key, const Project &project,
                                         bool onlyWithContent)
 {
@@ -66,8 +66,6 @@ std::vector<const Json *> completeTexts(Json &object, const char *key, const Pro
             placeholder["langName"] = JsonStore::fromQString(language.name);
             placeholder["text"] = "";
             list.push_back(std::move(placeholder));
-        } else if (entry->is_object()) {
-            (*entry)["langName"] = JsonStore::fromQString(language.name);
         }
     }
     std::vector<const Json *> entries;
@@ -75,6 +73,20 @@ std::vector<const Json *> completeTexts(Json &object, const char *key, const Pro
     for (const Json &entry : list)
         entries.push_back(&entry);
     return entries;
+}
+
+// Gives every text the name of its written language.
+template <typename Text>
+void nameLanguages(QList<Text> &texts, const Project &project)
+{
+    for (Text &text : texts) {
+        for (const WrittenLanguage &language : project.writtenLanguages) {
+            if (language.id == text.lang_id) {
+                text.lang_name = language.name;
+                break;
+            }
+        }
+    }
 }
 
 Json textsJson(const auto &texts, bool final)
@@ -120,7 +132,7 @@ QString mediaPath(Project &project, const QString &stored, const QString &folder
 
 // ---------------------------------------------------------------- texts
 
-SentenceText::SentenceText(const Json *object, int order)
+LanguageText::LanguageText(const Json *object, int order)
     : order(order)
 {
     if (!object)
@@ -132,21 +144,32 @@ SentenceText::SentenceText(const Json *object, int order)
     this->order = JsonStore::integer(*object, "order", order);
 }
 
-Json SentenceText::toJsn() const
+Json LanguageText::textJsn() const
 {
     Json object = Json::object();
     object["langId"] = lang_id;
     object["langName"] = JsonStore::fromQString(lang_name);
     object["text"] = JsonStore::fromQString(text);
-    object["empty"] = empty;
     return object;
 }
 
-Json SentenceText::toFinalJsn() const
+Json LanguageText::toFinalJsn() const
 {
     Json object = Json::object();
     object["langId"] = lang_id;
     object["text"] = JsonStore::fromQString(text);
+    return object;
+}
+
+SentenceText::SentenceText(const Json *object, int order)
+    : LanguageText(object, order)
+{
+}
+
+Json SentenceText::toJsn() const
+{
+    Json object = textJsn();
+    object["empty"] = empty;
     return object;
 }
 
@@ -158,40 +181,22 @@ ExtraText::ExtraText(const Json *object, int order)
 
 GlossText::GlossText(const Json *object, const Json &senseId, const Json &signId,
                      std::shared_ptr<QList<qint64>> dialectIds, int order)
-    : sense_id(senseId)
+    : LanguageText(object, order)
+    , sense_id(senseId)
     , sign_id(signId)
     , dialect_ids(dialectIds ? std::move(dialectIds) : std::make_shared<QList<qint64>>())
-    , order(order)
 {
-    if (!object)
-        return;
-    lang_id = JsonStore::integer(*object, "langId");
-    lang_name = JsonStore::text(*object, "langName");
-    text = JsonStore::text(*object, "text");
-    empty = flag(object, "empty");
-    this->order = JsonStore::integer(*object, "order", order);
 }
 
 Json GlossText::toJsn() const
 {
-    Json object = Json::object();
-    object["langId"] = lang_id;
-    object["langName"] = JsonStore::fromQString(lang_name);
-    object["text"] = JsonStore::fromQString(text);
+    Json object = textJsn();
     object["signId"] = sign_id;
     object["senseId"] = sense_id;
     object["dialectIds"] = Json::array();
     for (qint64 dialect : *dialect_ids)
         object["dialectIds"].push_back(dialect);
     object["empty"] = empty;
-    return object;
-}
-
-Json GlossText::toFinalJsn() const
-{
-    Json object = Json::object();
-    object["langId"] = lang_id;
-    object["text"] = JsonStore::fromQString(text);
     return object;
 }
 
@@ -207,6 +212,7 @@ Sentence::Sentence(Project &project, Json &object)
     int order = 0;
     for (const Json *entry : completeTexts(object, "sentenceTexts", project, false))
         sentence_texts.append(SentenceText(entry, order++));
+    nameLanguages(sentence_texts, project);
 }
 
 Json Sentence::toJsn() const
@@ -252,6 +258,7 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
     int order = 0;
     for (const Json *entry : completeTexts(*object, "glossTexts", project, true))
         gloss_texts.append(GlossText(entry, id, sign_id, dialect_ids, order++));
+    nameLanguages(gloss_texts, project);
     if (auto found = object->find("sentences"); found != object->end() && found->is_array()) {
         for (Json &sentence : *found) {
             if (sentence.is_object())
@@ -263,9 +270,8 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
 Json Sense::getId(Project &project, const Json &object)
 {
     const Json stored = idOf(object);
-    const std::string key = stored.dump();
     auto &seen = project.old_sense_ids;
-    if (seen.insert(key).second)
+    if (seen.insert(stored).second)
         return stored;
     if (stored != Json(0) && project.ignore_duplicate_sense_id_check)
         return stored;
@@ -273,13 +279,13 @@ Json Sense::getId(Project &project, const Json &object)
     if (const auto newId = project.newSenseId()) {
         fresh = *newId;
     } else {
-        QString text = stored.is_string() ? JsonStore::toQString(stored) : QString::fromStdString(key);
+        std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
         do {
-            text += QLatin1Char('n');
-        } while (seen.count(Json(text.toStdString()).dump()));
-        fresh = text.toStdString();
+            text += 'n';
+        } while (seen.count(Json(text)));
+        fresh = text;
     }
-    seen.insert(fresh.dump());
+    seen.insert(fresh);
     project.sense_ids_changed = true;
     return fresh;
 }
@@ -376,6 +382,7 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     int order = 0;
     for (const Json *entry : completeTexts(data, "extraTexts", project, true))
         extra_texts.append(ExtraText(entry, order++));
+    nameLanguages(extra_texts, project);
     if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
         for (const Json &file : *media)
             extra_media_files.append(ExtraMediaFile(project, file));

@@ -24,6 +24,9 @@ public:
     // The progress dialog of the save under way (see MyApp::getProgressDlg).
     QPointer<ProgressDlg> progress_dlg;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 public Q_SLOTS:
     void onDisplayLangChange(const QString &language);
     void initialProjectSelection(const QString &choice);
