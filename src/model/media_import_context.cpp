@@ -13,8 +13,3 @@ MediaImportContext MediaImportContext::fromApp()
     }
     return context;
 }
-
-QVariant MediaImportContext::setting(const QString &name) const
-{
-    return transcodeSettings ? transcodeSettings({name}) : QVariant();
-}

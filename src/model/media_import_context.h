@@ -27,6 +27,4 @@ struct MediaImportContext
     // The running application's transcoder and statistics signal; no
     // dictionary.
     static MediaImportContext fromApp();
-
-    QVariant setting(const QString &name) const;
 };

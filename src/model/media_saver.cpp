@@ -3,10 +3,8 @@
 #include "model/media_files.h"
 #include "model/media_wrapper.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 constexpr int pollMs = 100;
@@ -47,7 +45,9 @@ void MediaSaver::save()
             return;
         m_running = wrapper;
         wrapper->save2dir();
-        waitFor(wrapper);
+        // The interface stays alive: events (and so an abort) are processed
+        // while the import runs.
+        wrapper->waitForCompletion(pollMs);
         m_running = nullptr;
         if (abort_flag)
             return;
@@ -56,18 +56,6 @@ void MediaSaver::save()
     }
     media_objects.clear();
     Q_EMIT finished(m_updateLastChange);
-}
-
-void MediaSaver::waitFor(MediaWrapper *wrapper)
-{
-    // The interface stays alive: events (and so an abort) are processed while
-    // the import runs.
-    while (!wrapper->complete()) {
-        QEventLoop loop;
-        connect(wrapper, &MediaWrapper::completed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
 }
 
 void MediaSaver::onProgress(int progress, double duration, const QString &file, bool complete)

@@ -44,7 +44,6 @@ Q_SIGNALS:
     void save_progress(const QString &file, int progress, double duration, bool complete);
 
 private:
-    void waitFor(MediaWrapper *wrapper);
     void undo(MediaWrapper *wrapper);
 
     const bool m_updateLastChange;

@@ -6,8 +6,10 @@
 #include "model/media_names.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 void mediaDiagnostic(const QString &text)
@@ -28,7 +30,14 @@ MediaWrapper::MediaWrapper(const MediaObject &media, const QString &destination,
 
 MediaWrapper::~MediaWrapper()
 {
-    abort();
+    if (!m_complete)
+        stopRun();
+    removeTemporaryFiles();
+}
+
+QVariant MediaWrapper::get_settings(const QStringList &names) const
+{
+    return context.transcodeSettings ? context.transcodeSettings(names) : QVariant();
 }
 
 QString MediaWrapper::prepareTarget()
@@ -109,13 +118,18 @@ void MediaWrapper::addTemporaryFile(const QString &path)
         m_temporaryFiles.append(path);
 }
 
-void MediaWrapper::finish(bool success)
+void MediaWrapper::removeTemporaryFiles()
 {
     for (const QString &file : std::as_const(m_temporaryFiles)) {
         if (file != m_newFilePath)
             QFile::remove(file);
     }
     m_temporaryFiles.clear();
+}
+
+void MediaWrapper::finish(bool success)
+{
+    removeTemporaryFiles();
     m_success = success;
     m_complete = true;
     Q_EMIT completed();
@@ -126,9 +140,9 @@ bool MediaWrapper::sourceInProject() const
     return MediaHashes(context.projectDir).isInProject(path());
 }
 
-void MediaWrapper::abort()
+void MediaWrapper::stopRun()
 {
-    if (!m_run || m_complete)
+    if (!m_run)
         return;
     disconnect(m_run.get(), nullptr, this, nullptr);
     m_run->abort();
@@ -138,5 +152,23 @@ void MediaWrapper::abort()
     m_written.removeAll(output);
     if (m_newFilePath == output)
         m_newFilePath.clear();
+}
+
+bool MediaWrapper::waitForCompletion(int pollMs, QDeadlineTimer deadline)
+{
+    while (!m_complete && !deadline.hasExpired()) {
+        QEventLoop loop;
+        connect(this, &MediaWrapper::completed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return m_complete;
+}
+
+void MediaWrapper::abort()
+{
+    if (!m_run || m_complete)
+        return;
+    stopRun();
     finish(false);
 }

@@ -3,6 +3,7 @@
 #include "model/media_import_context.h"
 #include "model/media_object.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -32,6 +33,8 @@ public:
     virtual void save2dir() = 0;
     // The weight of the import in the save progress, in seconds.
     virtual double progressDuration() const = 0;
+    // Transcode settings by name: one value for one name, else a list.
+    QVariant get_settings(const QStringList &names) const;
 
     bool complete() const { return m_complete; }
     bool success() const { return m_success; }
@@ -49,6 +52,9 @@ public:
     // Ends the import's own ffmpeg run, waits for it and removes its temporary
     // files; the import then completes without success.
     void abort();
+    // Processes events until the import completes, looking again at least
+    // every `pollMs`; false when the deadline passed first.
+    bool waitForCompletion(int pollMs, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     MediaObject media_object;
 
@@ -91,6 +97,10 @@ protected:
 
 private:
     void runEnded();
+    // Ends a run still going and removes its incomplete output.
+    void stopRun();
+    // The temporary files, except one that is the import's result.
+    void removeTemporaryFiles();
 
     std::unique_ptr<FFmpegThread> m_run;
     QStringList m_temporaryFiles;

@@ -5,8 +5,6 @@
 #include "model/media_files.h"
 #include "model/media_names.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,7 +12,6 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
-#include <QTimer>
 
 namespace {
 
@@ -77,11 +74,6 @@ QString PictureWrapper::scale() const
 QString PictureWrapper::rotation() const
 {
     return FFmpegArguments::rotation(media_object.rotation());
-}
-
-QVariant PictureWrapper::get_settings(const QStringList &names) const
-{
-    return context.transcodeSettings ? context.transcodeSettings(names) : QVariant();
 }
 
 QString PictureWrapper::newPath() const
@@ -192,14 +184,7 @@ QString PictureWrapper::convertToPng(const QString &picture, MediaImportContext 
     if (!target.endsWith(QLatin1String(".png")) || QFileInfo::exists(target))
         return QString();
     wrapper.save2dir();
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!wrapper.complete() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        connect(&wrapper, &MediaWrapper::completed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(500, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!wrapper.complete())
+    if (!wrapper.waitForCompletion(500, QDeadlineTimer(timeoutMs)))
         wrapper.abort();
     if (!wrapper.success() || !MediaFiles::hasContent(target)) {
         QFile::remove(target);

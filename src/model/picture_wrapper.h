@@ -36,7 +36,6 @@ public:
     QSize fsize() const;
     QString scale() const;
     QString rotation() const;
-    QVariant get_settings(const QStringList &names) const;
 
     QString newPath() const override;
     void save2dir() override;

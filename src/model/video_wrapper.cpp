@@ -7,7 +7,6 @@
 #include "model/video_probe.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,11 +79,6 @@ bool VideoWrapper::isCorrupt() const
     return !seconds || *seconds == 0 || fwidth() == 0 || fheight() == 0;
 }
 
-QVariant VideoWrapper::get_settings(const QStringList &names) const
-{
-    return context.transcodeSettings ? context.transcodeSettings(names) : QVariant();
-}
-
 QString VideoWrapper::newPath() const
 {
     if (destination.isEmpty())
@@ -92,7 +86,7 @@ QString VideoWrapper::newPath() const
     QString name = QFileInfo(path()).fileName();
     if (ownerId)
         name = MediaNames::joinFilenameId(name, *ownerId);
-    if (context.setting(QStringLiteral("size")).toString() != QLatin1String("super"))
+    if (get_settings({QStringLiteral("size")}).toString() != QLatin1String("super"))
         name = MediaNames::splitExtension(name).stem + QStringLiteral(".mp4");
     return MediaNames::checkFilepathLength(MediaNames::sanitizePath(destination + QLatin1Char('/') + name));
 }

@@ -41,7 +41,6 @@ public:
 
     // Blocking re-transcode into temporary files: (copy of the source, output).
     QPair<QString, QString> transcodeAgain();
-    QVariant get_settings(const QStringList &names) const;
 
 private:
     void set_info();

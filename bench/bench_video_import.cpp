@@ -1,0 +1,134 @@
+// Overhead of the video import (probe, temporary copies, ffmpeg run on its
+// worker thread, the saver's waiting, moving the result into place) over
+// running the same ffmpeg command by hand, on a 1080p video of 10 seconds.
+// Run it on an otherwise idle machine: the transcode uses every core.
+#include "model/ffmpeg_arguments.h"
+#include "model/media_saver.h"
+#include "model/video_wrapper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+QString ffmpeg()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/ffmpeg_linux/talvo_ffmpeg"));
+}
+
+bool runFFmpeg(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(ffmpeg(), arguments);
+    return process.waitForFinished(30 * 60 * 1000) && process.exitCode() == 0;
+}
+
+// Processor seconds used so far by ended child processes (ffmpeg): a measure
+// that other load on the machine does not disturb.
+double childSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void countChildSeconds(benchmark::State &state, double before)
+{
+    state.counters["ffmpeg_cpu_s"] = benchmark::Counter(childSeconds() - before, benchmark::Counter::kAvgIterations);
+}
+
+// The source video, made once.
+const QString &source()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString made = folder.path() + QStringLiteral("/source 1080p.mp4");
+        if (!runFFmpeg({QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc2=size=1920x1080:rate=25"), QStringLiteral("-t"), QStringLiteral("10"),
+                        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                        QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), made})) {
+            std::fprintf(stderr, "could not make the source video\n");
+            std::exit(1);
+        }
+        return made;
+    }();
+    return path;
+}
+
+void BM_FFmpegByHand(benchmark::State &state)
+{
+    QTemporaryDir out;
+    const TranscodeSettings settings;
+    const QString chain = QStringLiteral("crop=1920:1080:0:0,scale=-2:trunc(576/2)*2");
+    const double before = childSeconds();
+    for (auto _ : state) {
+        if (!runFFmpeg(FFmpegArguments::videoTranscode(source(), out.path() + QStringLiteral("/out.mp4"), chain,
+                                                       settings)))
+            state.SkipWithError("ffmpeg failed");
+    }
+    countChildSeconds(state, before);
+}
+
+// The whole import; with `probed` set, the wrapper (and so its probe) is
+// built outside the timing, as the save road builds it before the save.
+void importVideo(benchmark::State &state, bool probed)
+{
+    QTemporaryDir dictionary;
+    const QString signs = dictionary.path() + QStringLiteral("/_signs");
+    QDir().mkpath(signs);
+    const QString log = dictionary.path() + QStringLiteral("/saved-media.log");
+    MediaImportContext context;
+    context.ffmpeg = ffmpeg();
+    qint64 id = 1;
+    const double before = childSeconds();
+    for (auto _ : state) {
+        if (probed)
+            state.PauseTiming();
+        VideoWrapper video(MediaObject(source(), QStringLiteral("sign")), signs, id++, nullptr, context);
+        if (probed)
+            state.ResumeTiming();
+        MediaSaver saver({&video}, true, log);
+        saver.save();
+        if (!video.success())
+            state.SkipWithError("import failed");
+        state.PauseTiming();
+        QFile::remove(video.new_file_path());
+        state.ResumeTiming();
+    }
+    countChildSeconds(state, before);
+}
+
+void BM_VideoImport(benchmark::State &state)
+{
+    importVideo(state, false);
+}
+
+void BM_VideoImportAfterProbe(benchmark::State &state)
+{
+    importVideo(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_FFmpegByHand)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VideoImport)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VideoImportAfterProbe)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    source();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,354 @@
+#include "app/settings_store.h"
+#include "media_maker.h"
+#include "model/picture_wrapper.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Format and size of a picture as Qt reads its content.
+struct PictureFacts
+{
+    QByteArray format;
+    QSize size;
+};
+
+PictureFacts pictureFacts(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return {reader.format(), reader.size()};
+}
+
+const QByteArray svgText = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                           "<rect width=\"40\" height=\"30\" fill=\"red\"/></svg>";
+
+} // namespace
+
+class PictureWrapperTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+    QString dictionary;
+    QString pictures; // the dictionary's extra-pictures folder
+    QStringList removals;
+
+    MediaImportContext context(const QString &ffmpeg = MediaMaker::ffmpeg())
+    {
+        MediaImportContext made;
+        made.ffmpeg = ffmpeg;
+        made.projectDir = dictionary;
+        made.addPossibleRemoval = [this](const QString &path) { removals.append(path); };
+        return made;
+    }
+
+    static void import(MediaWrapper &wrapper)
+    {
+        wrapper.save2dir();
+        QTRY_VERIFY_WITH_TIMEOUT(wrapper.complete(), 60000);
+    }
+
+    QString standIn(MediaMaker::StandIn &fake, const QString &name)
+    {
+        const QString folder = work.filePath(name);
+        QDir().mkpath(folder);
+        fake.log = folder + QStringLiteral("/log");
+        return fake.write(folder);
+    }
+
+    void setSize(const QString &size)
+    {
+        auto settings = getSettings();
+        settings->setValue(QStringLiteral("Testing"), QStringLiteral("1"));
+        settings->setValue(QStringLiteral("Transcoding/current_size"), size);
+        settings->sync();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        dictionary = work.filePath(QStringLiteral("dict"));
+        pictures = dictionary + QStringLiteral("/_extra_pictures");
+        QVERIFY(QDir().mkpath(pictures));
+    }
+
+    void init()
+    {
+        removals.clear();
+        setSize(QStringLiteral("medium"));
+    }
+
+    void bitmapBecomesAPngNamedForItsOwner()
+    {
+        const QString bmp = MediaMaker::picture(work.filePath(QStringLiteral("source/My pic.bmp")), QSize(200, 150));
+        QVERIFY(!bmp.isEmpty());
+        PictureWrapper picture(MediaObject(bmp, QStringLiteral("ex_picture")), pictures, 55, nullptr, true, context());
+        QVERIFY(!picture.isCorrupt());
+        QCOMPARE(picture.fsize(), QSize(200, 150));
+        QCOMPARE(picture.newPath(), pictures + QStringLiteral("/My-pic_id55.png"));
+        import(picture);
+        QVERIFY(picture.success());
+        QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/My-pic_id55.png"));
+        const PictureFacts facts = pictureFacts(picture.new_file_path());
+        QCOMPARE(facts.format, QByteArray("png"));
+        QCOMPARE(facts.size, QSize(200, 150));
+        QVERIFY(QFile::exists(bmp));
+    }
+
+    void conversionArguments()
+    {
+        MediaMaker::StandIn fake;
+        const QString ffmpeg = standIn(fake, QStringLiteral("args"));
+        const QString png = MediaMaker::picture(work.filePath(QStringLiteral("source/tall.png")), QSize(100, 1000));
+        MediaObject media(png);
+        media.setRotation(1);
+        PictureWrapper picture(media, pictures, 56, nullptr, true, context(ffmpeg));
+        import(picture);
+        const QList<QStringList> runs = fake.runs();
+        QCOMPARE(runs.size(), 1); // no probe for pictures
+        QStringList arguments = runs.first();
+        QVERIFY(QRegularExpression(QStringLiteral("^%1/Talvo_\\w+$").arg(QRegularExpression::escape(QDir::tempPath())))
+                    .match(arguments.value(3)).hasMatch());
+        QVERIFY(!QFile::exists(arguments.value(3))); // the temporary copy is gone
+        arguments[3] = QStringLiteral("COPY");
+        QCOMPARE(arguments, QStringList({"-stdin", "-y", "-i", "COPY", "-vf",
+                                         "scale=-2:trunc(576/2)*2:flags=lanczos,transpose=1",
+                                         pictures + QStringLiteral("/tall_id56.png")}));
+    }
+
+    void jpegHeightLimit_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("tall picture scaled to 576") << QSize(300, 1200) << QSize(144, 576);
+        QTest::newRow("short picture keeps its height (even)") << QSize(300, 401) << QSize(300, 400);
+    }
+    void jpegHeightLimit()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, result);
+        const QString jpeg = MediaMaker::picture(
+            work.filePath(QStringLiteral("source/photo%1.jpg").arg(source.height())), source);
+        PictureWrapper picture(MediaObject(jpeg), pictures, 57, nullptr, true, context());
+        import(picture);
+        QVERIFY(picture.success());
+        QVERIFY(picture.new_file_path().endsWith(QLatin1String(".jpg")));
+        const PictureFacts facts = pictureFacts(picture.new_file_path());
+        QCOMPARE(facts.format, QByteArray("jpeg"));
+        QCOMPARE(facts.size, result);
+    }
+
+    void rotatedPicture()
+    {
+        const QString png = MediaMaker::picture(work.filePath(QStringLiteral("source/turn.png")), QSize(60, 40));
+        MediaObject media(png);
+        media.setRotation(3);
+        PictureWrapper picture(media, pictures, 58, nullptr, true, context());
+        import(picture);
+        QVERIFY(picture.success());
+        QCOMPARE(pictureFacts(picture.new_file_path()).size, QSize(40, 60));
+    }
+
+    void svgIsDrawnIntoARealPng()
+    {
+        MediaMaker::StandIn fake;
+        const QString ffmpeg = standIn(fake, QStringLiteral("svg"));
+        const QString svg = MediaMaker::file(work.filePath(QStringLiteral("source/shape.SVG")), svgText);
+        PictureWrapper picture(MediaObject(svg), pictures, 59, nullptr, true, context(ffmpeg));
+        QVERIFY(!picture.isCorrupt());
+        QVERIFY(PictureWrapper::unsupportedFormat(svg));
+        QSignalSpy progress(&picture, &MediaWrapper::progress);
+        picture.save2dir();
+        QVERIFY(picture.complete());
+        QVERIFY(picture.success());
+        QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/shape_id59.png"));
+        const PictureFacts facts = pictureFacts(picture.new_file_path());
+        QCOMPARE(facts.format, QByteArray("png"));
+        QCOMPARE(facts.size, QSize(40, 30));
+        QVERIFY(fake.runs().isEmpty()); // never converted by ffmpeg
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first(), (QList<QVariant>{100, 100.0, svg, true}));
+    }
+
+    void isCorrupt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("corrupt");
+        QTest::newRow("svg, whatever it holds") << "broken.svg" << QByteArray("not svg") << false;
+        QTest::newRow("noise named png") << "noise.png" << QByteArray("definitely not a picture") << true;
+    }
+    void isCorrupt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, corrupt);
+        const QString path = MediaMaker::file(work.filePath(QStringLiteral("source/") + name), bytes);
+        QCOMPARE(PictureWrapper(MediaObject(path), QString(), std::nullopt, nullptr, true, context()).isCorrupt(),
+                 corrupt);
+    }
+
+    void pictureOfTheDictionaryIsCopiedForANewOwner()
+    {
+        const QString own = MediaMaker::picture(pictures + QStringLiteral("/sun_id5.png"), QSize(30, 20));
+        const QByteArray before = bytesOf(own);
+        PictureWrapper picture(MediaObject(own, QStringLiteral("ex_picture")), pictures, 77, nullptr, true, context());
+        QCOMPARE(picture.newPath(), pictures + QStringLiteral("/sun_id77.png"));
+        picture.save2dir();
+        QVERIFY(picture.complete()); // at once
+        QVERIFY(picture.success());
+        QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/sun_id77.png"));
+        QCOMPARE(bytesOf(picture.new_file_path()), before);
+        QCOMPARE(bytesOf(own), before);
+        QVERIFY(removals.isEmpty());
+    }
+
+    void samePictureForTheSameOwnerKeepsAnOldCopy()
+    {
+        const QString own = MediaMaker::picture(pictures + QStringLiteral("/moon_id6.png"), QSize(30, 20));
+        const QByteArray before = bytesOf(own);
+        PictureWrapper picture(MediaObject(own, QStringLiteral("ex_picture")), pictures, 6, nullptr, true, context());
+        QCOMPARE(picture.newPath(), own);
+        picture.save2dir();
+        QVERIFY(picture.complete());
+        QVERIFY(picture.success());
+        QCOMPARE(bytesOf(own), before);
+        QCOMPARE(bytesOf(own + QStringLiteral(".old")), before);
+        QCOMPARE(removals, QStringList{own + QStringLiteral(".old")});
+    }
+
+    void folderWithIdDoesNotNameThePicture()
+    {
+        const QString png = MediaMaker::picture(work.filePath(QStringLiteral("folder_id99/leaf.png")), QSize(20, 20));
+        const PictureWrapper picture(MediaObject(png), pictures, 3, nullptr, true, context());
+        QCOMPARE(picture.newPath(), pictures + QStringLiteral("/leaf_id3.png"));
+    }
+
+    void qtScalesWhenFFmpegWritesNothing()
+    {
+        MediaMaker::StandIn fake;
+        fake.exitCode = 1;
+        fake.writeOutput = false;
+        const QString ffmpeg = standIn(fake, QStringLiteral("qt"));
+        const QString png = MediaMaker::picture(work.filePath(QStringLiteral("source/qt.png")), QSize(100, 700));
+        PictureWrapper picture(MediaObject(png), pictures, 60, nullptr, true, context(ffmpeg));
+        import(picture);
+        QCOMPARE(fake.runs().size(), 1);
+        QVERIFY(picture.success());
+        const PictureFacts facts = pictureFacts(pictures + QStringLiteral("/qt_id60.png"));
+        QCOMPARE(facts.format, QByteArray("png"));
+        QCOMPARE(facts.size.height(), 576);
+    }
+
+    void unwritablePictureIsKeptAsItIs()
+    {
+        MediaMaker::StandIn fake;
+        fake.exitCode = 1;
+        fake.writeOutput = true; // a broken, partial output
+        const QString ffmpeg = standIn(fake, QStringLiteral("neither"));
+        const QString bmp = MediaMaker::file(work.filePath(QStringLiteral("source/odd.bmp")), "odd bytes");
+        PictureWrapper picture(MediaObject(bmp), pictures, 61, nullptr, true, context(ffmpeg));
+        import(picture);
+        QVERIFY(!picture.success());
+        QVERIFY(!QFile::exists(pictures + QStringLiteral("/odd_id61.png")));
+        QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/odd_id61.bmp"));
+        QCOMPARE(bytesOf(picture.new_file_path()), QByteArray("odd bytes"));
+    }
+
+    void progressReporting_data()
+    {
+        QTest::addColumn<bool>("reporting");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void progressReporting()
+    {
+        QFETCH(bool, reporting);
+        const QString png = MediaMaker::picture(work.filePath(QStringLiteral("source/p.png")), QSize(20, 20));
+        PictureWrapper picture(MediaObject(png), pictures, reporting ? 62 : 63, nullptr, reporting, context());
+        QCOMPARE(picture.progressDuration(), 2.0);
+        QSignalSpy progress(&picture, &MediaWrapper::progress);
+        import(picture);
+        QVERIFY(picture.success());
+        QCOMPARE(progress.size(), reporting ? 1 : 0);
+    }
+
+    void superSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("sameBytes");
+        QTest::newRow("jpeg copied") << "big.jpg" << "big_id64.jpg" << true;
+        QTest::newRow("bitmap becomes a real png") << "big.bmp" << "big_id64.png" << false;
+    }
+    void superSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QFETCH(bool, sameBytes);
+        setSize(QStringLiteral("super"));
+        const QString source = MediaMaker::picture(work.filePath(QStringLiteral("source/") + name), QSize(100, 900));
+        PictureWrapper picture(MediaObject(source), pictures, 64, nullptr, true, context());
+        picture.save2dir();
+        QVERIFY(picture.complete());
+        QVERIFY(picture.success());
+        QCOMPARE(picture.new_file_path(), pictures + QLatin1Char('/') + target);
+        QCOMPARE(bytesOf(picture.new_file_path()) == bytesOf(source), sameBytes);
+        QCOMPARE(pictureFacts(picture.new_file_path()).size, QSize(100, 900)); // not scaled
+        if (!sameBytes)
+            QCOMPARE(pictureFacts(picture.new_file_path()).format, QByteArray("png"));
+    }
+
+    void storedPictureIsConvertedToPng()
+    {
+        const QString bmp = MediaMaker::picture(pictures + QStringLiteral("/old_id70.bmp"), QSize(80, 60));
+        const QString png = PictureWrapper::convertToPng(bmp, context());
+        QCOMPARE(png, pictures + QStringLiteral("/old_id70.png"));
+        QCOMPARE(pictureFacts(png).format, QByteArray("png"));
+        QCOMPARE(pictureFacts(png).size, QSize(80, 60));
+        QVERIFY(QFile::exists(bmp)); // the caller decides about the original
+    }
+
+    void storedPictureConversionFailures()
+    {
+        // A PNG of that name exists already: nothing is touched.
+        const QString bmp = MediaMaker::picture(pictures + QStringLiteral("/twin_id71.bmp"), QSize(8, 8));
+        const QString existing = MediaMaker::file(pictures + QStringLiteral("/twin_id71.png"), "someone else's");
+        QCOMPARE(PictureWrapper::convertToPng(bmp, context()), QString());
+        QCOMPARE(bytesOf(existing), QByteArray("someone else's"));
+        QVERIFY(!QFile::exists(existing + QStringLiteral(".old")));
+        // Neither ffmpeg nor Qt can read it: no PNG is left.
+        const QString noise = MediaMaker::file(pictures + QStringLiteral("/noise_id72.tif"), "noise");
+        QCOMPARE(PictureWrapper::convertToPng(noise, context()), QString());
+        QVERIFY(!QFile::exists(pictures + QStringLiteral("/noise_id72.png")));
+        QCOMPARE(bytesOf(noise), QByteArray("noise"));
+        // A conversion that does not end in time is abandoned.
+        MediaMaker::StandIn fake;
+        fake.sleepSeconds = 30;
+        const QString slow = standIn(fake, QStringLiteral("slow"));
+        const QString late = MediaMaker::picture(pictures + QStringLiteral("/late_id73.bmp"), QSize(8, 8));
+        QCOMPARE(PictureWrapper::convertToPng(late, context(slow), 300), QString());
+        QVERIFY(!QFile::exists(pictures + QStringLiteral("/late_id73.png")));
+        QVERIFY(QFile::exists(late));
+    }
+};
+
+TALVO_TEST(PictureWrapperTest)
+#include "tst_picture_wrapper.moc"
