@@ -80,6 +80,15 @@ QString timeStampText(const QString &isoDateTime)
     return moment ? timeStampText(*moment) : QString();
 }
 
+bool timeStampIsNewer(const QString &a, const QString &b)
+{
+    bool firstOk = false;
+    bool secondOk = false;
+    const qlonglong first = a.trimmed().toLongLong(&firstOk);
+    const qlonglong second = b.trimmed().toLongLong(&secondOk);
+    return firstOk && (!secondOk || first > second);
+}
+
 QString storedText(const Moment &moment)
 {
     const qint64 seconds = floorDiv(moment.usecSinceEpoch, kUsecPerSecond);

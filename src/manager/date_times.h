@@ -34,6 +34,10 @@ QString timeStampText(const Moment &moment);
 // The same for a stored date-time text; an empty or unreadable text gives "".
 QString timeStampText(const QString &isoDateTime);
 
+// True when time stamp `a` is greater than `b` as numbers; an empty or
+// malformed stamp is older than any other.
+bool timeStampIsNewer(const QString &a, const QString &b);
+
 // UTC ISO 8601 with six fraction digits (none at whole seconds) and +00:00.
 QString storedText(const Moment &moment);
 

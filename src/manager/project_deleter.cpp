@@ -60,8 +60,9 @@ bool removeTree(const QString &path)
 
 } // namespace
 
-ProjectDeleter::ProjectDeleter(QString holdingRoot, Hooks hooks)
+ProjectDeleter::ProjectDeleter(QString holdingRoot, QString keepRoot, Hooks hooks)
     : m_holdingRoot(std::move(holdingRoot))
+    , m_keepRoot(std::move(keepRoot))
     , m_hooks(std::move(hooks))
 {
     if (!m_hooks.move)
@@ -107,7 +108,8 @@ bool ProjectDeleter::removeDictionary(const QString &projectDir, const QString &
     }
     if (!allMoved) {
         if (!putBack(holding, projectDir)) {
-            std::printf("Deletion could not put everything back; moved files are kept in %s\n", qPrintable(holding));
+            std::printf("Deletion could not put everything back; moved files are kept in %s\n",
+                        qPrintable(keepHoldingFolder(holding)));
             return false;
         }
     } else {
@@ -121,11 +123,26 @@ bool ProjectDeleter::removeDictionary(const QString &projectDir, const QString &
 // folder of the same name mixes with this dictionary's files.
 QString ProjectDeleter::newHoldingFolder(const QString &projectDir) const
 {
-    const QString base = m_holdingRoot + QLatin1Char('/') + QFileInfo(projectDir).fileName();
-    QString holding = base;
-    for (int n = 1; QFileInfo::exists(holding); ++n)
-        holding = base + QStringLiteral("-%1").arg(n);
+    const QString holding = freshFolderName(m_holdingRoot + QLatin1Char('/') + QFileInfo(projectDir).fileName());
     return QDir().mkpath(holding) ? holding : QString();
+}
+
+QString ProjectDeleter::freshFolderName(const QString &base)
+{
+    QString name = base;
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+// Moves a holding folder out of the temporary folder, which is removed when
+// the program ends; answers where the files are now.
+QString ProjectDeleter::keepHoldingFolder(const QString &holding) const
+{
+    if (m_keepRoot.isEmpty() || !QDir().mkpath(m_keepRoot))
+        return holding;
+    const QString kept = freshFolderName(m_keepRoot + QLatin1Char('/') + QFileInfo(holding).fileName());
+    return moveEntry(holding, kept) ? kept : holding;
 }
 
 bool ProjectDeleter::putBack(const QString &holding, const QString &projectDir) const

@@ -29,8 +29,10 @@ public:
     };
 
     // Holding folders are made in `holdingRoot` (the program's temporary
-    // folder), named after the dictionary folder.
-    ProjectDeleter(QString holdingRoot, Hooks hooks);
+    // folder), named after the dictionary folder. A holding folder whose
+    // files could not all be put back is moved into `keepRoot`, which
+    // outlives the temporary folder, so nothing of the dictionary is lost.
+    ProjectDeleter(QString holdingRoot, QString keepRoot, Hooks hooks);
 
     enum class Outcome {
         Deleted,      // the dictionary's files are gone
@@ -47,11 +49,14 @@ public:
 
 private:
     bool removeDictionary(const QString &projectDir, const QString &projectFile) const;
+    static QString freshFolderName(const QString &base);
     QString newHoldingFolder(const QString &projectDir) const;
+    QString keepHoldingFolder(const QString &holding) const;
     bool putBack(const QString &holding, const QString &projectDir) const;
     void removeDictionaryFolder(const QString &projectDir, const QString &projectFile) const;
     void removeHoldingFolder(const QString &holding) const;
 
     QString m_holdingRoot;
+    QString m_keepRoot;
     Hooks m_hooks;
 };

@@ -276,7 +276,8 @@ ProjectDeleter ProjectManager::deleter()
     };
     hooks.queueRemoval = [this](const QString &path) { addPossibleRemoval(path); };
     hooks.forgetDictionary = [this](const QString &projectFile) { locations.amendProjectList(projectFile, true); };
-    return ProjectDeleter(WorkingFolders::tempDir(), std::move(hooks));
+    return ProjectDeleter(WorkingFolders::tempDir(), WorkingFolders::workingDir() + QStringLiteral("/kept-from-deletions"),
+                          std::move(hooks));
 }
 
 void ProjectManager::removeDictionary(const QString &projectFile)

@@ -30,17 +30,19 @@ QString tr(const char *text)
 // a folder inside a collected one is collected too, after it.
 void collect(const QString &folder, bool insideExtra, QStringList &found)
 {
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
-                                   QDir::Name);
+    QStringList folders;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext())
+        folders.append(it.next());
+    folders.sort();
     QList<bool> extra;
-    for (const QFileInfo &entry : entries) {
-        extra.append(insideExtra || !allowedFolders().contains(entry.fileName()));
+    for (const QString &path : folders) {
+        extra.append(insideExtra || !allowedFolders().contains(QFileInfo(path).fileName()));
         if (extra.last())
-            found.append(entry.filePath());
+            found.append(path);
     }
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        collect(entries.at(i).filePath(), extra.at(i), found);
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        collect(folders.at(i), extra.at(i), found);
 }
 
 } // namespace

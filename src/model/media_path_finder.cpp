@@ -69,8 +69,6 @@ QString MediaPathFinder::findPathById(const QString &path)
 
 bool MediaPathFinder::exists(const QString &folder, const QString &name)
 {
-    if (m_caching)
-        return index(folder).names.contains(name);
     return QFileInfo::exists(folder + QLatin1Char('/') + name);
 }
 
@@ -87,9 +85,7 @@ MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
 {
     FolderIndex result;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    result.names.reserve(names.size());
     for (const QString &name : names) {
-        result.names.insert(name);
         const QString id = idPart(name);
         if (!id.isEmpty() && !result.nameById.contains(id))
             result.nameById.insert(id, name);

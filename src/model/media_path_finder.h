@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 // Finds the media files that sign files name. A stored media path is trusted
@@ -23,19 +22,18 @@ public:
     // text, "_id", the id, a point and any extension; else an empty text.
     QString findPathById(const QString &path);
 
-    // While caching, each folder is listed once and kept; use it while
-    // nothing else renames media files (a load).
+    // While caching, a folder listed to find a file by its id is listed
+    // once and kept; use it while nothing else renames media files (a load).
     void setCaching(bool caching);
 
 private:
     struct FolderIndex
     {
-        QSet<QString> names;
         QHash<QString, QString> nameById;
     };
     const FolderIndex &index(const QString &folder);
     static FolderIndex listFolder(const QString &folder);
-    bool exists(const QString &folder, const QString &name);
+    static bool exists(const QString &folder, const QString &name);
 
     QString m_projectDir;
     bool m_caching = false;

@@ -5,7 +5,7 @@
 #include "model/key_orders.h"
 #include "model/project_loader.h"
 #include "model/sign_file_writer.h"
-#include "model/time_stamp.h"
+#include "manager/date_times.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +119,7 @@ void Project::sortProjectJsn(Json &project)
 
 QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) const
 {
-    return TimeStamp::fromIsoDateTime(iso.value_or(last_save_datetime));
+    return DateTimes::timeStampText(iso.value_or(last_save_datetime));
 }
 
 void Project::writeProjectFile(const Json &object)
@@ -163,7 +163,7 @@ std::optional<QString> Project::takeNewerFileTimes()
     if (!onDisk || !onDisk->is_object())
         return std::nullopt;
     const QString fileStamp = JsonStore::text(*onDisk, "timeStamp");
-    if (!TimeStamp::isNewer(fileStamp, getModifiedTimeStampProject()))
+    if (!DateTimes::timeStampIsNewer(fileStamp, getModifiedTimeStampProject()))
         return std::nullopt;
     last_save_datetime = JsonStore::text(*onDisk, "modifiedDateTime", last_save_datetime);
     size = JsonStore::integer(*onDisk, "signCount", size);
@@ -232,7 +232,7 @@ void Project::updateProjectTimeStamp(const QString &iso)
         return;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
-    if (!current.isEmpty() && !TimeStamp::isNewer(stamp, current))
+    if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
         return;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
@@ -252,7 +252,7 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
     if (when.isEmpty())
         when = last_save_datetime;
     const QString stamp = getModifiedTimeStampProject(when);
-    const bool newer = TimeStamp::isNewer(stamp, JsonStore::text(jsn, "timeStamp"));
+    const bool newer = DateTimes::timeStampIsNewer(stamp, JsonStore::text(jsn, "timeStamp"));
     if (!set)
         return newer;
     if (newer) {

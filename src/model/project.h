@@ -95,8 +95,8 @@ public:
     QList<SignPtr> sign_updates;
     // Pictures converted to PNG by the load; absent (null) when none.
     std::optional<QStringList> invalid_files;
-    // Sense ids met since the dictionary was built (as JSON text).
-    std::set<std::string> old_sense_ids;
+    // Sense ids met since the dictionary was built.
+    std::set<Json> old_sense_ids;
     bool sense_ids_changed = false;
     bool ignore_duplicate_sense_id_check = false;
 

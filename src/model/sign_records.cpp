@@ -38,11 +38,11 @@ bool hasContent(const Json &entry)
     return text && text->is_string() && !text->get_ref<const std::string &>().empty();
 }
 
-// Completes a list of language texts in place: a placeholder for each written
-// language without an entry (appended), the language's name for the first
-// entry of each language. With `onlyWithContent`, a list without any
-// non-empty text is left alone and gives no texts. Returns the entries to
-// build records from.
+// Completes a list of language texts in place with a placeholder for each
+// written language without an entry (appended). With `onlyWithContent`, a
+// list without any non-empty text is left alone and gives no texts. Returns
+// the entries to build records from. (The language names are given to the
+// records, not written into the stored objects.)
 std::vector<const Json *> completeTexts(Json &object, const char *key, const Project &project,
                                         bool onlyWithContent)
 {
@@ -66,8 +66,6 @@ std::vector<const Json *> completeTexts(Json &object, const char *key, const Pro
             placeholder["langName"] = JsonStore::fromQString(language.name);
             placeholder["text"] = "";
             list.push_back(std::move(placeholder));
-        } else if (entry->is_object()) {
-            (*entry)["langName"] = JsonStore::fromQString(language.name);
         }
     }
     std::vector<const Json *> entries;
@@ -75,6 +73,20 @@ std::vector<const Json *> completeTexts(Json &object, const char *key, const Pro
     for (const Json &entry : list)
         entries.push_back(&entry);
     return entries;
+}
+
+// Gives every text the name of its written language.
+template <typename Text>
+void nameLanguages(QList<Text> &texts, const Project &project)
+{
+    for (Text &text : texts) {
+        for (const WrittenLanguage &language : project.writtenLanguages) {
+            if (language.id == text.lang_id) {
+                text.lang_name = language.name;
+                break;
+            }
+        }
+    }
 }
 
 Json textsJson(const auto &texts, bool final)
@@ -207,6 +219,7 @@ Sentence::Sentence(Project &project, Json &object)
     int order = 0;
     for (const Json *entry : completeTexts(object, "sentenceTexts", project, false))
         sentence_texts.append(SentenceText(entry, order++));
+    nameLanguages(sentence_texts, project);
 }
 
 Json Sentence::toJsn() const
@@ -252,6 +265,7 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
     int order = 0;
     for (const Json *entry : completeTexts(*object, "glossTexts", project, true))
         gloss_texts.append(GlossText(entry, id, sign_id, dialect_ids, order++));
+    nameLanguages(gloss_texts, project);
     if (auto found = object->find("sentences"); found != object->end() && found->is_array()) {
         for (Json &sentence : *found) {
             if (sentence.is_object())
@@ -263,9 +277,8 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
 Json Sense::getId(Project &project, const Json &object)
 {
     const Json stored = idOf(object);
-    const std::string key = stored.dump();
     auto &seen = project.old_sense_ids;
-    if (seen.insert(key).second)
+    if (seen.insert(stored).second)
         return stored;
     if (stored != Json(0) && project.ignore_duplicate_sense_id_check)
         return stored;
@@ -273,13 +286,13 @@ Json Sense::getId(Project &project, const Json &object)
     if (const auto newId = project.newSenseId()) {
         fresh = *newId;
     } else {
-        QString text = stored.is_string() ? JsonStore::toQString(stored) : QString::fromStdString(key);
+        std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
         do {
-            text += QLatin1Char('n');
-        } while (seen.count(Json(text.toStdString()).dump()));
-        fresh = text.toStdString();
+            text += 'n';
+        } while (seen.count(Json(text)));
+        fresh = text;
     }
-    seen.insert(fresh.dump());
+    seen.insert(fresh);
     project.sense_ids_changed = true;
     return fresh;
 }
@@ -376,6 +389,7 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     int order = 0;
     for (const Json *entry : completeTexts(data, "extraTexts", project, true))
         extra_texts.append(ExtraText(entry, order++));
+    nameLanguages(extra_texts, project);
     if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
         for (const Json &file : *media)
             extra_media_files.append(ExtraMediaFile(project, file));

@@ -70,6 +70,26 @@ private Q_SLOTS:
 
     void emptyTextHasNoTimeStamp() { QCOMPARE(DateTimes::timeStampText(QString()), QString()); }
 
+    void timeStampComparison_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("as numbers, not as texts") << "100" << "99" << true;
+        QTest::newRow("equal") << "100" << "100" << false;
+        QTest::newRow("older") << "99" << "100" << false;
+        QTest::newRow("anything beats empty") << "0" << "" << true;
+        QTest::newRow("malformed is oldest") << "x1" << "5" << false;
+    }
+
+    void timeStampComparison()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, newer);
+        QCOMPARE(DateTimes::timeStampIsNewer(a, b), newer);
+    }
+
     void storedText_data()
     {
         QTest::addColumn<QString>("when");

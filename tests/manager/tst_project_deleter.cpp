@@ -39,6 +39,7 @@ class ProjectDeleterTest : public QObject
 private:
     QString m_root;
     QString m_holdingRoot;
+    QString m_keepRoot;
     QString m_projectFile;
     QString m_dir;
     QStringList m_forgotten;
@@ -87,6 +88,7 @@ private Q_SLOTS:
         m_root = TestRegistry::sandbox() + QStringLiteral("/deleting");
         QDir(m_root).removeRecursively();
         m_holdingRoot = m_root + QStringLiteral("/temp");
+        m_keepRoot = m_root + QStringLiteral("/kept");
         QDir().mkpath(m_holdingRoot);
         m_dir = m_root + QStringLiteral("/dicts/demo");
         m_projectFile = m_dir + QStringLiteral("/demo.json");
@@ -112,7 +114,7 @@ private Q_SLOTS:
 
     void deletesTheWholeFolder()
     {
-        const ProjectDeleter deleter(m_holdingRoot, hooks());
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Deleted);
         QVERIFY(!QFileInfo::exists(m_dir));
         QCOMPARE(m_forgotten, QStringList{m_projectFile});
@@ -134,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, failing);
         const QMap<QString, QByteArray> before = tree(m_dir);
-        const ProjectDeleter deleter(m_holdingRoot, failingHooks({failing}));
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, failingHooks({failing}));
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
         QCOMPARE(tree(m_dir), before);
         QCOMPARE(holdingFolders(), QStringList());
@@ -144,10 +146,11 @@ private Q_SLOTS:
 
     void incompletePutBackKeepsTheHoldingFolder()
     {
-        const ProjectDeleter deleter(m_holdingRoot, failingHooks({QStringLiteral("_extra_videos")}, {QStringLiteral("_signs")}));
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, failingHooks({QStringLiteral("_extra_videos")}, {QStringLiteral("_signs")}));
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
-        QCOMPARE(holdingFolders(), QStringList{QStringLiteral("demo")});
-        QCOMPARE(QFile(m_holdingRoot + QStringLiteral("/demo/_signs/cat_1.mp4")).size(), 5);
+        // What could not be put back outlives the temporary folder.
+        QCOMPARE(holdingFolders(), QStringList());
+        QCOMPARE(QFile(m_keepRoot + QStringLiteral("/demo/_signs/cat_1.mp4")).size(), 5);
         QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/_sentences/s_2.mp4")));
         QVERIFY(QFileInfo::exists(m_projectFile));
     }
@@ -157,7 +160,7 @@ private Q_SLOTS:
         writeFile(m_holdingRoot + QStringLiteral("/demo/_signs/stale.json"), "stale");
         writeFile(m_holdingRoot + QStringLiteral("/demo/stale.json"), "stale");
         const QMap<QString, QByteArray> before = tree(m_dir);
-        const ProjectDeleter deleter(m_holdingRoot, failingHooks({QStringLiteral("demo.json")}));
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, failingHooks({QStringLiteral("demo.json")}));
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
         QCOMPARE(tree(m_dir), before);
         QCOMPARE(holdingFolders(), QStringList{QStringLiteral("demo")});
@@ -168,7 +171,7 @@ private Q_SLOTS:
     {
         m_otherSessions = {QStringLiteral("ann_42")};
         const QMap<QString, QByteArray> before = tree(m_dir);
-        const ProjectDeleter deleter(m_holdingRoot, hooks());
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
         QCOMPARE(tree(m_dir), before);
         QVERIFY(m_lockCalls.isEmpty());
@@ -178,7 +181,7 @@ private Q_SLOTS:
     {
         m_lockFree = false;
         const QMap<QString, QByteArray> before = tree(m_dir);
-        const ProjectDeleter deleter(m_holdingRoot, hooks());
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
         QCOMPARE(tree(m_dir), before);
         QCOMPARE(holdingFolders(), QStringList());
@@ -187,7 +190,7 @@ private Q_SLOTS:
     void folderHoldingAnotherDictionaryStays()
     {
         writeFile(m_dir + QStringLiteral("/inner/inner.json"), "{}");
-        const ProjectDeleter deleter(m_holdingRoot, hooks());
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Deleted);
         QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/inner/inner.json")));
         QVERIFY(!QFileInfo::exists(m_projectFile));
@@ -198,7 +201,7 @@ private Q_SLOTS:
 
     void missingProjectFile()
     {
-        const ProjectDeleter deleter(m_holdingRoot, hooks());
+        const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_dir + QStringLiteral("/other.json")), ProjectDeleter::Outcome::PathNotFound);
         QVERIFY(QFileInfo::exists(m_projectFile));
         QVERIFY(m_lockCalls.isEmpty());

@@ -1,5 +1,5 @@
 #include "model/json_store.h"
-#include "model/time_stamp.h"
+#include "manager/date_times.h"
 #include "dictionary_folder.h"
 #include "test_registry.h"
 
@@ -160,7 +160,7 @@ void TestJsonStore::timeStamp()
 {
     QFETCH(QString, iso);
     QFETCH(QString, stamp);
-    QCOMPARE(TimeStamp::fromIsoDateTime(iso), stamp);
+    QCOMPARE(DateTimes::timeStampText(iso), stamp);
 }
 
 TALVO_TEST(TestJsonStore)

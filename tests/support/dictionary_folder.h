@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QFloat16> // lets QCOMPARE's overloads look at JSON values
+#include <QTest>
 
 // A dictionary folder built by hand for a test: the project file, sign files
 // and media files, written exactly as given.
@@ -39,3 +41,13 @@ private:
 
 // The keys of a JSON object, in order.
 QStringList keysOf(const Json &object);
+
+namespace QTest {
+// Lets QCOMPARE compare JSON values and print them when they differ.
+inline bool qCompare(const Json &actual, const Json &expected, const char *actualText, const char *expectedText,
+                     const char *file, int line)
+{
+    return qCompare(QString::fromStdString(actual.dump()), QString::fromStdString(expected.dump()), actualText,
+                    expectedText, file, line);
+}
+} // namespace QTest
