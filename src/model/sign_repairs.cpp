@@ -1,6 +1,7 @@
 #include "model/sign_repairs.h"
 
 #include "model/media_names.h"
+#include "model/picture_wrapper.h"
 #include "model/project.h"
 
 #include <QFileInfo>
@@ -92,13 +93,27 @@ QList<int> SignRepairs::picturesToConvert(const Sign &sign)
     return found;
 }
 
-// Call point of the conversion of extra pictures a web browser cannot show
-// (`picturesToConvert`) to PNG files through the picture import. The picture
-// import is not part of the program yet: such pictures stay as they are and
-// do not queue the sign.
-bool SignRepairs::convertPictures(Sign &)
+// Extra pictures a web browser cannot show become PNG files beside them; the
+// record then names the PNG and the original is listed in `invalid_files`
+// (the main window deletes it once the dictionary is open). A picture that
+// could not be converted stays as it is.
+bool SignRepairs::convertPictures(Sign &sign)
 {
-    return false;
+    bool converted = false;
+    for (const int index : picturesToConvert(sign)) {
+        ExtraMediaFile &file = sign.extra_media_files[index];
+        const QString png = PictureWrapper::convertToPng(file.path);
+        if (png.isEmpty())
+            continue;
+        if (!m_project.invalid_files)
+            m_project.invalid_files = QStringList();
+        m_project.invalid_files->append(file.path);
+        file.path = png;
+        file.media_object.setFilename(png);
+        file.media_object.setOrigFilename(png);
+        converted = true;
+    }
+    return converted;
 }
 
 bool SignRepairs::hasUnsortedSense(const Sign &sign)

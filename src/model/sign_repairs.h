@@ -6,8 +6,9 @@ class Project;
 
 // The checks a loaded sign passes: whether its file must be rewritten
 // (duplicate sense ids, null texts, mis-ordered extra media, unsorted texts
-// or dialects) and the repairs made in memory on the way (extra media whose
-// file is gone are dropped).
+// or dialects) and the repairs made on the way (extra media whose file is
+// gone are dropped; extra pictures a web browser cannot show are converted
+// to PNG files).
 class SignRepairs
 {
 public:

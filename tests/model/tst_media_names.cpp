@@ -1,9 +1,9 @@
+#include "media_maker.h"
 #include "model/media_names.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,25 +16,7 @@ private:
 
     QString touch(const QString &name, const QByteArray &bytes = QByteArrayLiteral("x"))
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
-
-    // A GIF of `frames` frames, made with ffmpeg.
-    QString makeGif(const QString &name, int frames)
-    {
-        const QString path = dir.filePath(name);
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=32x32:rate=10"),
-                      QStringLiteral("-frames:v"), QString::number(frames), path});
-        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-            return QString();
-        return path;
+        return MediaMaker::file(dir.filePath(name), bytes);
     }
 
 private Q_SLOTS:
@@ -195,7 +177,7 @@ private Q_SLOTS:
         QFETCH(int, frames);
         QFETCH(bool, video);
         QFETCH(bool, picture);
-        const QString path = makeGif(QStringLiteral("anim%1.GIF").arg(frames), frames);
+        const QString path = MediaMaker::gif(dir.filePath(QStringLiteral("anim%1.GIF").arg(frames)), frames);
         QVERIFY(!path.isEmpty());
         QCOMPARE(MediaNames::gifFrameCount(path), frames);
         QCOMPARE(MediaNames::isVideo(path), video);
