@@ -5,6 +5,7 @@
 #include "app/my_app.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
+#include "manager/project_manager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,4 +65,24 @@ void MainWindow::onScreenGeometryChanged(const QRect &) {}
 void MainWindow::abortSave()
 {
     setEnabled(true);
+}
+
+void MainWindow::setupProgress(const QString &title)
+{
+    MyApp *app = MyApp::instance();
+    progress_dlg = app->getProgressDlg(title);
+    if (progress_dlg && app->pm)
+        connect(app->pm, &ProjectManager::save_finished, progress_dlg.data(), &QWidget::close, Qt::UniqueConnection);
+}
+
+void MainWindow::leaveEdit(bool /*check_dirty*/)
+{
+    leave_edit_flag = true;
+    ProjectManager *pm = MyApp::instance()->pm;
+    if (pm)
+        pm->leaveEditingMode();
+    editing = false;
+    setEnabled(true);
+    if (pm)
+        pm->releaseSignLocks(true);
 }
