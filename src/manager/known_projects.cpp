@@ -97,37 +97,27 @@ void KnownProjects::store(const QString &file, const KnownProjectRecord &base, c
 
 void KnownProjects::updateKnownProjectInfoName(const QString &path, const QString &name)
 {
-    KnownProjectUpdate update;
-    update.name = name;
-    setKnownProjectInfo(path, update);
+    setKnownProjectInfo(path, {.name = name});
 }
 
 void KnownProjects::updateKnownProjectInfoPermission(const QString &path, bool readWrite)
 {
-    KnownProjectUpdate update;
-    update.readWrite = readWrite;
-    setKnownProjectInfo(path, update);
+    setKnownProjectInfo(path, {.readWrite = readWrite});
 }
 
 void KnownProjects::updateKnownProjectInfoVersion(const QString &path, const QString &version)
 {
-    KnownProjectUpdate update;
-    update.version = version;
-    setKnownProjectInfo(path, update);
+    setKnownProjectInfo(path, {.version = version});
 }
 
 void KnownProjects::updateKnownProjectInfoDatetime(const QString &path, const QString &modified)
 {
-    KnownProjectUpdate update;
-    update.modified = modified;
-    setKnownProjectInfo(path, update);
+    setKnownProjectInfo(path, {.modified = modified});
 }
 
 void KnownProjects::updateKnownProjectInfoSize(const QString &path, int signCount)
 {
-    KnownProjectUpdate update;
-    update.signCount = signCount;
-    setKnownProjectInfo(path, update);
+    setKnownProjectInfo(path, {.signCount = signCount});
 }
 
 std::optional<ProjectIdentity> KnownProjects::getProjectNameIdVersionSizeDatetime(const QString &path, bool fresh)

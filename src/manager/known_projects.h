@@ -26,12 +26,12 @@ struct KnownProjectRecord
 // (texts only when non-empty).
 struct KnownProjectUpdate
 {
-    std::optional<bool> readWrite;
-    std::optional<QString> name;
-    std::optional<QString> id;
-    std::optional<QString> version;
-    std::optional<int> signCount;
-    std::optional<QString> modified;
+    std::optional<bool> readWrite = std::nullopt;
+    std::optional<QString> name = std::nullopt;
+    std::optional<QString> id = std::nullopt;
+    std::optional<QString> version = std::nullopt;
+    std::optional<int> signCount = std::nullopt;
+    std::optional<QString> modified = std::nullopt;
 };
 
 // The catalogue of known dictionaries: for many dictionary files at once,

@@ -429,8 +429,7 @@ void ProjectManager::updateProjectFiles()
     if (!project || !locks.hasSession())
         return;
     if (project->project_updates && locks.acquireProjectLock(nullptr)) {
-        project->updateProject();
-        project->project_updates = false;
+        project->updateProject(); // keeps the pending repairs when the write fails
         locks.releaseProjectLock();
     }
     const QString edited = editedSignId();

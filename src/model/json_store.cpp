@@ -145,4 +145,15 @@ std::optional<qint64> toInteger(const Json &value)
     return std::nullopt;
 }
 
+void forEachItem(Json &object, const char *key, const std::function<void(Json &)> &apply)
+{
+    if (!object.is_object())
+        return;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_array())
+        return;
+    for (Json &item : *found)
+        apply(item);
+}
+
 } // namespace JsonStore

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,5 +54,8 @@ Json fromQString(const QString &value);
 QString toQString(const Json &value);
 // A JSON value (integer, decimal or text of digits) as an integer, or nothing.
 std::optional<qint64> toInteger(const Json &value);
+// Applies `apply` to each item of the list under `key` of `object`; nothing
+// happens when there is no such list.
+void forEachItem(Json &object, const char *key, const std::function<void(Json &)> &apply);
 
 } // namespace JsonStore

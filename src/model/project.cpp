@@ -24,13 +24,7 @@ void sortByName(QList<Record> &records)
 
 void sortEach(Json &object, const char *key, const KeyOrder &order)
 {
-    if (!object.is_object())
-        return;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found)
-        Project::sortDictInplace(item, order);
+    JsonStore::forEachItem(object, key, [&order](Json &item) { Project::sortDictInplace(item, order); });
 }
 
 } // namespace
@@ -122,16 +116,18 @@ QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) 
     return DateTimes::timeStampText(iso.value_or(last_save_datetime));
 }
 
-void Project::writeProjectFile(const Json &object)
+bool Project::writeProjectFile(const Json &object)
 {
     QFile file(json_file);
     const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!JsonStore::writeFile(json_file, object))
+    const bool written = JsonStore::writeFile(json_file, object);
+    if (!written)
         std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
     if (readOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return written;
 }
 
 Json Project::listWithOldEntries(const char *key, const char *idKey,
@@ -209,7 +205,9 @@ bool Project::updateProject()
     jsn["signCount"] = size;
     jsn.erase("signs");
     sortProjectJsn(jsn);
-    writeProjectFile(jsn);
+    // A failed write keeps the pending repairs for the next attempt.
+    if (!writeProjectFile(jsn))
+        return false;
     project_updates = false;
     return true;
 }

@@ -122,7 +122,7 @@ public:
 private:
     friend class ProjectLoader;
 
-    void writeProjectFile(const Json &object);
+    bool writeProjectFile(const Json &object);
     Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
     // When the file on disk holds a newer time stamp than the model: takes
     // its modification time and sign count and returns its stamp.

@@ -45,17 +45,6 @@ void replaceInPath(Json &object, const char *from, const char *to)
     object["path"] = JsonStore::fromQString(path);
 }
 
-void forEachIn(Json &object, const char *key, const std::function<void(Json &)> &apply)
-{
-    if (!object.is_object())
-        return;
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found)
-        apply(item);
-}
-
 void sanitizeStoredPath(Json &object)
 {
     if (object.is_object() && object.contains("path") && object["path"].is_string())
@@ -177,10 +166,10 @@ void ProjectLoader::splitProjectSignData(Json &data)
 void ProjectLoader::updatePathsInSign(Json &sign)
 {
     replaceInPath(sign, "/signs/", "/_signs/");
-    forEachIn(sign, "senses", [](Json &sense) {
-        forEachIn(sense, "sentences", [](Json &sentence) { replaceInPath(sentence, "/sentences/", "/_sentences/"); });
+    JsonStore::forEachItem(sign, "senses", [](Json &sense) {
+        JsonStore::forEachItem(sense, "sentences", [](Json &sentence) { replaceInPath(sentence, "/sentences/", "/_sentences/"); });
     });
-    forEachIn(sign, "extraMediaFiles", [](Json &media) {
+    JsonStore::forEachItem(sign, "extraMediaFiles", [](Json &media) {
         if (media.is_object() && media.contains("path") && media["path"].is_string()
             && JsonStore::toQString(media["path"]).contains(QLatin1String("/extra_videos/")))
             replaceInPath(media, "/extra_videos/", "/_extra_videos/");
@@ -245,8 +234,8 @@ void ProjectLoader::sanitizeFilenames()
             if (!sign || !sign->is_object())
                 continue;
             sanitizeStoredPath(*sign);
-            forEachIn(*sign, "senses", [](Json &sense) { forEachIn(sense, "sentences", sanitizeStoredPath); });
-            forEachIn(*sign, "extraMediaFiles", sanitizeStoredPath);
+            JsonStore::forEachItem(*sign, "senses", [](Json &sense) { JsonStore::forEachItem(sense, "sentences", sanitizeStoredPath); });
+            JsonStore::forEachItem(*sign, "extraMediaFiles", sanitizeStoredPath);
             JsonStore::writeFile(path, *sign);
         }
     }

@@ -132,7 +132,7 @@ QString mediaPath(Project &project, const QString &stored, const QString &folder
 
 // ---------------------------------------------------------------- texts
 
-SentenceText::SentenceText(const Json *object, int order)
+LanguageText::LanguageText(const Json *object, int order)
     : order(order)
 {
     if (!object)
@@ -144,21 +144,32 @@ SentenceText::SentenceText(const Json *object, int order)
     this->order = JsonStore::integer(*object, "order", order);
 }
 
-Json SentenceText::toJsn() const
+Json LanguageText::textJsn() const
 {
     Json object = Json::object();
     object["langId"] = lang_id;
     object["langName"] = JsonStore::fromQString(lang_name);
     object["text"] = JsonStore::fromQString(text);
-    object["empty"] = empty;
     return object;
 }
 
-Json SentenceText::toFinalJsn() const
+Json LanguageText::toFinalJsn() const
 {
     Json object = Json::object();
     object["langId"] = lang_id;
     object["text"] = JsonStore::fromQString(text);
+    return object;
+}
+
+SentenceText::SentenceText(const Json *object, int order)
+    : LanguageText(object, order)
+{
+}
+
+Json SentenceText::toJsn() const
+{
+    Json object = textJsn();
+    object["empty"] = empty;
     return object;
 }
 
@@ -170,40 +181,22 @@ ExtraText::ExtraText(const Json *object, int order)
 
 GlossText::GlossText(const Json *object, const Json &senseId, const Json &signId,
                      std::shared_ptr<QList<qint64>> dialectIds, int order)
-    : sense_id(senseId)
+    : LanguageText(object, order)
+    , sense_id(senseId)
     , sign_id(signId)
     , dialect_ids(dialectIds ? std::move(dialectIds) : std::make_shared<QList<qint64>>())
-    , order(order)
 {
-    if (!object)
-        return;
-    lang_id = JsonStore::integer(*object, "langId");
-    lang_name = JsonStore::text(*object, "langName");
-    text = JsonStore::text(*object, "text");
-    empty = flag(object, "empty");
-    this->order = JsonStore::integer(*object, "order", order);
 }
 
 Json GlossText::toJsn() const
 {
-    Json object = Json::object();
-    object["langId"] = lang_id;
-    object["langName"] = JsonStore::fromQString(lang_name);
-    object["text"] = JsonStore::fromQString(text);
+    Json object = textJsn();
     object["signId"] = sign_id;
     object["senseId"] = sense_id;
     object["dialectIds"] = Json::array();
     for (qint64 dialect : *dialect_ids)
         object["dialectIds"].push_back(dialect);
     object["empty"] = empty;
-    return object;
-}
-
-Json GlossText::toFinalJsn() const
-{
-    Json object = Json::object();
-    object["langId"] = lang_id;
-    object["text"] = JsonStore::fromQString(text);
     return object;
 }
 

@@ -18,12 +18,14 @@ class Project;
 
 // Text of one written language in a sentence (and, through ExtraText, among a
 // sign's extra texts).
-class SentenceText
+// A text in one written language: what glosses, sentence texts and extra
+// texts have in common.
+class LanguageText
 {
 public:
-    explicit SentenceText(const Json *object = nullptr, int order = 0);
+    explicit LanguageText(const Json *object = nullptr, int order = 0);
 
-    Json toJsn() const;
+    // The stored form: the language and the text.
     Json toFinalJsn() const;
 
     qint64 lang_id = 0;
@@ -31,6 +33,19 @@ public:
     QString text;
     bool empty = true;
     qint64 order = 0;
+
+protected:
+    // The working form's leading keys: language id and name, then the text.
+    Json textJsn() const;
+};
+
+// The text of an example sentence in one written language.
+class SentenceText : public LanguageText
+{
+public:
+    explicit SentenceText(const Json *object = nullptr, int order = 0);
+
+    Json toJsn() const;
 };
 
 // One of a sign's extra texts; its order is always the one it was built with.
@@ -42,23 +57,17 @@ public:
 
 // A gloss of one written language in a sense. Shares the dialect list of its
 // sense, so dialect changes of the sense show in its glosses.
-class GlossText
+class GlossText : public LanguageText
 {
 public:
     explicit GlossText(const Json *object = nullptr, const Json &senseId = 0, const Json &signId = 0,
                        std::shared_ptr<QList<qint64>> dialectIds = {}, int order = 0);
 
     Json toJsn() const;
-    Json toFinalJsn() const;
 
-    qint64 lang_id = 0;
-    QString lang_name;
-    QString text;
     Json sense_id;
     Json sign_id;
     std::shared_ptr<QList<qint64>> dialect_ids;
-    bool empty = true;
-    qint64 order = 0;
 };
 
 // An example sentence: a video with one text per written language.

@@ -1,6 +1,7 @@
 #include "app/error_logs.h"
 #include "app/process_info.h"
 #include "app/system_info.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDateTime>
@@ -15,11 +16,7 @@ const QDateTime kBase(QDate(2026, 3, 1), QTime(10, 0, 0));
 
 void writeFile(const QString &path, const QByteArray &content, const QDateTime &modified)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.flush();
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    TestFiles::write(path, content, modified);
 }
 
 ErrorRecordList recordsOf(const QStringList &messages, const QString &comment = QString())

@@ -2,6 +2,7 @@
 #include "app/safe_unzip.h"
 #include "app/web_site_client.h"
 #include "fake_web_site.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
 
@@ -18,19 +19,9 @@ const qint64 kNewerStamp = 1788256800;
 
 void writeFile(const QString &path, const QByteArray &content, qint64 stamp)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(stamp), QFileDevice::FileModificationTime));
+    TestFiles::write(path, content, QDateTime::fromSecsSinceEpoch(stamp));
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -57,7 +48,7 @@ private:
         const QString archive = TestRegistry::sandbox() + QStringLiteral("/served.zip");
         QFile::remove(archive);
         QVERIFY(makeZip(archive, members));
-        site->setAnswer(QStringLiteral("/help/2026.zip"), {200, readAll(archive), {}});
+        site->setAnswer(QStringLiteral("/help/2026.zip"), {200, TestFiles::read(archive), {}});
     }
 
 private Q_SLOTS:
@@ -79,8 +70,8 @@ private Q_SLOTS:
                                {QStringLiteral("en/Termsofuse.html"), "<html>terms</html>"}});
         HelpFiles help(client, docs, working, temp);
         QCOMPARE(help.getHelpFile(), downloadedIndex());
-        QCOMPARE(readAll(downloadedIndex()), QByteArray("<html>new</html>"));
-        QCOMPARE(readAll(working + QStringLiteral("/docs/help/en/Termsofuse.html")), QByteArray("<html>terms</html>"));
+        QCOMPARE(TestFiles::read(downloadedIndex()), QByteArray("<html>new</html>"));
+        QCOMPARE(TestFiles::read(working + QStringLiteral("/docs/help/en/Termsofuse.html")), QByteArray("<html>terms</html>"));
         QCOMPARE(QFileInfo(downloadedIndex()).lastModified().toSecsSinceEpoch(), kNewerStamp);
         QVERIFY(site->requestsTo(QStringLiteral("/help")).constFirst().header("User-Agent").contains("Talvo/"));
         QVERIFY(!QGuiApplication::overrideCursor());

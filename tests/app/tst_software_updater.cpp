@@ -2,6 +2,7 @@
 #include "app/web_site_client.h"
 #include "app/working_folders.h"
 #include "fake_web_site.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "update_signer.h"
 #include "zip_maker.h"
@@ -27,11 +28,6 @@ void installSoftwareCentre(const QString &name, const QString &log)
     qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -62,7 +58,7 @@ private:
         });
     }
 
-    QString startedWith() const { return QString::fromUtf8(readAll(startedLog)).trimmed(); }
+    QString startedWith() const { return QString::fromUtf8(TestFiles::read(startedLog)).trimmed(); }
 
 private Q_SLOTS:
     void init()
@@ -91,7 +87,7 @@ private Q_SLOTS:
             reported.append(report.first().toInt());
         QCOMPARE(reported, (QList<int>{25, 51, 76, 100}));
         const QString stored = WorkingFolders::updatesDir() + QStringLiteral("/talvo-0.9.7-261001.deb");
-        QCOMPARE(readAll(stored), installer);
+        QCOMPARE(TestFiles::read(stored), installer);
         QVERIFY(success);
         QVERIFY(!abort);
         QVERIFY(updater.failureText().isEmpty());
@@ -196,7 +192,7 @@ private Q_SLOTS:
     {
         const QString archive = TestRegistry::sandbox() + QStringLiteral("/update.zip");
         QVERIFY(makeZip(archive, {{QStringLiteral("talvo-setup.deb"), "package"}}));
-        serve({{QStringLiteral("talvo.zip"), readAll(archive)}});
+        serve({{QStringLiteral("talvo.zip"), TestFiles::read(archive)}});
         SoftwareUpdater updater(client, success, abort);
         updater.update(QStringLiteral("talvo.zip"));
         QVERIFY(!success); // archives are not unpacked on Linux, so there is no installer

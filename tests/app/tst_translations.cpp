@@ -1,6 +1,7 @@
 #include "app/translations.h"
 #include "app/web_site_client.h"
 #include "fake_web_site.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,6 @@ QString shipped(const QString &name)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations/") + name;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Copies a shipped translation under another name and gives it a time stamp.
 void place(const QString &source, const QString &target, qint64 stamp)
@@ -122,7 +118,7 @@ private Q_SLOTS:
                              "fr  Français": ["/files/fr.qm", "1700000000"],
                              "old": ["/files/de.qm", 1]})",
                          {}});
-        site->setAnswer(QStringLiteral("/download_translation.php"), {200, readAll(shipped(QStringLiteral("de.qm"))), {}});
+        site->setAnswer(QStringLiteral("/download_translation.php"), {200, TestFiles::read(shipped(QStringLiteral("de.qm"))), {}});
         Translations translations(client, shippedDir, downloadDir);
         TranslationDict dict = translations.getTranslationDict();
         QCOMPARE(dict.value(QStringLiteral("de  Deutsch")), qMakePair(QStringLiteral("/files/de.qm"), qint64(1900000000)));
@@ -144,8 +140,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("webPath");
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not a translation") << "/files/de.qm" << QByteArray("<html>oops</html>");
-        QTest::newRow("not a .qm name") << "/files/de.exe" << readAll(shipped(QStringLiteral("de.qm")));
-        QTest::newRow("hidden name") << "/files/..qm" << readAll(shipped(QStringLiteral("de.qm")));
+        QTest::newRow("not a .qm name") << "/files/de.exe" << TestFiles::read(shipped(QStringLiteral("de.qm")));
+        QTest::newRow("hidden name") << "/files/..qm" << TestFiles::read(shipped(QStringLiteral("de.qm")));
     }
 
     void anUnusableWebFileReplacesNothing()
@@ -153,12 +149,12 @@ private Q_SLOTS:
         QFETCH(QString, webPath);
         QFETCH(QByteArray, content);
         place(QStringLiteral("English.qm"), downloadDir + QStringLiteral("/de.qm"), 1800000000);
-        const QByteArray before = readAll(downloadDir + QStringLiteral("/de.qm"));
+        const QByteArray before = TestFiles::read(downloadDir + QStringLiteral("/de.qm"));
         site->setAnswer(QStringLiteral("/download_translation.php"), {200, content, {}});
         Translations translations(client, shippedDir, downloadDir);
         TranslationDict dict{{QStringLiteral("de  Deutsch"), {webPath, 1900000000}}};
         QCOMPARE(translations.updateTranslationFile(dict, QStringLiteral("de  Deutsch"), webPath, 1900000000), webPath);
-        QCOMPARE(readAll(downloadDir + QStringLiteral("/de.qm")), before);
+        QCOMPARE(TestFiles::read(downloadDir + QStringLiteral("/de.qm")), before);
         QCOMPARE(QDir(downloadDir).entryList(QDir::Files), QStringList{QStringLiteral("de.qm")});
     }
 

@@ -6,6 +6,7 @@
 #include "manager/talvo_clock.h"
 #include "model/json_store.h"
 #include "model/project.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 QMap<QString, QVariant> snapshot()

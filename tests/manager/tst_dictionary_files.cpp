@@ -1,5 +1,6 @@
 #include "manager/dictionary_files.h"
 #include "manager/project_identity.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = QByteArray())
 {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 QByteArray projectJson(const char *name, const char *id, int signCount = -1)

@@ -3,6 +3,7 @@
 #include "manager/dictionary_locations.h"
 #include "manager/known_projects.h"
 #include "manager/write_bits.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -13,10 +14,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = QByteArray("{}"))
 {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 QString makeDictionary(const QString &location, const QString &name)

@@ -1,4 +1,5 @@
 #include "manager/known_projects.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = QByteArray())
 {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 QByteArray projectJson(const QString &name, int signCount = -1)

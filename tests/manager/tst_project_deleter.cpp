@@ -1,4 +1,5 @@
 #include "manager/project_deleter.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -11,10 +12,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
 {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 // Every entry below `dir` with the content of each file.

@@ -6,6 +6,7 @@
 #include "manager/lock_files.h"
 #include "manager/session_locks.h"
 #include "manager/talvo_clock.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -29,9 +30,7 @@ QByteArray lockJson(const QString &node, const QString &user, const QString &pid
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 void setAge(const QString &path, const QDateTime &reference, double secondsOld)

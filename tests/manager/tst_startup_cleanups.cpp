@@ -1,4 +1,5 @@
 #include "manager/startup_cleanups.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -12,10 +13,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = "x")
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    TestFiles::write(path, content);
 }
 
 // An export crash record naming the archives being written.
@@ -27,11 +25,6 @@ QByteArray exportRecord(const QList<QPair<QString, bool>> &archives)
     return QJsonDocument(QJsonObject{{"exports", exports}}).toJson();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -85,11 +78,11 @@ private Q_SLOTS:
         const QByteArray record = exportRecord({{archive, false}});
         writeFile(m_working + QStringLiteral("/export_crash.json"), record);
         cleanups().cleanExportDir(m_crashLog.get());
-        QCOMPARE(readFile(archive), QByteArray("the earlier archive"));
+        QCOMPARE(TestFiles::read(archive), QByteArray("the earlier archive"));
         QVERIFY(!QFile::exists(archive + QStringLiteral("-backup")));
         QCOMPARE(m_permissions, (QList<QPair<QString, bool>>{{archive, false}}));
         QVERIFY(!QFile::exists(m_working + QStringLiteral("/export_crash.json")));
-        QVERIFY(readFile(m_crashLog->fileName()).contains("Export crash: " + record));
+        QVERIFY(TestFiles::read(m_crashLog->fileName()).contains("Export crash: " + record));
     }
 
     void exportRecordStaysWhenAnEntryFails()
@@ -125,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(!QDir(dest).exists());
         QVERIFY(QDir(other).exists()); // only the first record's folder
         QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
-        QVERIFY(readFile(m_crashLog->fileName()).contains("Import crash: "));
+        QVERIFY(TestFiles::read(m_crashLog->fileName()).contains("Import crash: "));
     }
 
     void unreadableImportRecordIsDeleted()

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void deferredRewriteKeepsNewerTimes();
     void timeStampMovesOnlyForward();
     void mediaPathsStayInsideTheDictionary();
+    void failedRewriteKeepsPendingRepairs();
 
 private:
     QString root() const { return TestRegistry::sandbox() + QStringLiteral("/dicts"); }
@@ -390,6 +391,24 @@ void TestProjectLoader::mediaPathsStayInsideTheDictionary()
     QCOMPARE(loaded.signs.at(0)->path, folder.dir() + QStringLiteral("/_signs/secret_id9.mp4"));
     QVERIFY(loaded.signs.at(0)->extra_media_files.isEmpty());
     QVERIFY(outside.exists(QStringLiteral("secret_id9.mp4")));
+}
+
+void TestProjectLoader::failedRewriteKeepsPendingRepairs()
+{
+    DictionaryFolder folder(root(), QStringLiteral("unwritable"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    Project loaded(folder.projectFile());
+    QVERIFY(loaded.project_updates);
+
+    // The folder went away (a network share dropped): nothing can be written.
+    const QString away = folder.dir() + QStringLiteral("-away");
+    QVERIFY(QDir().rename(folder.dir(), away));
+    QVERIFY(!loaded.updateProject());
+    QVERIFY(loaded.project_updates);
+
+    QVERIFY(QDir().rename(away, folder.dir()));
+    QVERIFY(loaded.updateProject());
+    QVERIFY(!loaded.project_updates);
 }
 
 TALVO_APP_TEST(TestProjectLoader)

@@ -1,0 +1,27 @@
+#include "test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace TestFiles {
+
+void write(const QString &path, const QByteArray &content, const std::optional<QDateTime> &modified)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QVERIFY(file.write(content) == content.size());
+    QVERIFY(file.flush());
+    if (modified)
+        QVERIFY(file.setFileTime(*modified, QFileDevice::FileModificationTime));
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace TestFiles
