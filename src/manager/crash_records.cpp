@@ -9,9 +9,9 @@
 
 namespace {
 
-QString slashes(const QString &path)
+QString slashes(QString path)
 {
-    return QDir::fromNativeSeparators(path);
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 } // namespace
