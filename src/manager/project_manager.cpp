@@ -3,21 +3,29 @@
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
 #include "app/process_info.h"
+#include "app/progress_dlg.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
 #include "exchange/importer.h"
 #include "legacy/project_updater.h"
+#include "manager/crash_recovery.h"
+#include "manager/crash_records.h"
 #include "manager/date_times.h"
 #include "manager/dictionary_files.h"
 #include "manager/lock_data.h"
 #include "manager/lock_files.h"
 #include "manager/min_version_check.h"
+#include "manager/inactivity_timer.h"
+#include "manager/obsolete_media.h"
 #include "manager/project_logo.h"
 #include "manager/settings_migration.h"
+#include "manager/sign_saver.h"
 #include "manager/slugify.h"
+#include "manager/used_ids.h"
 #include "manager/write_bits.h"
 #include "model/json_store.h"
+#include "model/media_hashes.h"
 #include "model/project.h"
 #include "window/main_window.h"
 
@@ -28,6 +36,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -45,6 +54,15 @@ public:
 bool endsWith(const QString &path, const char *suffix)
 {
     return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+template <typename Item>
+Json workingForms(const QList<Item> &items)
+{
+    Json list = Json::array();
+    for (const Item &item : items)
+        list.push_back(item.toJsn());
+    return list;
 }
 
 QString signIdText(const Json &id)
@@ -73,6 +91,8 @@ ProjectManager::ProjectManager(QObject *parent)
     connect(&fileSystemWatcher, &MyPathWatcher::projectChanged, this, &ProjectManager::onProjectChanged);
     connect(&fileSystemWatcher, &MyPathWatcher::networkLost, this, &ProjectManager::onNetworkLost);
     connect(&locks, &SessionLocks::sessionRefreshed, this, &ProjectManager::updateProjectFiles);
+    saver = std::make_unique<SignSaver>(*this);
+    inactivity = std::make_unique<InactivityTimer>(*this);
 }
 
 ProjectManager::~ProjectManager() = default;
@@ -386,6 +406,13 @@ void ProjectManager::openSession()
 {
     locks.openProjectSession(project->project_dir());
     locks.bindDictionary(project->project_dir(), project->id);
+    if (getChangesFile()) {
+        applyChanges();
+        recoverAfterCrash();
+        // The journal may have brought back other written languages.
+        useLanguagesOf(project.get());
+        setProjectSettings();
+    }
     QCoreApplication::processEvents();
     getSettings()->sync();
     fileSystemWatcher.addPath(project->filename());
@@ -712,6 +739,287 @@ void ProjectManager::cleanupNewSign()
     locks.releaseSignLock(stub + QStringLiteral(".lock"));
     QFile::remove(stub);
     sign.reset();
+}
+
+// ------------------------------------------------------ saving a sign
+
+qint64 ProjectManager::getNewId()
+{
+    qint64 id = ids.getNewId();
+    while (project && UsedIds::inUse(*project, id))
+        id = ids.getNewId();
+    return id;
+}
+
+void ProjectManager::saveSign(SignData &data, bool record, bool update_last_change)
+{
+    saver->saveSign(data, record, update_last_change);
+}
+
+void ProjectManager::abortSave()
+{
+    saver->abortSave();
+}
+
+QString ProjectManager::saveFailure() const
+{
+    return saver->failure();
+}
+
+void ProjectManager::setSaveProgressDuration(const QList<SignData> &records)
+{
+    MyApp *app = MyApp::instance();
+    ProgressDlg *dialog = app ? app->getProgressDlg() : nullptr;
+    if (!dialog || !project)
+        return;
+    dialog->setFileDurations(SignSaver::progressDurations(getMediaPaths(records), project->project_dir()));
+}
+
+void ProjectManager::setSaveProgressDuration(const QList<SignPtr> &signs)
+{
+    MyApp *app = MyApp::instance();
+    ProgressDlg *dialog = app ? app->getProgressDlg() : nullptr;
+    if (!dialog || !project)
+        return;
+    dialog->setFileDurations(SignSaver::progressDurations(getMediaPaths(signs), project->project_dir()));
+}
+
+QStringList ProjectManager::getMediaPaths(const QList<SignData> &records)
+{
+    QStringList paths;
+    for (const SignData &record : records)
+        paths += record.mediaPaths();
+    return paths;
+}
+
+QStringList ProjectManager::getMediaPaths(const QList<SignPtr> &signs)
+{
+    QStringList paths;
+    for (const SignPtr &sign : signs) {
+        if (sign)
+            paths += mediaPathsOf(*sign);
+    }
+    return paths;
+}
+
+bool ProjectManager::isCorruptVideoFile(const QString &path)
+{
+    return SignSaver::isCorruptVideoFile(path);
+}
+
+bool ProjectManager::isCorruptPictureFile(const QString &path)
+{
+    return SignSaver::isCorruptPictureFile(path);
+}
+
+SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
+{
+    if (!project)
+        return nullptr;
+    qint64 id = 0;
+    do {
+        id = getNewSignId();
+    } while (!makeNewSignFile(id) && QFileInfo::exists(project->project_dir() + QStringLiteral("/_signs/")
+                                                       + QString::number(id) + QStringLiteral(".json")));
+    Json sense = Json::object();
+    sense["id"] = JsonStore::fromQString(getTempId());
+    // Without texts the sense gets one gloss without a language.
+    sense["glossTexts"] = texts.isEmpty() ? Json::array({Json{{"langId", 0}, {"text", ""}}}) : Json::array();
+    auto object = std::make_shared<Json>(Json::object());
+    (*object)["id"] = id;
+    (*object)["path"] = JsonStore::fromQString(file);
+    (*object)["hash"] = JsonStore::fromQString(MediaHashes::getFreshHash(file));
+    (*object)["new"] = true;
+    (*object)["senses"] = Json::array({sense});
+    sign = std::make_shared<Sign>(*project, object);
+    signs = {sign};
+    emit signs_found(signs);
+    return sign;
+}
+
+bool ProjectManager::makeNewSignFile(qint64 signId)
+{
+    if (!project)
+        return false;
+    const QString folder = project->project_dir() + QStringLiteral("/_signs");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + QString::number(signId) + QStringLiteral(".json");
+    // The name is taken exclusively: an existing sign file is never touched.
+    QFile reserved(path);
+    if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    reserved.close();
+    acquireSignLocks({QString::number(signId)});
+    Json stub = Json::object();
+    stub["id"] = signId;
+    stub["new"] = true;
+    return JsonStore::writeFile(path, stub);
+}
+
+void ProjectManager::addObsoleteMedia(const QString &path)
+{
+    if (project)
+        ObsoleteMedia(*project, [this](const QString &file) { addPossibleRemoval(file); }).queue(path);
+}
+
+void ProjectManager::saveAuthorsMessage(const QString &text)
+{
+    if (project)
+        project->setDescription(text);
+}
+
+void ProjectManager::saveProjectName(const QString &name)
+{
+    if (!project)
+        return;
+    project->setProjectName(name);
+    updateKnownProjectInfoName(project->filename(), name);
+}
+
+void ProjectManager::saveProjectSignLanguage(const QString &language)
+{
+    if (project)
+        project->setProjectSignLanguage(language);
+}
+
+void ProjectManager::saveProjectVersionId(const QString &version)
+{
+    if (!project)
+        return;
+    project->setProjectVersionId(version);
+    updateKnownProjectInfoVersion(project->filename(), version);
+}
+
+void ProjectManager::saveProjectCreator(const QString &creator)
+{
+    if (project)
+        project->setProjectCreator(creator);
+}
+
+void ProjectManager::saveProjectDateTime()
+{
+    if (!project)
+        return;
+    project->setProjectDateTime();
+    updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
+}
+
+void ProjectManager::checkOtherUsersProjectDateTime()
+{
+    if (project)
+        project->checkOtherUsersProjectDateTime();
+}
+
+void ProjectManager::updateProjectFile()
+{
+    if (project && project->updateProject())
+        journal().removeDictionaryRecords();
+}
+
+// ----------------------------------------------- change journal and recovery
+
+ChangeJournal ProjectManager::journal()
+{
+    return ChangeJournal(WorkingFolders::workingDir(), project ? project->filename() : QString(),
+                         [this](const QString &path) { addPossibleRemoval(path); });
+}
+
+CrashRecords ProjectManager::crashRecords()
+{
+    return CrashRecords(WorkingFolders::workingDir(), [this](const QString &path) { addPossibleRemoval(path); });
+}
+
+bool ProjectManager::recordChanges(const Json &record)
+{
+    return project && journal().recordChanges(record);
+}
+
+void ProjectManager::applyChanges()
+{
+    if (project)
+        CrashRecovery(*this).applyChanges();
+}
+
+void ProjectManager::recordNameChange(const QString &name)
+{
+    recordChanges(Json{{"projectName", JsonStore::fromQString(name)}});
+}
+
+void ProjectManager::recordSignLanguageChange(const QString &language)
+{
+    recordChanges(Json{{"signLanguage", JsonStore::fromQString(language)}});
+}
+
+void ProjectManager::recordVersionIdChange(const QString &version)
+{
+    recordChanges(Json{{"versionId", version.isNull() ? Json() : JsonStore::fromQString(version)}});
+}
+
+void ProjectManager::recordProjectCreatorChange(const QString &creator)
+{
+    recordChanges(Json{{"projectCreator", JsonStore::fromQString(creator)}});
+}
+
+void ProjectManager::recordDateTimeChange(const QString &dateTime)
+{
+    recordChanges(Json{{"modifiedDateTime", JsonStore::fromQString(dateTime)}});
+}
+
+void ProjectManager::recordDescriptionChange(const QString &description)
+{
+    recordChanges(Json{{"projectDescription", JsonStore::fromQString(description)}});
+}
+
+void ProjectManager::recordGramCatChange(const QList<GrammarCategory> &categories)
+{
+    recordChanges(Json{{"grammarCategories", workingForms(categories)}});
+}
+
+void ProjectManager::recordLangListChange(const QList<WrittenLanguage> &languages)
+{
+    recordChanges(Json{{"writtenLanguages", workingForms(languages)}});
+}
+
+void ProjectManager::recordDialectListChange(const QList<Dialect> &dialects)
+{
+    recordChanges(Json{{"dialects", workingForms(dialects)}});
+}
+
+void ProjectManager::recordImportInfo(const QString &archive, const QString &destination)
+{
+    crashRecords().recordImportInfo(archive, destination);
+}
+
+void ProjectManager::removeImportInfo()
+{
+    crashRecords().removeImportInfo();
+}
+
+void ProjectManager::recordExportInfo(const QString &projectFile, const QString &archive, bool existingReadWrite)
+{
+    crashRecords().recordExportInfo(projectFile, archive, existingReadWrite);
+}
+
+void ProjectManager::removeExportInfo()
+{
+    crashRecords().removeExportInfo();
+}
+
+// ------------------------------------------------------ editing inactivity
+
+void ProjectManager::startInactivityTimer(QWidget *widget)
+{
+    inactivity->start(widget);
+}
+
+void ProjectManager::stopInactivityTimer()
+{
+    inactivity->stop();
+}
+
+void ProjectManager::onEditTimeout()
+{
+    inactivity->onEditTimeout();
 }
 
 // ------------------------------------------------ languages and fonts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manager/change_journal.h"
+#include "manager/crash_records.h"
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
@@ -13,6 +15,8 @@
 #include "manager/session_locks.h"
 #include "manager/startup_cleanups.h"
 #include "manager/write_permission.h"
+#include "model/list_records.h"
+#include "model/sign_data.h"
 #include "model/sign_records.h"
 
 #include <QDateTime>
@@ -24,8 +28,10 @@
 #include <memory>
 #include <optional>
 
+class InactivityTimer;
 class Project;
 class QFile;
+class SignSaver;
 class QTimer;
 class QWidget;
 
@@ -142,12 +148,14 @@ public:
     static QDateTime to_local_datetime(const QDateTime &dateTime);
     QString getCurrentDateTimeStr(const QString &isoDateTime = QString()) const;
     static std::optional<QDateTime> fromIsoFormat(const QString &text);
-    qint64 getNewId() { return ids.getNewId(); }
+    // A new record id, never one the open dictionary already uses.
+    qint64 getNewId();
     qint64 getNewSignId() { return getNewId(); }
     qint64 getNewSenseId() { return getNewId(); }
     qint64 getNewSentenceId() { return getNewId(); }
     qint64 getNewExtraMediaId() { return getNewId(); }
     QString getTempId() { return ids.getTempId(); }
+    const QStringList &tempIds() const { return ids.temporaryIds(); }
     std::optional<QString> current_project_filename() const;
     QString getCurrentProjectDir() const;
     QString getCurrentProjectName() const;
@@ -166,6 +174,72 @@ public:
     void extraMediaAdded() { onAmended(); }
     void extraMediaRemoved() { onAmended(); }
     void cleanupNewSign();
+
+    // ---- saving a sign ----------------------------------------------------
+    // The whole save of one sign-data record; returns when it has ended
+    // (`save_finished` emitted). `saveFailure` then tells why it did not
+    // reach the sign file, or is empty.
+    void saveSign(SignData &data, bool record = true, bool update_last_change = true);
+    void abortSave();
+    QString saveFailure() const;
+    // Gives the save progress dialog the files the save will copy or
+    // transcode, with their durations.
+    void setSaveProgressDuration(const QList<SignData> &records);
+    void setSaveProgressDuration(const QList<SignPtr> &signs);
+    static QStringList getMediaPaths(const QList<SignData> &records);
+    static QStringList getMediaPaths(const QList<SignPtr> &signs);
+    static MediaObject mediaObject(const Json &entry, const QString &mediaType)
+    {
+        return SignData::mediaObject(entry, mediaType);
+    }
+    static bool isCorruptVideoFile(const QString &path);
+    static bool isCorruptPictureFile(const QString &path);
+    // Makes a new sign of a video with its stub file and makes it current.
+    SignPtr newSign(const QString &file, const QVariantList &texts = {});
+    // Creates the stub file of a new sign (never over an existing file) and
+    // takes its sign lock; false when the file exists or cannot be made.
+    bool makeNewSignFile(qint64 signId);
+    // Queues a media file an edit has made obsolete, unless it lies outside
+    // the dictionary or another sign still uses it.
+    void addObsoleteMedia(const QString &path);
+    void saveAuthorsMessage(const QString &text);
+    void saveProjectName(const QString &name);
+    void saveProjectSignLanguage(const QString &language);
+    void saveProjectVersionId(const QString &version);
+    void saveProjectCreator(const QString &creator);
+    void saveProjectDateTime();
+    void checkOtherUsersProjectDateTime();
+    void updateProjectFile();
+
+    // ---- change journal and crash recovery ---------------------------------
+    ChangeJournal journal();
+    bool recordChanges(const Json &record);
+    void updateLastChange() { journal().updateLastChange(); }
+    void removeUnsavedChanges() { journal().removeUnsavedChanges(); }
+    QString getChangesFilePath() { return journal().getChangesFilePath(); }
+    std::optional<QString> getChangesFile() { return journal().getChangesFile(); }
+    QString getSavedMediaLogPath() { return journal().getSavedMediaLogPath(); }
+    std::optional<QString> getSavedMediaLog() { return journal().getSavedMediaLog(); }
+    void clearSavedMediaLog() { journal().clearSavedMediaLog(); }
+    void applyChanges();
+    void recordNameChange(const QString &name);
+    void recordSignLanguageChange(const QString &language);
+    void recordVersionIdChange(const QString &version);
+    void recordProjectCreatorChange(const QString &creator);
+    void recordDateTimeChange(const QString &dateTime);
+    void recordDescriptionChange(const QString &description);
+    void recordGramCatChange(const QList<GrammarCategory> &categories);
+    void recordLangListChange(const QList<WrittenLanguage> &languages);
+    void recordDialectListChange(const QList<Dialect> &dialects);
+    void recordImportInfo(const QString &archive, const QString &destination);
+    void removeImportInfo();
+    void recordExportInfo(const QString &projectFile, const QString &archive, bool existingReadWrite);
+    void removeExportInfo();
+
+    // ---- editing inactivity -----------------------------------------------
+    void startInactivityTimer(QWidget *widget);
+    void stopInactivityTimer();
+    void onEditTimeout();
 
     // ---- languages, fonts and versions -----------------------------------
     int getLangId(const QString &name) const { return langSettings.getLangId(name); }
@@ -246,6 +320,8 @@ public:
     bool editing = false;
     QPointer<QWidget> edit_widget;
     QPointer<QTimer> inactivity_timer;
+    std::optional<SignData> sign_data; // the record of the save under way
+    bool abort_flag = false;
 
     SessionLocks locks;
     MyPathWatcher fileSystemWatcher;
@@ -272,14 +348,18 @@ Q_SIGNALS:
     void font_family_change(int langId, const QString &family);
     void lang_order_change(const QList<int> &langIds);
     void dirty(bool isDirty);
+    // The end of every sign save, also of a failed or aborted one.
     void save_finished();
     void abort_save();
     void save_progress(const QString &path, int progress, double duration, bool complete);
 
 private:
+    friend class SignSaver;
+
     static int refreshIntervalMs();
     Project *loadProject(const QString &path);
     Project *openLegacyProject(const QString &path);
+    CrashRecords crashRecords();
     void openSession();
     void forgetDictionaryLocks();
     void useLanguagesOf(const Project *opened);
@@ -296,4 +376,6 @@ private:
     RemovalQueue removals;
     DictionarySettings langSettings;
     WritePermission permissions;
+    std::unique_ptr<SignSaver> saver;
+    std::unique_ptr<InactivityTimer> inactivity;
 };

@@ -1,5 +1,7 @@
 #include "manager/startup_cleanups.h"
 
+#include "manager/record_sequence.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,16 +44,6 @@ void makeOwnerWritable(const QString &path)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-
-// The records of a record sequence: JSON objects each followed by "," and a
-// line break, read as the elements of one array.
-json readRecordSequence(const QByteArray &text)
-{
-    QByteArray body = text.trimmed();
-    if (body.endsWith(','))
-        body.chop(1);
-    return json::parse("[" + body.toStdString() + "]");
-}
 
 } // namespace
 
@@ -121,14 +113,10 @@ void StartupCleanups::cleanImport(QFile *crashLog) const
         return;
     const QByteArray text = readAll(recordPath);
     appendToCrashLog(crashLog, "Import crash: ", text);
-    QString dest;
-    try {
-        const json records = readRecordSequence(text);
-        if (!records.empty())
-            dest = QString::fromStdString(records.at(0).at("dest").get<std::string>());
-    } catch (const json::exception &error) {
-        std::printf("Import crash record cannot be read: %s\n", error.what());
-    }
+    const std::vector<Json> records = RecordSequence::parse(text);
+    const QString dest = records.empty() ? QString() : JsonStore::text(records.front(), "dest");
+    if (records.empty())
+        std::printf("Import crash record cannot be read\n");
     QDir folder(dest);
     if (!dest.isEmpty() && folder.exists() && !folder.removeRecursively()) {
         const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ProjectManager;
+class SignData;
 
 // One open dictionary: its project file and folder, the fields of the project
 // file, its lists and its signs. Built from the path of a project file, it
@@ -62,6 +63,24 @@ public:
     // Writes (or, with `sign` null, deletes the file of `deletedId`) a sign
     // file from its record. Returns true.
     bool updateSignFile(const SignPtr &sign, const Json &deletedId = Json());
+
+    // Replaces a saved sign's record in memory by one built from its data
+    // (see SignUpdater); the new record, or null for a deletion.
+    SignPtr saveSign(SignData &data);
+    // The integer id of a sign id, a sign object or a record; nothing when it
+    // is empty or 0.
+    static std::optional<qint64> getSignID(const Json &idOrObject);
+    static std::optional<qint64> getSignID(const SignPtr &sign);
+
+    // The dictionary's own values; each change is journalled at once, the
+    // project file follows with `updateProject`.
+    void setProjectName(const QString &value);
+    void setProjectSignLanguage(const QString &value);
+    void setProjectVersionId(const QString &value);
+    void setProjectCreator(const QString &value);
+    void setDescription(const QString &value);
+    // The last-save date-time becomes now.
+    void setProjectDateTime();
 
     // ---- queries (see ProjectQueries) and new records (see NewRecords) ----
     SignPtr getSign(const Json &signId) const;

@@ -109,7 +109,7 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     const QString newPath = JsonStore::text(*base, "path");
     if (previousPath != newPath && !QFileInfo(previousPath).fileName().isEmpty()) {
         if (ProjectManager *pm = m_project.manager())
-            pm->addPossibleRemoval(folder + QLatin1Char('/') + QFileInfo(previousPath).fileName());
+            pm->addObsoleteMedia(folder + QLatin1Char('/') + QFileInfo(previousPath).fileName());
     }
     return true;
 }

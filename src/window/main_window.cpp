@@ -83,3 +83,23 @@ void MainWindow::abortSave()
 {
     setEnabled(true);
 }
+
+void MainWindow::setupProgress(const QString &title)
+{
+    MyApp *app = MyApp::instance();
+    progress_dlg = app->getProgressDlg(title);
+    if (progress_dlg && app->pm)
+        connect(app->pm, &ProjectManager::save_finished, progress_dlg.data(), &QWidget::close, Qt::UniqueConnection);
+}
+
+void MainWindow::leaveEdit(bool /*check_dirty*/)
+{
+    leave_edit_flag = true;
+    ProjectManager *pm = MyApp::instance()->pm;
+    if (pm)
+        pm->leaveEditingMode();
+    editing = false;
+    setEnabled(true);
+    if (pm)
+        pm->releaseSignLocks(true);
+}

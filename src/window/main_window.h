@@ -23,6 +23,14 @@ public:
     QString current_resolution;
     // The progress dialog of the save under way (see MyApp::getProgressDlg).
     QPointer<ProgressDlg> progress_dlg;
+    // Takes the shared progress dialog for a save, closed by the manager's
+    // `save_finished`.
+    void setupProgress(const QString &title = QString());
+
+    // The sign editor is open.
+    bool editing = false;
+    // A close of the editor was asked for.
+    bool leave_edit_flag = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -34,4 +42,8 @@ public Q_SLOTS:
     void onScreenGeometryChanged(const QRect &geometry);
     // The progress dialog's Cancel: the window comes back to life.
     void abortSave();
+    // Closes the sign editor. Unsaved changes are dropped (the panels that
+    // would hold them and the save question come with the editor); the
+    // manager leaves editing mode and this session's sign locks go.
+    void leaveEdit(bool check_dirty = true);
 };

@@ -74,11 +74,13 @@ bool DriverProcess::start(const QVariantMap &settings)
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(root + QStringLiteral("/driver.err"));
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const QString driver = programPath.isEmpty() ? program() : programPath;
     if (unprivileged) {
         process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                  QStringLiteral("--clear-groups"), program()});
+                                                  QStringLiteral("--clear-groups"), driver});
     } else {
-        process.start(program(), {});
+        process.start(driver, {});
     }
     return process.waitForStarted(10000);
 }
@@ -102,4 +104,12 @@ void DriverProcess::pause()
 void DriverProcess::resume()
 {
     ::kill(pid_t(process.processId()), SIGCONT);
+}
+
+void DriverProcess::killProcessGroup()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(-pid_t(process.processId()), SIGKILL);
+    process.waitForFinished(10000);
 }

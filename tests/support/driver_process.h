@@ -7,6 +7,7 @@
 // One dictionary driver (tests/tools) in a process of its own, with its own
 // HOME, XDG_CONFIG_HOME and TMPDIR under `root`. With `unprivileged` set and
 // the test running as root, the driver runs as user and group 65534 (nobody).
+// The driver leads a process group of its own, which its ffmpeg runs join.
 class DriverProcess
 {
 public:
@@ -21,6 +22,12 @@ public:
     // Stops and continues the process (SIGSTOP / SIGCONT).
     void pause();
     void resume();
+    // Kills the driver and every process of its group at once (a crash),
+    // and waits for the driver's end.
+    void killProcessGroup();
+    // Runs this driver program instead of the build tree's (a copy beside
+    // other resources); set before `start`.
+    void setProgram(const QString &path) { programPath = path; }
 
     static QString program();
     static bool runningAsRoot();
@@ -30,5 +37,6 @@ public:
 private:
     QString root;
     bool unprivileged;
+    QString programPath;
     QProcess process;
 };

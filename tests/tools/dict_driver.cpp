@@ -4,6 +4,7 @@
 #include "manager/project_manager.h"
 #include "model/json_store.h"
 #include "model/project.h"
+#include "model/sign_data.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -93,6 +94,9 @@ DictDriver::DictDriver(ProjectManager &manager)
          }},
         {QStringLiteral("new-dictionary"), [this](const QString &file) { return newDictionary(file); }},
         {QStringLiteral("delete-dictionary"), [this](const QString &file) { return deleteDictionary(file); }},
+        {QStringLiteral("new-sign"), [this](const QString &video) { return newSign(video); }},
+        {QStringLiteral("save-sign"), [this](const QString &file) { return saveSign(file); }},
+        {QStringLiteral("delete-sign"), [this](const QString &id) { return deleteSign(id); }},
         {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
@@ -199,4 +203,68 @@ QString DictDriver::deleteDictionary(const QString &projectFile)
                                   : QStringLiteral("open by other users: ") + others.join(QLatin1Char(' '));
     }
     return QStringLiteral("refused ") + oneLine(reason);
+}
+
+QString DictDriver::newSign(const QString &video)
+{
+    if (!pm.currentProject())
+        return QStringLiteral("error no dictionary open");
+    if (video.isEmpty())
+        return QStringLiteral("error new-sign needs a video file");
+    const SignPtr sign = pm.newSign(video);
+    return sign ? QStringLiteral("ok ") + idText(sign->id) : QStringLiteral("error no new sign");
+}
+
+QString DictDriver::saveSign(const QString &dataFile)
+{
+    if (!pm.currentProject())
+        return QStringLiteral("error no dictionary open");
+    const std::optional<Json> object = JsonStore::readFile(dataFile);
+    std::optional<SignData> data = object ? SignData::fromJson(*object) : std::nullopt;
+    if (!data)
+        return QStringLiteral("error cannot read a sign-data record from ") + dataFile;
+    return save(*data);
+}
+
+QString DictDriver::deleteSign(const QString &id)
+{
+    const Project *project = pm.currentProject();
+    if (!project)
+        return QStringLiteral("error no dictionary open");
+    for (const SignPtr &sign : project->signs) {
+        if (idText(sign->id) != id)
+            continue;
+        // The window's record of a sign marked for deletion: `delete` follows `id`.
+        const Json record = SignData::fromSign(*sign).json();
+        Json marked = Json::object();
+        marked["id"] = record["id"];
+        marked["delete"] = true;
+        for (auto it = record.begin(); it != record.end(); ++it)
+            marked[it.key()] = it.value();
+        SignData data(std::move(marked));
+        pm.onDeleteSign(true);
+        return save(data);
+    }
+    return QStringLiteral("error no sign ") + id;
+}
+
+QString DictDriver::save(SignData &data)
+{
+    const std::optional<qint64> id = Project::getSignID(data.id());
+    const QString signId = id ? QString::number(*id) : QString();
+    if (id && !pm.acquireSignLocks({signId}))
+        return refusedOrOk(false);
+    int finished = 0;
+    const QMetaObject::Connection counting =
+        connect(&pm, &ProjectManager::save_finished, this, [&finished] { ++finished; });
+    pm.setSaveProgressDuration({data});
+    pm.saveSign(data);
+    disconnect(counting);
+    if (id)
+        pm.releaseSignLock(pm.locks.signLockPath(signId));
+    if (finished != 1)
+        return QStringLiteral("error save_finished came %1 times").arg(finished);
+    if (!pm.saveFailure().isEmpty())
+        return QStringLiteral("error ") + oneLine(pm.saveFailure());
+    return QStringLiteral("ok ") + idText(data.id());
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 class ProjectManager;
+class SignData;
 
 // Runs the commands of the dictionary driver on one dictionary manager and
 // gives each its one-line reply: "ok" [JSON], "refused" [message text] or
@@ -33,6 +34,11 @@ private:
     QString status() const;
     QString newDictionary(const QString &dataFile);
     QString deleteDictionary(const QString &projectFile);
+    QString newSign(const QString &video);
+    QString saveSign(const QString &dataFile);
+    QString deleteSign(const QString &id);
+    // Saves a record the way the window does, holding the sign's lock.
+    QString save(SignData &data);
 
     ProjectManager &pm;
     // Stands in for the window over which lock boxes are shown.

@@ -1,0 +1,83 @@
+#include "manager/inactivity_timer.h"
+
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "app/settings_store.h"
+#include "manager/continue_editing_dlg.h"
+#include "manager/project_manager.h"
+#include "window/main_window.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+InactivityTimer::InactivityTimer(ProjectManager &manager)
+    : pm(manager)
+{
+}
+
+int InactivityTimer::intervalMs()
+{
+    bool number = false;
+    double minutes = getSettings()->value(QStringLiteral("inactivityTimeoutMinutes"), 30).toDouble(&number);
+    if (!number || minutes <= 0)
+        minutes = 30;
+    return int(std::min(minutes * 60000.0, double(std::numeric_limits<int>::max())));
+}
+
+void InactivityTimer::start(QWidget *widget)
+{
+    if (!pm.inactivity_timer) {
+        auto *timer = new QTimer(&pm);
+        timer->setInterval(intervalMs());
+        QObject::connect(timer, &QTimer::timeout, &pm, &ProjectManager::onEditTimeout);
+        pm.inactivity_timer = timer;
+    }
+    pm.edit_widget = widget;
+    pm.inactivity_timer->start();
+}
+
+void InactivityTimer::stop()
+{
+    if (pm.inactivity_timer)
+        pm.inactivity_timer->stop();
+}
+
+void InactivityTimer::onEditTimeout()
+{
+    stop();
+    const QPointer<QWidget> guarded = pm.edit_widget;
+    const bool reconciling = ContinueEditingDlg::isReconciliation(guarded);
+    ContinueEditingDlg dialog(guarded);
+    if (DialogAnswerer::run(dialog) == QDialog::Accepted) {
+        if (pm.inactivity_timer)
+            pm.inactivity_timer->start();
+    } else {
+        if (guarded)
+            QMetaObject::invokeMethod(guarded, "leaveEdit", Qt::DirectConnection, Q_ARG(bool, false));
+        tellEditingClosed(reconciling);
+        pm.edit_widget = nullptr;
+    }
+    pm.locks.removeExpiredProjectLocks();
+    pm.locks.removeExpiredSignLocks();
+}
+
+void InactivityTimer::tellEditingClosed(bool reconciling)
+{
+    MyApp *app = MyApp::instance();
+    QMessageBox box(app ? app->getMainWindow() : nullptr);
+    box.setIcon(QMessageBox::Information);
+    if (reconciling) {
+        box.setWindowTitle(tr("Talvo reconciliation timeout"));
+        box.setText(tr("Reconciling of versions has stopped due to inactivity.") + QLatin1Char('\n')
+                    + tr("Current progress has been saved."));
+    } else {
+        box.setWindowTitle(tr("Talvo edit timeout"));
+        box.setText(tr("Editing in Talvo has closed due to inactivity.") + QLatin1Char('\n')
+                    + tr("Unsaved changes were discarded."));
+    }
+    DialogAnswerer::ask(box);
+}

@@ -1,0 +1,530 @@
+#include "manager/sign_saver.h"
+
+#include "manager/change_journal.h"
+#include "manager/date_times.h"
+#include "manager/project_manager.h"
+#include "model/media_hashes.h"
+#include "model/media_names.h"
+#include "model/media_saver.h"
+#include "model/picture_wrapper.h"
+#include "model/project.h"
+#include "model/video_wrapper.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace {
+
+const char *const kSense = "sense";
+const char *const kSentence = "sentence";
+const char *const kExtra = "extra";
+
+bool isVideoType(const QString &mediaType)
+{
+    return mediaType != QLatin1String("ex_picture");
+}
+
+bool writeText(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The id of the first focal dialect; none without one.
+std::optional<qint64> focalDialectId(const Project &project)
+{
+    for (const Dialect &dialect : project.dialects) {
+        if (dialect.isFocal())
+            return dialect.id;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The ids a save gives to new records, written into the journalled copy of
+// the record, so that a re-save after a crash imports its media again under
+// the same names instead of leaving the first copies behind.
+class SignSaver::IdRecorder
+{
+public:
+    explicit IdRecorder(Json journalled)
+        : copy(std::move(journalled))
+    {
+    }
+
+    void signGiven(qint64 id)
+    {
+        signId = id;
+        changed = true;
+    }
+    void given(const char *kind, const Json &temporary, qint64 id)
+    {
+        if (!temporary.is_string())
+            return;
+        ids[{kind, temporary.get<std::string>()}] = id;
+        changed = true;
+    }
+    bool any() const { return changed; }
+
+    Json record() const
+    {
+        Json result = copy;
+        if (signId) {
+            result["id"] = *signId;
+            result.erase("new");
+        }
+        for (Json &sense : SignData::list(result, "senses")) {
+            if (!sense.is_object())
+                continue;
+            replace(sense, kSense);
+            for (Json &sentence : SignData::list(sense, "sentences"))
+                replace(sentence, kSentence);
+        }
+        for (Json &file : SignData::list(result, "extraMediaFiles"))
+            replace(file, kExtra);
+        return result;
+    }
+
+private:
+    void replace(Json &entry, const char *kind) const
+    {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string())
+            return;
+        const auto found = ids.find({kind, entry["id"].get<std::string>()});
+        if (found != ids.end())
+            entry["id"] = found->second;
+    }
+
+    Json copy;
+    std::optional<qint64> signId;
+    std::map<std::pair<std::string, std::string>, qint64> ids;
+    bool changed = false;
+};
+
+SignSaver::SignSaver(ProjectManager &manager)
+    : pm(manager)
+{
+}
+
+SignSaver::~SignSaver() = default;
+
+// ------------------------------------------------------------- the save
+
+void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
+{
+    project = pm.currentProject();
+    pm.abort_flag = false;
+    running = true;
+    ended = false;
+    journalled = false;
+    written.clear();
+    m_failure.clear();
+    if (!project) {
+        fail(tr("No dictionary is open."));
+        return;
+    }
+    try {
+        Json &json = data.json();
+        if (!json.is_object() || (!Project::getSignID(data.id()) && !data.flag("new"))) {
+            fail(tr("The sign has no id."));
+            return;
+        }
+        json["saved"] = false;
+        json["modifiedDateTime"] = JsonStore::fromQString(DateTimes::storedText(Moment::now()));
+        if (record) {
+            journalled = pm.journal().recordChanges(json);
+            if (!journalled)
+                std::printf("Talvo: cannot write the change journal %s\n", qPrintable(pm.getChangesFilePath()));
+        }
+        IdRecorder ids(json);
+        Imports imports;
+        prepare(json, ids, imports);
+        if (journalled && ids.any())
+            pm.journal().replaceLastSignRecord(ids.record());
+        pm.sign_data = data;
+        runImports(imports, update_last_change);
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+    }
+    if (!ended)
+        fail(tr("The save did not end."));
+}
+
+void SignSaver::prepare(Json &record, IdRecorder &ids, Imports &imports)
+{
+    const bool deletion = SignData(record).flag("delete");
+    if (deletion)
+        queueDeletedSign(record);
+    dropDeletedEntries(record);
+    if (deletion)
+        return; // a deletion imports nothing
+    addPlaceholderSense(record);
+    if (SignData(record).flag("delete_extraTexts"))
+        record["extraTexts"] = Json::array();
+    importSignVideo(record, ids, imports);
+    importSentences(record, ids, imports);
+    importExtraMedia(record, ids, imports);
+}
+
+void SignSaver::queueDeletedSign(const Json &record)
+{
+    const Json id = record["id"];
+    if (const std::optional<qint64> signId = Project::getSignID(id))
+        pm.addPossibleRemoval(project->project_dir() + QStringLiteral("/_signs/") + QString::number(*signId)
+                              + QStringLiteral(".json"));
+    const ObsoleteMedia media = obsolete();
+    media.queue(JsonStore::text(record, "path"), id);
+    for (const Json &file : SignData::items(record, "extraMediaFiles")) {
+        if (file.is_object())
+            media.queue(JsonStore::text(file, "path"), id);
+    }
+}
+
+void SignSaver::dropDeletedEntries(Json &record)
+{
+    const bool deletion = SignData(record).flag("delete");
+    QStringList dropped;
+    Json &senses = SignData::list(record, "senses");
+    for (auto sense = senses.size(); sense-- > 0;) {
+        if (!senses[sense].is_object()) {
+            senses.erase(sense);
+            continue;
+        }
+        Json &sentences = SignData::list(senses[sense], "sentences");
+        for (auto sentence = sentences.size(); sentence-- > 0;) {
+            if (deletion || !sentences[sentence].is_object() || SignData(sentences[sentence]).flag("delete")) {
+                if (sentences[sentence].is_object())
+                    dropped.append(JsonStore::text(sentences[sentence], "path"));
+                sentences.erase(sentence);
+            }
+        }
+        if (SignData(senses[sense]).flag("delete"))
+            senses.erase(sense);
+    }
+    const QStringList stillUsed = deletion ? QStringList() : SignData(record).mediaPaths();
+    const ObsoleteMedia media = obsolete();
+    for (const QString &path : std::as_const(dropped))
+        media.queue(path, record["id"], stillUsed);
+}
+
+void SignSaver::addPlaceholderSense(Json &record)
+{
+    Json &senses = SignData::list(record, "senses");
+    if (!senses.empty())
+        return;
+    Json sense = Json::object();
+    sense["id"] = JsonStore::fromQString(pm.getTempId());
+    sense["dialectIds"] = Json::array();
+    if (const std::optional<qint64> focal = focalDialectId(*project))
+        sense["dialectIds"].push_back(*focal);
+    sense["glossTexts"] = Json::array();
+    for (const WrittenLanguage &language : project->writtenLanguages)
+        sense["glossTexts"].push_back(Json{{"langId", language.id}, {"text", ""}});
+    senses.push_back(std::move(sense));
+}
+
+void SignSaver::importSignVideo(Json &record, IdRecorder &ids, Imports &imports)
+{
+    if (SignData(record).flag("new")) {
+        const qint64 id = pm.getNewSignId();
+        record["id"] = id;
+        ids.signGiven(id);
+        importEntry(record, QStringLiteral("sign"), id, imports);
+        return;
+    }
+    const MediaObject media = SignData::mediaObject(record, QStringLiteral("sign"));
+    if (!media.filename().isEmpty() && media.isReplaced())
+        importEntry(record, QStringLiteral("sign"), *Project::getSignID(record["id"]), imports);
+}
+
+void SignSaver::importSentences(Json &record, IdRecorder &ids, Imports &imports)
+{
+    for (Json &sense : SignData::list(record, "senses")) {
+        if (SignData::hasTemporaryId(sense)) {
+            const qint64 id = pm.getNewSenseId();
+            ids.given(kSense, sense.value("id", Json()), id);
+            sense["id"] = id;
+        }
+        for (Json &sentence : SignData::list(sense, "sentences")) {
+            if (SignData::hasTemporaryId(sentence)) {
+                const qint64 id = pm.getNewSentenceId();
+                ids.given(kSentence, sentence.value("id", Json()), id);
+                sentence["id"] = id;
+                importEntry(sentence, QStringLiteral("sent"), id, imports);
+                continue;
+            }
+            const MediaObject media = SignData::mediaObject(sentence, QStringLiteral("sent"));
+            const std::optional<qint64> id = JsonStore::toInteger(sentence["id"]);
+            if (id && !media.filename().isEmpty() && media.isReplaced())
+                importEntry(sentence, QStringLiteral("sent"), *id, imports);
+        }
+    }
+}
+
+void SignSaver::queueDroppedExtraMedia(const Json &record)
+{
+    const SignPtr stored = storedSign(record["id"]);
+    if (!stored)
+        return;
+    QStringList kept;
+    for (const Json &file : SignData::items(record, "extraMediaFiles")) {
+        if (file.is_object())
+            kept.append(JsonStore::text(file, "path"));
+    }
+    const QStringList stillUsed = SignData(record).mediaPaths();
+    const ObsoleteMedia media = obsolete();
+    for (const ExtraMediaFile &file : stored->extra_media_files) {
+        if (!kept.contains(file.path))
+            media.queue(file.path, record["id"], stillUsed);
+    }
+}
+
+void SignSaver::importExtraMedia(Json &record, IdRecorder &ids, Imports &imports)
+{
+    queueDroppedExtraMedia(record);
+    const MediaHashes hashes(project->project_dir());
+    for (Json &file : SignData::list(record, "extraMediaFiles")) {
+        if (!file.is_object())
+            continue;
+        const QString path = JsonStore::text(file, "path");
+        const QString type = MediaNames::isVideo(path) ? QStringLiteral("ex_video") : QStringLiteral("ex_picture");
+        if (SignData::hasTemporaryId(file)) {
+            const qint64 id = pm.getNewExtraMediaId();
+            ids.given(kExtra, file.value("id", Json()), id);
+            file["id"] = id;
+            importEntry(file, type, id, imports);
+            continue;
+        }
+        // An entry whose id a crashed save recorded before importing it
+        // still names the file chosen outside the dictionary.
+        const std::optional<qint64> id = JsonStore::toInteger(file["id"]);
+        if (id && !path.isEmpty() && !hashes.isInProject(path) && QFileInfo::exists(path))
+            importEntry(file, type, *id, imports);
+    }
+}
+
+void SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports)
+{
+    const MediaObject media = SignData::mediaObject(entry, mediaType);
+    if (media.filename().isEmpty())
+        return;
+    QString hash = media.getHash();
+    if (hash.isEmpty())
+        hash = JsonStore::text(entry, "hash");
+    if (hash.isEmpty())
+        hash = MediaHashes::getFreshHash(media.filename());
+    std::unique_ptr<MediaWrapper> wrapper;
+    if (isVideoType(mediaType))
+        wrapper = std::make_unique<VideoWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, importContext());
+    else
+        wrapper = std::make_unique<PictureWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, true,
+                                                   importContext());
+    entry["path"] = JsonStore::fromQString(wrapper->newPath());
+    entry["hash"] = JsonStore::fromQString(hash);
+    if (isVideoType(mediaType))
+        appendVideo(imports, std::move(wrapper));
+    else
+        appendPicture(imports, std::move(wrapper));
+}
+
+void SignSaver::appendVideo(Imports &imports, std::unique_ptr<MediaWrapper> wrapper)
+{
+    if (static_cast<VideoWrapper &>(*wrapper).isCorrupt())
+        return;
+    const QString target = wrapper->newPath();
+    if (QFileInfo::exists(target) && isCorruptVideoFile(target))
+        QFile::remove(target);
+    imports.push_back(std::move(wrapper));
+}
+
+void SignSaver::appendPicture(Imports &imports, std::unique_ptr<MediaWrapper> wrapper)
+{
+    if (static_cast<PictureWrapper &>(*wrapper).isCorrupt())
+        return;
+    const QString target = wrapper->newPath();
+    if (QFileInfo::exists(target) && isCorruptPictureFile(target))
+        QFile::remove(target);
+    imports.push_back(std::move(wrapper));
+}
+
+bool SignSaver::isCorruptVideoFile(const QString &path)
+{
+    return VideoWrapper(MediaObject(path)).isCorrupt();
+}
+
+bool SignSaver::isCorruptPictureFile(const QString &path)
+{
+    return PictureWrapper(MediaObject(path)).isCorrupt();
+}
+
+void SignSaver::runImports(Imports &imports, bool update_last_change)
+{
+    QList<MediaWrapper *> wrappers;
+    for (const auto &wrapper : imports)
+        wrappers.append(wrapper.get());
+    MediaSaver saver(wrappers, update_last_change, pm.getSavedMediaLogPath());
+    QObject::connect(&saver, &MediaSaver::finished, &saver, [this](bool flag) { onSaveFinished(flag); });
+    QObject::connect(&saver, &MediaSaver::remove_file, &saver, [this](const QString &path) {
+        written.append(path);
+        pm.addPossibleRemoval(path);
+    });
+    QObject::connect(&saver, &MediaSaver::dont_remove_file, &pm, &ProjectManager::removePossibleRemoval);
+    QObject::connect(&saver, &MediaSaver::save_progress, &pm, &ProjectManager::save_progress);
+    QObject::connect(&pm, &ProjectManager::abort_save, &saver, &MediaSaver::abort);
+    saver.save();
+}
+
+// ------------------------------------------------------- end of the save
+
+void SignSaver::onSaveFinished(bool update_last_change)
+{
+    try {
+        const bool logExisted = pm.getSavedMediaLog().has_value();
+        if (!pm.abort_flag) {
+            if (storeSign(update_last_change)) {
+                stampDictionary();
+                if (journalled)
+                    pm.journal().removeLastSignRecord();
+                if (logExisted)
+                    pm.journal().removeSavedMediaLog();
+            } else {
+                m_failure = tr("The sign file could not be written.");
+            }
+        } else if (logExisted) {
+            pm.journal().clearSavedMediaLog(written);
+        }
+    } catch (const std::exception &error) {
+        m_failure = QString::fromUtf8(error.what());
+        Q_EMIT pm.show_warning(tr("Sign not saved"), m_failure.toHtmlEscaped());
+    }
+    endSave();
+}
+
+bool SignSaver::storeSign(bool update_last_change)
+{
+    SignData &data = *pm.sign_data;
+    const SignPtr saved = project->saveSign(data);
+    pm.sign = saved ? saved : std::make_shared<Sign>(*project, nullptr);
+    pm.signs = {pm.sign};
+    Q_EMIT pm.signs_found(pm.signs);
+    if (update_last_change && journalled)
+        pm.journal().updateLastChange();
+    return project->updateSignFile(saved, saved ? Json() : data.id());
+}
+
+void SignSaver::stampDictionary()
+{
+    const QString when = project->last_save_datetime;
+    const SessionLocks &locks = pm.locks;
+    const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
+    if (!pm.acquireProjectLock(nullptr)) {
+        // The next holder of the project lock takes the time over.
+        if (!writeText(project->project_dir() + QStringLiteral("/update_datetime.txt"), when))
+            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project->project_dir()));
+        return;
+    }
+    project->updateProjectTimeStamp(when);
+    const int count = int(project->signs.size());
+    pm.updateKnownProjectInfoDatetime(project->filename(), when);
+    pm.updateKnownProjectInfoSize(project->filename(), count);
+    project->updateProjectSignCount(count);
+    if (!held)
+        pm.releaseProjectLock();
+}
+
+void SignSaver::endSave()
+{
+    if (ended)
+        return;
+    ended = true;
+    running = false;
+    pm.sign_data.reset();
+    pm.ids.clearTempIds();
+    pm.delete_flag = false;
+    Q_EMIT pm.save_finished();
+}
+
+void SignSaver::fail(const QString &reason)
+{
+    m_failure = reason;
+    std::printf("Talvo: sign not saved: %s\n", qPrintable(reason));
+    Q_EMIT pm.show_warning(tr("Sign not saved"), reason.toHtmlEscaped());
+    endSave();
+}
+
+void SignSaver::abortSave()
+{
+    if (!running)
+        return;
+    pm.abort_flag = true;
+    Q_EMIT pm.abort_save();
+    if (journalled)
+        pm.journal().removeUnsavedChanges();
+}
+
+// ------------------------------------------------------------- helpers
+
+ObsoleteMedia SignSaver::obsolete() const
+{
+    return ObsoleteMedia(*project, [this](const QString &path) { pm.addPossibleRemoval(path); });
+}
+
+SignPtr SignSaver::storedSign(const Json &id) const
+{
+    const std::optional<qint64> wanted = Project::getSignID(id);
+    if (!wanted)
+        return nullptr;
+    for (const SignPtr &sign : project->signs) {
+        if (Project::getSignID(sign->id) == wanted)
+            return sign;
+    }
+    return nullptr;
+}
+
+MediaImportContext SignSaver::importContext() const
+{
+    MediaImportContext context = MediaImportContext::fromApp();
+    context.projectDir = project->project_dir();
+    context.addPossibleRemoval = [this](const QString &path) { pm.addPossibleRemoval(path); };
+    return context;
+}
+
+QString SignSaver::mediaFolder(const QString &mediaType) const
+{
+    return MediaHashes(project->project_dir()).get_root(mediaType);
+}
+
+QList<QPair<QString, double>> SignSaver::progressDurations(const QStringList &paths, const QString &projectDir)
+{
+    const MediaHashes hashes(projectDir);
+    QList<QPair<QString, double>> durations;
+    for (const QString &path : paths) {
+        std::unique_ptr<MediaWrapper> wrapper;
+        bool corrupt = false;
+        if (MediaNames::isVideo(path)) {
+            auto video = std::make_unique<VideoWrapper>(MediaObject(path));
+            corrupt = video->isCorrupt();
+            wrapper = std::move(video);
+        } else if (MediaNames::isPicture(path)) {
+            auto picture = std::make_unique<PictureWrapper>(MediaObject(path));
+            corrupt = picture->isCorrupt();
+            wrapper = std::move(picture);
+        } else {
+            continue;
+        }
+        if (!hashes.isInProject(path) || (QFileInfo::exists(path) && corrupt))
+            durations.append({path, wrapper->progressDuration()});
+    }
+    return durations;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "manager/obsolete_media.h"
+#include "model/json_store.h"
+#include "model/sign_data.h"
+#include "model/sign_records.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+class MediaWrapper;
+class Project;
+class ProjectManager;
+struct MediaImportContext;
+
+// The road from a sign-data record to the files of the open dictionary: the
+// record is stamped and journalled, the files the edit makes obsolete are
+// queued for removal, new records get their ids, new and replaced media are
+// imported through one media saver, and when the saver has finished the sign
+// is stored in memory, its file written and the dictionary file stamped.
+// Every save ends with the manager's `save_finished`, also when it failed or
+// was aborted; `failure` then tells why.
+class SignSaver
+{
+    Q_DECLARE_TR_FUNCTIONS(SignSaver)
+
+public:
+    explicit SignSaver(ProjectManager &manager);
+    ~SignSaver();
+
+    // Returns when the save has ended. With `record`, the record is written
+    // to the change journal first and the journal is cleared of it when the
+    // sign file holds it; without (a recovery), the caller keeps the journal.
+    void saveSign(SignData &data, bool record, bool update_last_change);
+    void abortSave();
+    bool saving() const { return running; }
+    // Why the last save did not reach the sign file; empty after a success.
+    QString failure() const { return m_failure; }
+
+    // The (path, duration) list of the progress dialog for `records`.
+    static QList<QPair<QString, double>> progressDurations(const QStringList &paths, const QString &projectDir);
+    static bool isCorruptVideoFile(const QString &path);
+    static bool isCorruptPictureFile(const QString &path);
+
+private:
+    class IdRecorder;
+    using Imports = std::vector<std::unique_ptr<MediaWrapper>>;
+
+    void prepare(Json &record, IdRecorder &ids, Imports &imports);
+    void queueDeletedSign(const Json &record);
+    void dropDeletedEntries(Json &record);
+    void addPlaceholderSense(Json &record);
+    void importSignVideo(Json &record, IdRecorder &ids, Imports &imports);
+    void importSentences(Json &record, IdRecorder &ids, Imports &imports);
+    void importExtraMedia(Json &record, IdRecorder &ids, Imports &imports);
+    void queueDroppedExtraMedia(const Json &record);
+    void importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports);
+    void appendVideo(Imports &imports, std::unique_ptr<MediaWrapper> wrapper);
+    void appendPicture(Imports &imports, std::unique_ptr<MediaWrapper> wrapper);
+    void runImports(Imports &imports, bool update_last_change);
+
+    void onSaveFinished(bool update_last_change);
+    bool storeSign(bool update_last_change);
+    void stampDictionary();
+    void endSave();
+    void fail(const QString &reason);
+
+    ObsoleteMedia obsolete() const;
+    SignPtr storedSign(const Json &id) const;
+    MediaImportContext importContext() const;
+    QString mediaFolder(const QString &mediaType) const;
+
+    ProjectManager &pm;
+    Project *project = nullptr;
+    bool running = false;
+    bool ended = false;
+    bool journalled = false;
+    QStringList written;
+    QString m_failure;
+};

@@ -1,0 +1,83 @@
+#include "model/sign_updater.h"
+
+#include "manager/date_times.h"
+#include "model/project.h"
+#include "model/sign_data.h"
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the senses of a re-built sign on their ids while it is set.
+class KeepSenseIds
+{
+public:
+    explicit KeepSenseIds(Project &project)
+        : m_project(project)
+    {
+        m_project.ignore_duplicate_sense_id_check = true;
+    }
+    ~KeepSenseIds() { m_project.ignore_duplicate_sense_id_check = false; }
+    KeepSenseIds(const KeepSenseIds &) = delete;
+    KeepSenseIds &operator=(const KeepSenseIds &) = delete;
+
+private:
+    Project &m_project;
+};
+
+bool sameId(const Json &a, const Json &b)
+{
+    const std::optional<qint64> first = Project::getSignID(a);
+    return first ? first == Project::getSignID(b) : a == b;
+}
+
+} // namespace
+
+SignUpdater::SignUpdater(Project &project)
+    : m_project(project)
+{
+}
+
+SignPtr SignUpdater::saveSign(SignData &data)
+{
+    KeepSenseIds keep(m_project);
+    const QString now = DateTimes::storedText(Moment::now());
+    m_project.last_save_datetime = now;
+    data.json()["modifiedDateTime"] = JsonStore::fromQString(now);
+    SignPtr sign;
+    if (!data.flag("delete"))
+        sign = std::make_shared<Sign>(m_project, std::make_shared<Json>(data.json()));
+    removeSign(data.id());
+    if (sign)
+        m_project.signs.append(sign);
+    return sign;
+}
+
+void SignUpdater::removeSign(const Json &id)
+{
+    auto &signs = m_project.signs;
+    const auto found = std::find_if(signs.begin(), signs.end(), [&id](const SignPtr &sign) { return sameId(sign->id, id); });
+    if (found != signs.end())
+        signs.erase(found);
+}
+
+// ------------------------------------------------------------ Project
+
+SignPtr Project::saveSign(SignData &data)
+{
+    return SignUpdater(*this).saveSign(data);
+}
+
+std::optional<qint64> Project::getSignID(const Json &idOrObject)
+{
+    const Json &value = idOrObject.is_object() ? idOrObject.value("id", Json()) : idOrObject;
+    const std::optional<qint64> id = JsonStore::toInteger(value);
+    if (!id || *id == 0)
+        return std::nullopt;
+    return id;
+}
+
+std::optional<qint64> Project::getSignID(const SignPtr &sign)
+{
+    return sign ? getSignID(sign->id) : std::nullopt;
+}
