@@ -1100,6 +1100,39 @@ QString ProjectManager::getCurrentUILang()
     return QFileInfo(app->translation_dict.value(display).first).completeBaseName();
 }
 
+// ------------------------------------------------------------ list edits
+
+void ProjectManager::amendProjectDialectList(QVariantList &rows)
+{
+    if (project && !rows.isEmpty())
+        project->amendProjectDialects(rows);
+}
+
+void ProjectManager::amendLanguageList(const QVariantList &rows)
+{
+    if (project && !rows.isEmpty())
+        project->amendLanguageList(rows);
+}
+
+void ProjectManager::amendGramCatsList(const QVariantList &rows)
+{
+    if (project && !rows.isEmpty())
+        project->amendGramCatsList(rows);
+}
+
+void ProjectManager::updateSignFiles(const QVariantList &gramCats, const QVariantList &dialects,
+                                     const QVariantList &languages)
+{
+    if (!project)
+        return;
+    if (!gramCats.isEmpty())
+        project->updateSignFileGramCats(gramCats);
+    if (!dialects.isEmpty())
+        project->updateSignFileDialects(dialects);
+    if (!languages.isEmpty())
+        project->updateSignFileLangs(languages);
+}
+
 // ------------------------------------------------------ location codes
 
 QStringList ProjectManager::get_used_location_codes() const

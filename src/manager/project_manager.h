@@ -265,6 +265,14 @@ public:
     const QList<int> &selected_lang_ids() const { return langSettings.selected_lang_ids; }
     int search_lang_id() const { return langSettings.search_lang_id; }
 
+    // ---- list edits: hand non-empty rows to the open dictionary -----------
+    void amendProjectDialectList(QVariantList &rows);
+    void amendLanguageList(const QVariantList &rows);
+    void amendGramCatsList(const QVariantList &rows);
+    // Rewrites the sign files with each non-empty list, in this order.
+    void updateSignFiles(const QVariantList &gramCats = {}, const QVariantList &dialects = {},
+                         const QVariantList &languages = {});
+
     // ---- queries for the panels (see PanelQueries) -----------------------
     void findSignById(const Json &signId, const Json &senseId = 0, std::optional<int> senseField = 0)
     {

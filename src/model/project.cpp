@@ -3,9 +3,11 @@
 #include "app/my_app.h"
 #include "manager/project_manager.h"
 #include "model/key_orders.h"
+#include "model/list_edits.h"
 #include "model/new_records.h"
 #include "model/project_loader.h"
 #include "model/project_queries.h"
+#include "model/sign_file_list_edits.h"
 #include "model/sign_file_writer.h"
 #include "manager/date_times.h"
 
@@ -269,6 +271,58 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
 bool Project::updateSignFile(const SignPtr &sign, const Json &deletedId)
 {
     return SignFileWriter(*this).write(sign, deletedId);
+}
+
+// ---------------------------------------------------------------- list edits and counts
+
+void Project::updateSignFileGramCats(const QVariantList &rows)
+{
+    SignFileListEdits(*this).updateSignFileGramCats(rows);
+}
+
+void Project::updateSignFileDialects(const QVariantList &rows)
+{
+    SignFileListEdits(*this).updateSignFileDialects(rows);
+}
+
+void Project::updateSignFileLangs(const QVariantList &rows)
+{
+    SignFileListEdits(*this).updateSignFileLangs(rows);
+}
+
+void Project::amendGramCatsList(const QVariantList &rows)
+{
+    ListEdits(*this).amendGramCatsList(rows);
+}
+
+void Project::amendLanguageList(const QVariantList &rows)
+{
+    ListEdits(*this).amendLanguageList(rows);
+}
+
+void Project::amendProjectDialects(QVariantList &rows)
+{
+    ListEdits(*this).amendProjectDialects(rows);
+}
+
+ListUseCount Project::countSignsSensesForDialect(qint64 dialectId) const
+{
+    return ListCounts(*this).countSignsSensesForDialect(dialectId);
+}
+
+ListUseCount Project::countSignsSensesForGramCat(qint64 categoryId) const
+{
+    return ListCounts(*this).countSignsSensesForGramCat(categoryId);
+}
+
+ListUseCount Project::countSignsSensesForProject() const
+{
+    return ListCounts(*this).countSignsSensesForProject();
+}
+
+ListUseCount Project::countSignsSensesGlossesForLanguage(qint64 languageId) const
+{
+    return ListCounts(*this).countSignsSensesGlossesForLanguage(languageId);
 }
 
 // ---------------------------------------------------------------- queries

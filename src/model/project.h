@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/json_store.h"
+#include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
 #include "model/sign_records.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,6 +83,19 @@ public:
     void setDescription(const QString &value);
     // The last-save date-time becomes now.
     void setProjectDateTime();
+
+    // ---- list edits (see ListEdits, SignFileListEdits) and counts ---------
+    void updateSignFileGramCats(const QVariantList &rows);
+    void updateSignFileDialects(const QVariantList &rows);
+    void updateSignFileLangs(const QVariantList &rows);
+    void amendGramCatsList(const QVariantList &rows);
+    void amendLanguageList(const QVariantList &rows);
+    // Writes the ids given to new dialects into their rows.
+    void amendProjectDialects(QVariantList &rows);
+    ListUseCount countSignsSensesForDialect(qint64 dialectId) const;
+    ListUseCount countSignsSensesForGramCat(qint64 categoryId) const;
+    ListUseCount countSignsSensesForProject() const;
+    ListUseCount countSignsSensesGlossesForLanguage(qint64 languageId = 0) const;
 
     // ---- queries (see ProjectQueries) and new records (see NewRecords) ----
     SignPtr getSign(const Json &signId) const;

@@ -101,9 +101,7 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     fillBase(*base, *sign, previousPath);
     QDir().mkpath(folder);
     if (!JsonStore::writeFile(file, *base)) {
-        if (ProjectManager *pm = m_project.manager())
-            Q_EMIT pm->show_warning(tr("Network access to dictionary lost."),
-                                    tr("Please close dictionary and try again later."));
+        warnNetworkLost(m_project);
         return false;
     }
     const QString newPath = JsonStore::text(*base, "path");
@@ -204,4 +202,10 @@ Json SignFileWriter::extraMediaList(const Json *old, Sign &sign)
         list.push_back(std::move(object));
     }
     return list;
+}
+
+void SignFileWriter::warnNetworkLost(const Project &project)
+{
+    if (ProjectManager *pm = project.manager())
+        Q_EMIT pm->show_warning(tr("Network access to dictionary lost."), tr("Please close dictionary and try again later."));
 }

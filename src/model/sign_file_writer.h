@@ -18,6 +18,10 @@ public:
     // not be written.
     bool write(const SignPtr &sign, const Json &deletedId);
 
+    // Tells the user that a sign file could not be written because the
+    // dictionary's folder went away.
+    static void warnNetworkLost(const Project &project);
+
 private:
     std::shared_ptr<Json> rawEntry(const Json &id);
     bool remove(qint64 id);

@@ -1,0 +1,136 @@
+#include "model/sign_file_list_edits.h"
+
+#include "model/list_edits.h"
+#include "model/project.h"
+#include "model/sign_file_writer.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+// Calls `apply` on every object of the list under `key` of `object`.
+void forEachIn(Json &object, const char *key, const std::function<void(Json &)> &apply)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_array())
+        return;
+    for (Json &item : *found) {
+        if (item.is_object())
+            apply(item);
+    }
+}
+
+// Drops the texts of `deleted` languages from the list under `key`; a
+// missing list is added empty. True when texts were dropped.
+bool dropTexts(Json &object, const char *key, const QList<qint64> &deleted)
+{
+    if (!object.contains(key)) {
+        object[key] = Json::array();
+        return false;
+    }
+    Json &texts = object[key];
+    if (!texts.is_array())
+        return false;
+    const auto before = texts.size();
+    Json kept = Json::array();
+    for (Json &text : texts) {
+        if (!deleted.contains(JsonStore::integer(text, "langId", -1)))
+            kept.push_back(std::move(text));
+    }
+    texts = std::move(kept);
+    return texts.size() != before;
+}
+
+} // namespace
+
+SignFileListEdits::SignFileListEdits(Project &project)
+    : m_project(project)
+{
+}
+
+void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, bool writeEvery)
+{
+    const QDir folder(m_project.project_dir() + QStringLiteral("/_signs"));
+    const QStringList names = folder.entryList(QDir::Files, QDir::Unsorted);
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            continue;
+        const QString path = folder.filePath(name);
+        std::optional<Json> sign = JsonStore::readFile(path);
+        if (!sign || !sign->is_object()) {
+            std::printf("Talvo: sign file skipped, not JSON: %s\n", qPrintable(path));
+            continue;
+        }
+        const bool changed = change(*sign);
+        if (changed)
+            (*sign)["modifiedDateTime"] = JsonStore::fromQString(m_project.last_save_datetime);
+        if ((changed || writeEvery) && !JsonStore::writeFile(path, *sign))
+            SignFileWriter::warnNetworkLost(m_project);
+    }
+}
+
+void SignFileListEdits::updateSignFileGramCats(const QVariantList &rows)
+{
+    const QList<qint64> kept = ListEditRows::keptIds(rows);
+    rewrite([&kept](Json &sign) {
+        bool changed = false;
+        forEachIn(sign, "senses", [&](Json &sense) {
+            const auto category = sense.find("grammarCategoryId");
+            if (category == sense.end() || category->is_null())
+                return;
+            const std::optional<qint64> id = JsonStore::toInteger(*category);
+            if (id && kept.contains(*id))
+                return;
+            *category = nullptr;
+            changed = true;
+        });
+        return changed;
+    });
+}
+
+void SignFileListEdits::updateSignFileDialects(const QVariantList &rows)
+{
+    const QList<qint64> deleted = ListEditRows::deletedIds(rows);
+    const std::optional<qint64> focal = ListEditRows::focalId(rows);
+    rewrite([&](Json &sign) {
+        bool changed = false;
+        forEachIn(sign, "senses", [&](Json &sense) {
+            const auto dialects = sense.find("dialectIds");
+            if (dialects == sense.end() || !dialects->is_array())
+                return;
+            Json kept = Json::array();
+            bool hasFocal = false;
+            for (const Json &dialect : *dialects) {
+                const std::optional<qint64> id = JsonStore::toInteger(dialect);
+                if (id && deleted.contains(*id))
+                    continue;
+                hasFocal = hasFocal || (id && focal && *id == *focal);
+                kept.push_back(dialect);
+            }
+            if (kept.size() == dialects->size())
+                return;
+            if (focal && !hasFocal)
+                kept.push_back(*focal);
+            *dialects = std::move(kept);
+            changed = true;
+        });
+        return changed;
+    });
+}
+
+void SignFileListEdits::updateSignFileLangs(const QVariantList &rows)
+{
+    const QList<qint64> deleted = ListEditRows::deletedIds(rows);
+    rewrite(
+        [&deleted](Json &sign) {
+            bool changed = dropTexts(sign, "extraTexts", deleted);
+            forEachIn(sign, "senses", [&](Json &sense) {
+                changed = dropTexts(sense, "glossTexts", deleted) || changed;
+                forEachIn(sense, "sentences",
+                          [&](Json &sentence) { changed = dropTexts(sentence, "sentenceTexts", deleted) || changed; });
+            });
+            return changed;
+        },
+        true);
+}
