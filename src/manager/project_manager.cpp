@@ -13,6 +13,8 @@
 #include "manager/crash_records.h"
 #include "manager/date_times.h"
 #include "manager/dictionary_files.h"
+#include "manager/file_inventory.h"
+#include "manager/inventory_change_file.h"
 #include "manager/lock_data.h"
 #include "manager/lock_files.h"
 #include "manager/min_version_check.h"
@@ -1098,6 +1100,29 @@ QString ProjectManager::getCurrentUILang()
     if (display.isEmpty() || !app || !app->translation_dict.contains(display))
         return QStringLiteral("en");
     return QFileInfo(app->translation_dict.value(display).first).completeBaseName();
+}
+
+// -------------------------------------------------------- file inventory
+
+std::optional<QString> ProjectManager::createInventory(Project *dictionary, QProgressDialog *progress)
+{
+    abort_inventory = false;
+    if (!dictionary)
+        dictionary = project.get();
+    if (!dictionary)
+        return std::nullopt;
+    return FileInventory::createInventory(*dictionary, progress, abort_inventory);
+}
+
+std::optional<QString> ProjectManager::createInventoryChangeFile(const QString &olderInventory,
+                                                                 const QString &newerInventory)
+{
+    return InventoryChangeFile(*this).create(olderInventory, newerInventory);
+}
+
+bool ProjectManager::doesPathExist(const QString &path)
+{
+    return FileInventory::doesPathExist(path);
 }
 
 // ------------------------------------------------------------ list edits

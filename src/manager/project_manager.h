@@ -31,6 +31,7 @@
 class InactivityTimer;
 class Project;
 class QFile;
+class QProgressDialog;
 class SignSaver;
 class QTimer;
 class QWidget;
@@ -264,6 +265,15 @@ public:
     static QString getCurrentUILang();
     const QList<int> &selected_lang_ids() const { return langSettings.selected_lang_ids; }
     int search_lang_id() const { return langSettings.search_lang_id; }
+
+    // ---- file inventory (see FileInventory, InventoryChangeFile) ---------
+    // Writes the inventory of `dictionary` (default: the open one); its
+    // path, or nothing without a dictionary, when `progress` was cancelled
+    // or `abort_inventory` was set.
+    std::optional<QString> createInventory(Project *dictionary = nullptr, QProgressDialog *progress = nullptr);
+    std::optional<QString> createInventoryChangeFile(const QString &olderInventory, const QString &newerInventory);
+    static bool doesPathExist(const QString &path);
+    bool abort_inventory = false;
 
     // ---- list edits: hand non-empty rows to the open dictionary -----------
     void amendProjectDialectList(QVariantList &rows);
