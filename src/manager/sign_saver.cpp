@@ -1,6 +1,7 @@
 #include "manager/sign_saver.h"
 
 #include "manager/change_journal.h"
+#include "manager/dictionary_stamp.h"
 #include "manager/date_times.h"
 #include "manager/project_manager.h"
 #include "model/media_hashes.h"
@@ -11,7 +12,6 @@
 #include "model/video_wrapper.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -25,19 +25,6 @@ const char *const kExtra = "extra";
 bool isVideoType(const QString &mediaType)
 {
     return mediaType != QLatin1String("ex_picture");
-}
-
-bool writeText(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // The id of the first focal dialect; none without one.
@@ -425,22 +412,7 @@ bool SignSaver::storeSign(bool update_last_change)
 
 void SignSaver::stampDictionary()
 {
-    const QString when = project->last_save_datetime;
-    const SessionLocks &locks = pm.locks;
-    const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
-    if (!pm.acquireProjectLock(nullptr)) {
-        // The next holder of the project lock takes the time over.
-        if (!writeText(project->project_dir() + QStringLiteral("/update_datetime.txt"), when))
-            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project->project_dir()));
-        return;
-    }
-    project->updateProjectTimeStamp(when);
-    const int count = int(project->signs.size());
-    pm.updateKnownProjectInfoDatetime(project->filename(), when);
-    pm.updateKnownProjectInfoSize(project->filename(), count);
-    project->updateProjectSignCount(count);
-    if (!held)
-        pm.releaseProjectLock();
+    DictionaryStamp::stampDictionary(pm, *project);
 }
 
 void SignSaver::endSave()

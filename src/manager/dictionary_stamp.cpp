@@ -1,0 +1,47 @@
+#include "manager/dictionary_stamp.h"
+
+#include "manager/project_manager.h"
+#include "model/project.h"
+
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+bool writeText(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+namespace DictionaryStamp {
+
+void stampDictionary(ProjectManager &manager, Project &project)
+{
+    const QString when = project.last_save_datetime;
+    const SessionLocks &locks = manager.locks;
+    const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
+    if (!manager.acquireProjectLock(nullptr)) {
+        if (!writeText(project.project_dir() + QStringLiteral("/update_datetime.txt"), when))
+            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project.project_dir()));
+        return;
+    }
+    project.updateProjectTimeStamp(when);
+    const int count = int(project.signs.size());
+    manager.updateKnownProjectInfoDatetime(project.filename(), when);
+    manager.updateKnownProjectInfoSize(project.filename(), count);
+    project.updateProjectSignCount(count);
+    if (!held)
+        manager.releaseProjectLock();
+}
+
+} // namespace DictionaryStamp
