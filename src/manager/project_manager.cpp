@@ -22,6 +22,7 @@
 #include "manager/obsolete_media.h"
 #include "manager/project_logo.h"
 #include "manager/settings_migration.h"
+#include "manager/sign_importer.h"
 #include "manager/sign_saver.h"
 #include "manager/slugify.h"
 #include "manager/used_ids.h"
@@ -1156,6 +1157,14 @@ void ProjectManager::updateSignFiles(const QVariantList &gramCats, const QVarian
         project->updateSignFileDialects(dialects);
     if (!languages.isEmpty())
         project->updateSignFileLangs(languages);
+}
+
+// ------------------------------------------------------------ sign import
+
+bool ProjectManager::importSignsFromProject(const QString &otherProjectFile)
+{
+    BusyCursor busy;
+    return SignImporter(*this).importSignsFromProject(otherProjectFile);
 }
 
 // ------------------------------------------------------ location codes

@@ -316,6 +316,9 @@ public:
     static std::optional<QStringList> getAllDeprecatedCodes() { return PanelQueries::getAllDeprecatedCodes(); }
     void showWarning(const QString &title, const QString &text) { emit show_warning(title, text); }
 
+    // ---- importing the signs of another dictionary (see SignImporter) -----
+    bool importSignsFromProject(const QString &otherProjectFile);
+
     // ---- location codes (see LocationCodes) ------------------------------
     static QStringList get_location_codes(const Sign &sign) { return LocationCodes::get_location_codes(sign); }
     static QStringList get_non_location_codes(const Sign &sign) { return LocationCodes::get_non_location_codes(sign); }

@@ -232,6 +232,18 @@ QString joinFilenameId(const QString &fileName, qint64 id)
     return joinFilenameId(fileName, QString::number(id));
 }
 
+QString extraMediaFolder(const QString &storedPath)
+{
+    QString clean = storedPath;
+    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = clean.section(QLatin1Char('/'), -2, -2);
+    if (folder == QLatin1String("_extra_pictures") || folder == QLatin1String("extra_pictures"))
+        return QStringLiteral("_extra_pictures");
+    if (folder == QLatin1String("_extra_videos") || folder == QLatin1String("extra_videos"))
+        return QStringLiteral("_extra_videos");
+    return isPicture(clean) ? QStringLiteral("_extra_pictures") : QStringLiteral("_extra_videos");
+}
+
 int gifFrameCount(const QString &path)
 {
     QImageReader reader(path);

@@ -39,6 +39,11 @@ QString checkFilepathLength(const QString &path, bool update = false);
 QString joinFilenameId(const QString &fileName, const QString &id);
 QString joinFilenameId(const QString &fileName, qint64 id);
 
+// The folder of an extra media file stored as `storedPath`: the extra folder
+// the path names (also under its older name without "_"), else
+// "_extra_pictures" for a picture and "_extra_videos" for anything else.
+QString extraMediaFolder(const QString &storedPath);
+
 // Number of frames of a file read as an animation; 0 when it cannot be read.
 int gifFrameCount(const QString &path);
 

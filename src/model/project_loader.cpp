@@ -336,7 +336,7 @@ void ProjectLoader::readWrittenLanguages()
                      [](const WrittenLanguage &a, const WrittenLanguage &b) { return a.order < b.order; });
 }
 
-bool ProjectLoader::isLeftover(const Json &sign) const
+bool ProjectLoader::isLeftover(const Json &sign)
 {
     const auto isNew = sign.find("new");
     if (isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>())

@@ -40,6 +40,10 @@ public:
     void invalidDirectoryCheck();
     void showCannotOpenErrorMsg();
 
+    // A sign object left by an interrupted first save: marked new, or
+    // without a video path.
+    static bool isLeftover(const Json &sign);
+
 private:
     // Moves the old media folders' files into the current ones; false on
     // any failed move.
@@ -47,7 +51,6 @@ private:
     void readFields();
     void readWrittenLanguages();
     void buildSigns();
-    bool isLeftover(const Json &sign) const;
     void removeLeftover(const Json &sign, const QString &fileName);
     void showReadOnlyWarning();
 

@@ -104,20 +104,6 @@ QString storedPath(const QString &folderName, const QString &path)
     return QLatin1Char('/') + folderName + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
-// The folder of an extra media file: the extra folder its stored path names
-// (also under its older name without "_"), else the one of its kind.
-QString extraMediaFolder(const QString &stored)
-{
-    QString clean = stored;
-    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString folder = clean.section(QLatin1Char('/'), -2, -2);
-    if (folder == QLatin1String("_extra_pictures") || folder == QLatin1String("extra_pictures"))
-        return QStringLiteral("_extra_pictures");
-    if (folder == QLatin1String("_extra_videos") || folder == QLatin1String("extra_videos"))
-        return QStringLiteral("_extra_videos");
-    return MediaNames::isPicture(clean) ? QStringLiteral("_extra_pictures") : QStringLiteral("_extra_videos");
-}
-
 // The file a record's stored path names, with an over-long name shortened on
 // disk.
 QString mediaPath(Project &project, const QString &stored, const QString &folderName)
@@ -322,7 +308,7 @@ ExtraMediaFile::ExtraMediaFile(Project &project, const Json &object)
 {
     const QString stored = JsonStore::text(object, "path");
     if (!stored.isEmpty())
-        path = mediaPath(project, stored, extraMediaFolder(stored));
+        path = mediaPath(project, stored, MediaNames::extraMediaFolder(stored));
     const QString type = MediaNames::isPicture(path) ? QStringLiteral("ex_picture") : QStringLiteral("ex_video");
     media_object = MediaObject(path, type, QVariant(), std::nullopt, 0, QVariant(), hash);
 }
