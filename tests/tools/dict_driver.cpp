@@ -97,6 +97,10 @@ DictDriver::DictDriver(ProjectManager &manager)
         {QStringLiteral("new-sign"), [this](const QString &video) { return newSign(video); }},
         {QStringLiteral("save-sign"), [this](const QString &file) { return saveSign(file); }},
         {QStringLiteral("delete-sign"), [this](const QString &id) { return deleteSign(id); }},
+        {QStringLiteral("import-signs"),
+         [this, ok](const QString &file) {
+             return pm.importSignsFromProject(file) ? ok : QStringLiteral("refused ") + oneLine(lastWarning);
+         }},
         {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
