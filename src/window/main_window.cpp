@@ -7,6 +7,7 @@
 #include "app/startup_widget.h"
 #include "manager/project_manager.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -53,9 +54,25 @@ void MainWindow::initialProjectSelection(const QString &choice)
         app->completeStartup();
         return;
     }
-    // Opening a dictionary arrives with the dictionary manager; until then
-    // the user chooses again.
+    if (!app->pm->minTalvoVersionCheck(choice))
+        return;
+    app->startupMessage(tr("opening dictionary file:") + QStringLiteral("<br>")
+                        + QFileInfo(choice).fileName().toHtmlEscaped());
+    if (app->pm->openProject(choice)) {
+        app->completeStartup();
+        return;
+    }
+    // The manager told the user why; they may choose again.
     app->startup_widget->showProjectControls(true);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Give back the open dictionary's locks and session before the program ends.
+    MyApp *app = MyApp::instance();
+    app->closing = true;
+    app->pm->closeProject();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::show_docks() {}

@@ -32,6 +32,9 @@ public:
     // A close of the editor was asked for.
     bool leave_edit_flag = false;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 public Q_SLOTS:
     void onDisplayLangChange(const QString &language);
     void initialProjectSelection(const QString &choice);

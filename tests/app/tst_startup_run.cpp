@@ -4,6 +4,7 @@
 // TALVO_TEST_STARTUP_SCRIPT) and writes what it saw to TALVO_TEST_REPORT.
 #include "app/my_app.h"
 #include "app/startup_widget.h"
+#include "dictionary_folder.h"
 #include "test_registry.h"
 #include "window/main_window.h"
 
@@ -209,6 +210,26 @@ private Q_SLOTS:
         QSettings ini(run.config() + QStringLiteral("/Orvane/Talvo.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("lockTimeoutSeconds")).toInt(), 600);
         QCOMPARE(ini.value(QStringLiteral("FirstRun")).toInt(), 0);
+    }
+
+    void startWithTheLastDictionaryOpensAndClosesIt()
+    {
+        const ChildRun run = prepareRun(QStringLiteral("dictionary"));
+        const DictionaryFolder dictionary(run.home() + QStringLiteral("/Talvo/projects"), QStringLiteral("demo"));
+        dictionary.writeProject(DictionaryFolder::projectObject(QStringLiteral("Demo Signs")));
+        dictionary.writeSign(5, DictionaryFolder::signObject(5, 22, QStringLiteral("cat")));
+        dictionary.writeFile(QStringLiteral("_signs/cat_id5.mp4"));
+        {
+            QSettings ini(run.config() + QStringLiteral("/Orvane/Talvo.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("lastOpenedDatabase"), dictionary.projectFile());
+        }
+        QCOMPARE(runChild(run, QStringLiteral("start")), 0);
+        QCOMPARE(run.readReport().value("projectButton").toString(), QStringLiteral("Demo Signs"));
+        // The session and its locks were given back when the window closed.
+        const QStringList left = QDir(dictionary.dir()).entryList({"*.user", "*.lock"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList());
+        QSettings ini(run.config() + QStringLiteral("/Orvane/Talvo.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("lastOpenedDatabase")).toString(), dictionary.projectFile());
     }
 
     void theProgramShowsItsStartupWindow()
