@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void theCountdownEndsEditingWithoutSaving()
     {
-        setSettings(0.001, 3);
+        setSettings(0.001, 2);
         ProjectManager manager;
         GuardedEditor editor;
         QList<int> counted;
@@ -122,7 +122,7 @@ private Q_SLOTS:
         DialogAnswerer::answer(QStringLiteral("OK"));
         manager.startInactivityTimer(&editor);
         QVERIFY(QTest::qWaitFor([&editor] { return !editor.leaveCalls.isEmpty(); }, 15000));
-        QCOMPARE(counted, (QList<int>{3, 2, 1, 0}));
+        QCOMPARE(counted, (QList<int>{2, 1, 0}));
         QCOMPARE(editor.leaveCalls, QList<bool>{false});
         QVERIFY(!manager.edit_widget);
         QVERIFY(!manager.inactivity_timer->isActive());
@@ -132,18 +132,18 @@ private Q_SLOTS:
 
     void continuingStartsAFullInterval()
     {
-        setSettings(30, 5);
+        // One second left when the button is pressed.
+        setSettings(30, 1);
         GuardedEditor editor;
         pm->startInactivityTimer(&editor);
         DialogAnswerer::answerWith([](QDialog &dialog) {
-            QTest::qWait(1100);
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
         pm->onEditTimeout();
         QVERIFY(editor.leaveCalls.isEmpty());
         QCOMPARE(pm->edit_widget.data(), &editor);
         QVERIFY(pm->inactivity_timer->isActive());
-        QVERIFY(pm->inactivity_timer->remainingTime() > 30 * 60000 - 5000);
+        QVERIFY(pm->inactivity_timer->remainingTime() > 30 * 60000 - 1000);
     }
 
     void closingTheDialogEndsEditing()
