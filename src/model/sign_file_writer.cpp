@@ -3,6 +3,7 @@
 #include "manager/project_manager.h"
 #include "model/media_names.h"
 #include "model/project.h"
+#include "model/timed_write.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,7 +101,9 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     QString previousPath;
     fillBase(*base, *sign, previousPath);
     QDir().mkpath(folder);
-    if (!JsonStore::writeFile(file, *base)) {
+    const bool written = TimedWrite::run([file, content = *base] { return JsonStore::writeFile(file, content); },
+                                         TimedWrite::kSignFileMs);
+    if (!written) {
         if (ProjectManager *pm = m_project.manager())
             Q_EMIT pm->show_warning(tr("Network access to dictionary lost."),
                                     tr("Please close dictionary and try again later."));
