@@ -25,11 +25,6 @@ Json textEntry(qint64 langId, const QString &text)
     return Json{{"langId", langId}, {"text", text.toStdString()}};
 }
 
-std::optional<Json> replyJson(const QString &reply)
-{
-    return reply.startsWith(QLatin1String("ok ")) ? JsonStore::parse(reply.mid(3).toUtf8()) : std::nullopt;
-}
-
 // Every file below `dir` with its content, without the session and lock
 // files of the users.
 QMap<QString, QByteArray> contentOf(const QString &dir)
