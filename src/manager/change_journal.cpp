@@ -124,9 +124,12 @@ bool ChangeJournal::recordChanges(const Json &record)
 {
     QDir().mkpath(workingDir);
     QFile file(getChangesFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return false;
-    const QByteArray text = RecordSequence::serialise(tagged(record));
+    QByteArray text = RecordSequence::serialise(tagged(record));
+    // After a record cut off by a crash, the new one starts on a line of its own.
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        text.prepend('\n');
     return file.write(text) == text.size() && file.flush();
 }
 

@@ -144,10 +144,10 @@ bool CrashRecovery::writeProjectFile()
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
     if (!pm.acquireProjectLock(nullptr))
         return false;
-    project.updateProject();
+    const bool written = project.updateProject();
     if (!held)
         pm.releaseProjectLock();
-    return true;
+    return written;
 }
 
 bool CrashRecovery::resave(const Json &record)

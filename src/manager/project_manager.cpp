@@ -835,6 +835,9 @@ SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
     (*object)["new"] = true;
     (*object)["senses"] = Json::array({sense});
     sign = std::make_shared<Sign>(*project, object);
+    // The chosen video stays where it is until the first save imports it.
+    sign->path = file;
+    sign->media_object.setFilename(file);
     signs = {sign};
     emit signs_found(signs);
     return sign;

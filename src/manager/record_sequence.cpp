@@ -1,5 +1,7 @@
 #include "manager/record_sequence.h"
 
+#include <QList>
+
 namespace RecordSequence {
 
 namespace {
@@ -15,14 +17,28 @@ std::optional<std::vector<Json>> parseWhole(QByteArray body)
     return std::vector<Json>(array->begin(), array->end());
 }
 
-// The end of the last complete record: a record's closing brace stands at
-// the start of a line (its inner lines are indented) and is followed by ",".
-qsizetype lastRecordEnd(const QByteArray &text)
+// The records that stand whole in `text`: a record opens with a line "{"
+// and closes with a line "}," (its inner lines are indented, and texts never
+// hold a line break), so a record cut off by a crash is skipped even when
+// others were appended after it.
+std::vector<Json> wholeRecords(const QByteArray &text)
 {
-    const qsizetype found = text.lastIndexOf("\n},");
-    if (found >= 0)
-        return found + 3;
-    return text.startsWith("},") ? 2 : -1;
+    std::vector<Json> records;
+    QByteArray current;
+    bool inRecord = false;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line == "{") {
+            current = line;
+            inRecord = true;
+        } else if (inRecord && line.startsWith("},")) {
+            if (const std::optional<Json> record = JsonStore::parse(current + "\n}"); record && record->is_object())
+                records.push_back(*record);
+            inRecord = false;
+        } else if (inRecord) {
+            current += '\n' + line;
+        }
+    }
+    return records;
 }
 
 } // namespace
@@ -50,10 +66,7 @@ std::vector<Json> parse(const QByteArray &text, bool *cutOff)
         return *whole;
     if (cutOff)
         *cutOff = true;
-    const qsizetype end = lastRecordEnd(text);
-    if (end < 0)
-        return {};
-    return parseWhole(text.left(end)).value_or(std::vector<Json>());
+    return wholeRecords(text);
 }
 
 } // namespace RecordSequence

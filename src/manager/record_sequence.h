@@ -15,9 +15,9 @@ namespace RecordSequence {
 QByteArray serialise(const Json &record);
 QByteArray serialise(const std::vector<Json> &records);
 
-// The records of `text`, read as the elements of one array. When the last
-// record was cut off, the complete records before it; `cutOff` then tells
-// so. Nothing readable gives no records.
+// The records of `text`, read as the elements of one array. When a record
+// was cut off, the complete records around it; `cutOff` then tells so.
+// Nothing readable gives no records.
 std::vector<Json> parse(const QByteArray &text, bool *cutOff = nullptr);
 
 } // namespace RecordSequence

@@ -369,7 +369,11 @@ void SignSaver::runImports(Imports &imports, bool update_last_change)
     QObject::connect(&saver, &MediaSaver::dont_remove_file, &pm, &ProjectManager::removePossibleRemoval);
     QObject::connect(&saver, &MediaSaver::save_progress, &pm, &ProjectManager::save_progress);
     QObject::connect(&pm, &ProjectManager::abort_save, &saver, &MediaSaver::abort);
-    saver.save();
+    // Probing the media processes events: the save may be aborted already.
+    if (pm.abort_flag)
+        saver.abort();
+    else
+        saver.save();
 }
 
 // ------------------------------------------------------- end of the save

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,7 +41,8 @@ public:
     // Why the last save did not reach the sign file; empty after a success.
     QString failure() const { return m_failure; }
 
-    // The (path, duration) list of the progress dialog for `records`.
+    // The (path, duration) list of the progress dialog for the media `paths`:
+    // the files from outside the dictionary and the corrupt ones inside.
     static QList<QPair<QString, double>> progressDurations(const QStringList &paths, const QString &projectDir);
     static bool isCorruptVideoFile(const QString &path);
     static bool isCorruptPictureFile(const QString &path);

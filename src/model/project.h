@@ -63,7 +63,8 @@ public:
     QString getModifiedTimeStampProject(const std::optional<QString> &iso = std::nullopt) const;
 
     // Writes (or, with `sign` null, deletes the file of `deletedId`) a sign
-    // file from its record. Returns true.
+    // file from its record. False when the file could not be written or its
+    // write did not end in time.
     bool updateSignFile(const SignPtr &sign, const Json &deletedId = Json());
 
     // Replaces a saved sign's record in memory by one built from its data

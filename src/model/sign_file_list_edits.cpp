@@ -3,6 +3,7 @@
 #include "model/list_edits.h"
 #include "model/project.h"
 #include "model/sign_file_writer.h"
+#include "model/timed_write.h"
 
 #include <QDir>
 #include <cstdio>
@@ -65,7 +66,11 @@ void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, b
         const bool changed = change(*sign);
         if (changed)
             (*sign)["modifiedDateTime"] = JsonStore::fromQString(m_project.last_save_datetime);
-        if ((changed || writeEvery) && !JsonStore::writeFile(path, *sign))
+        if (!changed && !writeEvery)
+            continue;
+        const bool written = TimedWrite::run([path, content = std::move(*sign)] { return JsonStore::writeFile(path, content); },
+                                             TimedWrite::kSignFileMs);
+        if (!written)
             SignFileWriter::warnNetworkLost(m_project);
     }
 }

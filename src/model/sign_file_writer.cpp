@@ -3,6 +3,7 @@
 #include "manager/project_manager.h"
 #include "model/media_names.h"
 #include "model/project.h"
+#include "model/timed_write.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,7 +101,9 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     QString previousPath;
     fillBase(*base, *sign, previousPath);
     QDir().mkpath(folder);
-    if (!JsonStore::writeFile(file, *base)) {
+    const bool written = TimedWrite::run([file, content = *base] { return JsonStore::writeFile(file, content); },
+                                         TimedWrite::kSignFileMs);
+    if (!written) {
         warnNetworkLost(m_project);
         return false;
     }

@@ -117,6 +117,9 @@ private Q_SLOTS:
         QVERIFY(cutOff);
         QCOMPARE(all.size(), std::size_t(2));
         QCOMPARE(signIds(changes.readRecords()), QList<qint64>{5});
+        // A later session appended after the cut-off record.
+        QVERIFY(changes.recordChanges(signRecord(8, false)));
+        QCOMPARE(signIds(changes.readRecords()), (QList<qint64>{5, 8}));
     }
 
     void updateLastChangeMarksTheLastSignRecord()

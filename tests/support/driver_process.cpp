@@ -85,6 +85,12 @@ bool DriverProcess::start(const QVariantMap &settings)
     return process.waitForStarted(10000);
 }
 
+void DriverProcess::sendOnly(const QString &command)
+{
+    process.write(command.toUtf8() + '\n');
+    process.waitForBytesWritten(1000);
+}
+
 QString DriverProcess::send(const QString &command, int timeoutMs)
 {
     process.write(command.toUtf8() + '\n');

@@ -18,6 +18,8 @@ public:
     bool start(const QVariantMap &settings = {});
     // Sends one command and answers the reply line ("" on time-out).
     QString send(const QString &command, int timeoutMs = 20000);
+    // Sends one command without waiting for its reply.
+    void sendOnly(const QString &command);
     qint64 pid() const { return process.processId(); }
     // Stops and continues the process (SIGSTOP / SIGCONT).
     void pause();

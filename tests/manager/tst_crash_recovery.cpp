@@ -1,0 +1,246 @@
+// Opening a dictionary whose change journal a crash left behind.
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "app/working_folders.h"
+#include "dictionary_folder.h"
+#include "manager/change_journal.h"
+#include "manager/lock_data.h"
+#include "manager/project_manager.h"
+#include "manager/record_sequence.h"
+#include "manager/talvo_clock.h"
+#include "model/project.h"
+#include "model/sign_data.h"
+#include "test_files.h"
+#include "test_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+QByteArray foreignLock()
+{
+    LockData data;
+    data.node = QStringLiteral("elsewhere");
+    data.username = QStringLiteral("bo");
+    data.pid = QStringLiteral("4242");
+    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
+    return data.toJson();
+}
+
+Json gloss(const QString &text)
+{
+    return Json::array({Json{{"langId", 1}, {"text", text.toStdString()}}});
+}
+
+} // namespace
+
+class CrashRecoveryTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DictionaryFolder> dictionary;
+    ProjectManager *pm = nullptr;
+
+    QString journalPath() const { return WorkingFolders::workingDir() + QStringLiteral("/changes-demo.json"); }
+    QString mediaLogPath() const { return WorkingFolders::workingDir() + QStringLiteral("/saved-media-demo.json"); }
+
+    // A journal record of this dictionary.
+    Json tagged(const Json &record) const
+    {
+        Json result = Json{{"projectFile", dictionary->projectFile().toStdString()}};
+        for (auto it = record.begin(); it != record.end(); ++it)
+            result[it.key()] = it.value();
+        return result;
+    }
+
+    void writeJournal(const std::vector<Json> &records) const
+    {
+        TestFiles::write(journalPath(), RecordSequence::serialise(records));
+    }
+
+    // The record of a save of sign 1 with the gloss `text`.
+    Json signRecord(const QString &text, bool saved, const QString &modified = QStringLiteral("2024-05-01T10:00:00+00:00"))
+    {
+        Json record = Json::object();
+        record["id"] = 1;
+        record["senses"] = Json::array({Json{{"id", 101}, {"dialectIds", Json::array({1})}, {"glossTexts", gloss(text)},
+                                             {"sentences", Json::array()}}});
+        record["path"] = (dictionary->dir() + QStringLiteral("/_signs/cat_id1.mp4")).toStdString();
+        record["hash"] = "0123456789abcdef0123456789abcdef";
+        record["extraTexts"] = Json::array();
+        record["componentCodes"] = Json::array({"500"});
+        record["extraMediaFiles"] = Json::array();
+        record["saved"] = saved;
+        record["modifiedDateTime"] = modified.toStdString();
+        return tagged(record);
+    }
+
+    QString storedGloss(qint64 id) const
+    {
+        const Json file = dictionary->readJson(QStringLiteral("_signs/%1.json").arg(id));
+        return JsonStore::toQString(file["senses"][0]["glossTexts"][0]["text"]);
+    }
+
+    bool open() const { return pm->openProject(dictionary->projectFile()) != nullptr; }
+
+private Q_SLOTS:
+    void init()
+    {
+        pm = MyApp::instance()->pm;
+        dictionary = std::make_unique<DictionaryFolder>(
+            TestRegistry::sandbox() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction()),
+            QStringLiteral("dicts/demo"));
+        dictionary->writeProject(DictionaryFolder::projectObject());
+        dictionary->writeSign(1, DictionaryFolder::signObject(1, 101, QStringLiteral("cat")));
+        dictionary->writeFile(QStringLiteral("_signs/cat_id1.mp4"));
+        QFile::remove(journalPath());
+        QFile::remove(mediaLogPath());
+        DialogAnswerer::clearAnswers();
+        DialogAnswerer::clearAsked();
+    }
+
+    void cleanup()
+    {
+        pm->closeProject(false);
+        pm->sign.reset();
+        dictionary.reset();
+    }
+
+    void everyRecordKindIsApplied()
+    {
+        writeJournal({
+            tagged(Json{{"projectName", "First"}}),
+            tagged(Json{{"signLanguage", "New Sign"}}),
+            tagged(Json{{"projectName", "Second"}}),
+            tagged(Json{{"versionId", nullptr}}),
+            tagged(Json{{"projectCreator", "Bo"}}),
+            tagged(Json{{"projectDescription", "Beschreibung"}}),
+            tagged(Json{{"grammarCategories", Json::array({Json{{"id", 1}, {"name", "noun"}, {"empty", false}}})}}),
+            tagged(Json{{"writtenLanguages",
+                         Json::array({Json{{"langName", "English"}, {"langId", 1}, {"order", 1}, {"empty", false}},
+                                      Json{{"langName", "Deutsch"}, {"langId", 3}, {"order", 2}, {"empty", false}}})}}),
+            tagged(Json{{"dialects", Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
+                                                  Json{{"id", 4}, {"name", "East"}, {"abbr", "E"}, {"focal", false}}})}}),
+            signRecord(QStringLiteral("kitten"), true),
+        });
+        QVERIFY(open());
+        QVERIFY(DialogAnswerer::askedTexts().isEmpty());
+        Project *project = pm->currentProject();
+        QCOMPARE(project->name, QStringLiteral("Second"));
+        QCOMPARE(project->sign_language, QStringLiteral("New Sign"));
+        QCOMPARE(project->version_id, QString());
+        QCOMPARE(project->project_creator, QStringLiteral("Bo"));
+        QCOMPARE(project->description, QStringLiteral("Beschreibung"));
+        QCOMPARE(project->grammar_categories.size(), 1);
+        QCOMPARE(project->writtenLanguages.size(), 2);
+        QCOMPARE(project->dialects.size(), 2);
+        const Json file = dictionary->readJson(QStringLiteral("demo.json"));
+        QCOMPARE(JsonStore::text(file, "projectName"), QStringLiteral("Second"));
+        QCOMPARE(JsonStore::text(file, "projectDescription"), QStringLiteral("Beschreibung"));
+        QCOMPARE(file["writtenLanguages"].size(), std::size_t(2));
+        QCOMPARE(storedGloss(1), QStringLiteral("kitten"));
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(JsonStore::integer(file, "signCount"), qint64(1));
+    }
+
+    void theLastRecordedTimeWins()
+    {
+        writeJournal({tagged(Json{{"modifiedDateTime", "2024-01-01T00:00:00+00:00"}}),
+                      tagged(Json{{"modifiedDateTime", "2024-02-01T00:00:00+00:00"}})});
+        QVERIFY(open());
+        QCOMPARE(pm->currentProject()->last_save_datetime, QStringLiteral("2024-02-01T00:00:00+00:00"));
+        QCOMPARE(JsonStore::text(dictionary->readJson(QStringLiteral("demo.json")), "modifiedDateTime"),
+                 QStringLiteral("2024-02-01T00:00:00+00:00"));
+    }
+
+    void anUnfinishedSaveIsSavedOrDiscarded_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("gloss");
+        QTest::newRow("save") << QStringLiteral("Save") << QStringLiteral("kitten");
+        QTest::newRow("discard") << QStringLiteral("Discard") << QStringLiteral("cat");
+    }
+
+    void anUnfinishedSaveIsSavedOrDiscarded()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, gloss);
+        // The interrupted save had written one file of its own.
+        const QString made = dictionary->dir() + QStringLiteral("/_sentences/half_id9.mp4");
+        TestFiles::write(mediaLogPath(), made.toUtf8() + '\n', QDateTime::currentDateTime().addSecs(-10));
+        TestFiles::write(made, "half");
+        writeJournal({signRecord(QStringLiteral("kitten"), false)});
+        DialogAnswerer::answer(answer);
+        QVERIFY(open());
+        QCOMPARE(DialogAnswerer::askedTexts().size(), 1);
+        QVERIFY(DialogAnswerer::askedTexts().first().startsWith(QLatin1String("Unsaved Changes\n")));
+        QVERIFY(DialogAnswerer::askedTexts().first().contains(QLatin1String("Talvo closed unexpectedly")));
+        QCOMPARE(storedGloss(1), gloss);
+        QCOMPARE(pm->currentProject()->signs.first()->senses.first().gloss_texts.first().text, gloss);
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QVERIFY(!QFileInfo::exists(mediaLogPath()));
+        QVERIFY(!QFileInfo::exists(dictionary->dir() + QStringLiteral("/full_project.lock")));
+        if (answer == QLatin1String("Discard"))
+            QVERIFY(!QFileInfo::exists(made));
+    }
+
+    void aSignLockedByAnotherUserWaitsForTheNextOpening()
+    {
+        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), foreignLock());
+        writeJournal({tagged(Json{{"projectName", "Renamed"}}), signRecord(QStringLiteral("kitten"), true)});
+        QVERIFY(open());
+        QCOMPARE(storedGloss(1), QStringLiteral("cat"));
+        QCOMPARE(JsonStore::text(dictionary->readJson(QStringLiteral("demo.json")), "projectName"), QStringLiteral("Renamed"));
+        const std::vector<Json> kept = pm->journal().readRecords();
+        QCOMPARE(kept.size(), std::size_t(1));
+        QVERIFY(ChangeJournal::isSignRecord(kept[0]));
+        pm->closeProject(false);
+        QFile::remove(dictionary->dir() + QStringLiteral("/_signs/1.json.lock"));
+        QVERIFY(open());
+        QCOMPARE(storedGloss(1), QStringLiteral("kitten"));
+        QVERIFY(!QFileInfo::exists(journalPath()));
+    }
+
+    void valuesWaitWhileAnotherUserHoldsTheProjectLock()
+    {
+        dictionary->writeFile(QStringLiteral("project.lock"), foreignLock());
+        writeJournal({tagged(Json{{"projectCreator", "Cy"}})});
+        QVERIFY(open());
+        QCOMPARE(pm->currentProject()->project_creator, QStringLiteral("Cy"));
+        QCOMPARE(JsonStore::text(dictionary->readJson(QStringLiteral("demo.json")), "projectCreator"), QStringLiteral("Ana"));
+        QCOMPARE(pm->journal().readRecords().size(), std::size_t(1));
+    }
+
+    void anotherDictionaryOfTheSameNameIsLeftAlone()
+    {
+        Json record = signRecord(QStringLiteral("kitten"), true);
+        record["projectFile"] = "/elsewhere/demo/demo.json";
+        writeJournal({record});
+        QVERIFY(open());
+        QCOMPARE(storedGloss(1), QStringLiteral("cat"));
+        QVERIFY(QFileInfo::exists(journalPath()));
+        QVERIFY(pm->journal().readRecords().empty());
+    }
+
+    void settersAreJournalledUntilTheProjectFileIsWritten()
+    {
+        QVERIFY(open());
+        pm->saveProjectName(QStringLiteral("Neu"));
+        pm->saveAuthorsMessage(QStringLiteral("Text"));
+        const std::vector<Json> records = pm->journal().readRecords();
+        QCOMPARE(records.size(), std::size_t(2));
+        QVERIFY(records[0] == (Json{{"projectName", "Neu"}}));
+        QVERIFY(records[1] == (Json{{"projectDescription", "Text"}}));
+        QVERIFY(pm->acquireProjectLock());
+        pm->updateProjectFile();
+        pm->releaseProjectLock();
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QCOMPARE(JsonStore::text(dictionary->readJson(QStringLiteral("demo.json")), "projectName"), QStringLiteral("Neu"));
+        QCOMPARE(pm->getKnownProjectInfo(dictionary->projectFile())->name, QStringLiteral("Neu"));
+    }
+};
+
+TALVO_APP_TEST(CrashRecoveryTest)
+#include "tst_crash_recovery.moc"

@@ -1,0 +1,365 @@
+// The save road of one sign inside the program: a dictionary manager of the
+// running application saves sign-data records into a fixture dictionary.
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
+#include "app/progress_dlg.h"
+#include "app/working_folders.h"
+#include "dictionary_folder.h"
+#include "manager/lock_data.h"
+#include "manager/project_manager.h"
+#include "manager/record_ids.h"
+#include "manager/talvo_clock.h"
+#include "media_maker.h"
+#include "model/media_hashes.h"
+#include "model/project.h"
+#include "model/sign_data.h"
+#include "test_files.h"
+#include "test_registry.h"
+#include "window/main_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList kSignFileKeys{"id", "modifiedDateTime", "path", "hash", "componentCodes", "senses", "extraMediaFiles",
+                                "extraTexts"};
+
+Json textEntry(qint64 langId, const QString &text)
+{
+    return Json{{"langId", langId}, {"text", text.toStdString()}};
+}
+
+// A lock file of a session on another machine, taken just now.
+QByteArray foreignLock()
+{
+    LockData data;
+    data.node = QStringLiteral("elsewhere");
+    data.username = QStringLiteral("bo");
+    data.pid = QStringLiteral("4242");
+    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
+    return data.toJson();
+}
+
+} // namespace
+
+class SaveRoadTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DictionaryFolder> dictionary;
+    ProjectManager *pm = nullptr;
+    QString media; // videos and pictures chosen "outside" the dictionary
+
+    Project *open() const { return pm->currentProject(); }
+
+    SignPtr stored(qint64 id) const
+    {
+        for (const SignPtr &sign : open()->signs) {
+            if (Project::getSignID(sign->id) == id)
+                return sign;
+        }
+        return nullptr;
+    }
+
+    SignData recordOf(qint64 id) const { return SignData::fromSign(*stored(id)); }
+
+    // Saves like the window: one save_finished per save.
+    void save(SignData &data)
+    {
+        QSignalSpy finished(pm, &ProjectManager::save_finished);
+        pm->saveSign(data);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    QString video(const QString &name) const
+    {
+        return MediaMaker::video(media + QLatin1Char('/') + name, QSize(160, 120), 1);
+    }
+
+    // A dictionary of two signs; sign 1 has its video, a sentence with its
+    // video and an extra picture in the media folders.
+    void openFixture()
+    {
+        Json project = DictionaryFolder::projectObject();
+        project["writtenLanguages"].push_back(Json{{"langId", 2}, {"langName", "Français"}, {"order", 2}});
+        project["dialects"].push_back(Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}});
+        dictionary->writeProject(project);
+        Json one = DictionaryFolder::signObject(1, 101, QStringLiteral("cat"));
+        one["senses"][0]["sentences"] = Json::array({Json{{"id", 201},
+                                                          {"path", "/_sentences/sits_id201.mp4"},
+                                                          {"hash", "aa"},
+                                                          {"sentenceTexts", Json::array({textEntry(1, "sits")})}}});
+        one["extraMediaFiles"] = Json::array({Json{{"id", 301}, {"path", "/_extra_pictures/pic_id301.png"}, {"hash", "bb"}}});
+        dictionary->writeSign(1, one);
+        dictionary->writeSign(2, DictionaryFolder::signObject(2, 102, QStringLiteral("dog")));
+        dictionary->writeFile(QStringLiteral("_signs/cat_id1.mp4"));
+        dictionary->writeFile(QStringLiteral("_signs/dog_id2.mp4"));
+        dictionary->writeFile(QStringLiteral("_sentences/sits_id201.mp4"));
+        MediaMaker::picture(dictionary->dir() + QStringLiteral("/_extra_pictures/pic_id301.png"), QSize(8, 8));
+        QVERIFY(pm->openProject(dictionary->projectFile()));
+        QVERIFY(open()->writePermission);
+    }
+
+    QString path(const QString &relative) const { return dictionary->dir() + QLatin1Char('/') + relative; }
+
+private Q_SLOTS:
+    void init()
+    {
+        pm = MyApp::instance()->pm;
+        const QString root = TestRegistry::sandbox() + QStringLiteral("/") + QString::fromLatin1(QTest::currentTestFunction());
+        dictionary = std::make_unique<DictionaryFolder>(root, QStringLiteral("dicts/demo"));
+        media = root + QStringLiteral("/chosen");
+        QDir().mkpath(media);
+        DialogAnswerer::clearAnswers();
+        // Journals of earlier cases name other dictionaries of this name.
+        QFile::remove(WorkingFolders::workingDir() + QStringLiteral("/changes-demo.json"));
+        openFixture();
+    }
+
+    void cleanup()
+    {
+        pm->closeProject(false);
+        pm->sign.reset();
+        dictionary.reset();
+        TalvoClock::setClock({});
+    }
+
+    void aNewSignWithItsVideosIsSavedWhole()
+    {
+        const QString before = JsonStore::text(dictionary->readJson(QStringLiteral("demo.json")), "timeStamp");
+        const SignPtr made = pm->newSign(video(QStringLiteral("cat sign.mov")));
+        QVERIFY(made);
+        const qint64 id = *Project::getSignID(made->id);
+        QCOMPARE(keysOf(dictionary->readJson(QStringLiteral("_signs/%1.json").arg(id))), (QStringList{"id", "new"}));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("_signs/%1.json.lock").arg(id))));
+
+        SignData data = SignData::fromSign(*made);
+        Json &sense = data.json()["senses"][0];
+        sense["glossTexts"] = Json::array({textEntry(1, "cat"), textEntry(2, "chat")});
+        sense["dialectIds"] = Json::array({2, 1});
+        sense["sentences"] = Json::array({Json{{"id", "nn"},
+                                               {"path", video(QStringLiteral("sits.mp4")).toStdString()},
+                                               {"sentenceTexts", Json::array({textEntry(1, "sits")})}}});
+        QSignalSpy found(pm, &ProjectManager::signs_found);
+        save(data);
+        QVERIFY2(pm->saveFailure().isEmpty(), qPrintable(pm->saveFailure()));
+
+        const Json file = dictionary->readJson(QStringLiteral("_signs/%1.json").arg(id));
+        QCOMPARE(keysOf(file), kSignFileKeys);
+        QCOMPARE(JsonStore::text(file, "path"), QStringLiteral("/_signs/cat-sign_id%1.mp4").arg(id));
+        QVERIFY(QFileInfo(path(QStringLiteral("_signs/cat-sign_id%1.mp4").arg(id))).size() > 0);
+        const Json &savedSense = file["senses"][0];
+        QVERIFY(savedSense["id"].is_number_integer());
+        QVERIFY(savedSense["dialectIds"] == Json::array({1, 2}));
+        const Json &sentence = savedSense["sentences"][0];
+        const qint64 sentenceId = sentence["id"].get<qint64>();
+        QCOMPARE(JsonStore::text(sentence, "path"), QStringLiteral("/_sentences/sits_id%1.mp4").arg(sentenceId));
+        QVERIFY(QFileInfo(path(QStringLiteral("_sentences/sits_id%1.mp4").arg(sentenceId))).size() > 0);
+        QCOMPARE(JsonStore::text(file, "modifiedDateTime"), open()->last_save_datetime);
+
+        const Json dictionaryFile = dictionary->readJson(QStringLiteral("demo.json"));
+        QVERIFY(JsonStore::text(dictionaryFile, "timeStamp").toLongLong() > before.toLongLong());
+        QCOMPARE(JsonStore::text(dictionaryFile, "modifiedDateTime"), open()->last_save_datetime);
+        QCOMPARE(JsonStore::integer(dictionaryFile, "signCount"), qint64(3));
+        QVERIFY(!pm->getChangesFile());
+        QVERIFY(!pm->getSavedMediaLog());
+        QVERIFY(pm->tempIds().isEmpty());
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(Project::getSignID(pm->sign), id);
+        QCOMPARE(Project::getSignID(open()->signs.last()), id);
+        QVERIFY(!pm->projectTimestampChanged());
+    }
+
+    void everySenseDeletedLeavesOnePlaceholder()
+    {
+        SignData data = recordOf(2);
+        data.json()["senses"][0]["delete"] = true;
+        save(data);
+        const SignPtr sign = stored(2);
+        QCOMPARE(sign->senses.size(), 1);
+        const Sense &sense = sign->senses.first();
+        QVERIFY(sense.id.is_number_integer());
+        QVERIFY(sense.id != Json(102));
+        QCOMPARE(*sense.dialect_ids, QList<qint64>{1});
+        const Json file = dictionary->readJson(QStringLiteral("_signs/2.json"));
+        QVERIFY(file["senses"][0]["glossTexts"] == Json::array());
+        QVERIFY(file["senses"][0]["dialectIds"] == Json::array({1}));
+        // The placeholder had one empty gloss per written language.
+        QVERIFY(data.json()["senses"][0]["glossTexts"] == Json::array({textEntry(1, ""), textEntry(2, "")}));
+    }
+
+    void aDeletionQueuesItsFilesAndRemovesTheSign()
+    {
+        // Sign 2 shares the extra picture of sign 1.
+        SignData two = recordOf(2);
+        two.json()["extraMediaFiles"] =
+            Json::array({Json{{"id", 302}, {"path", path(QStringLiteral("_extra_pictures/pic_id301.png")).toStdString()}}});
+        save(two);
+        pm->onDeleteSign(true);
+        SignData data = recordOf(1);
+        data.json()["delete"] = true;
+        QVERIFY(pm->acquireSignLocks({QStringLiteral("1")}));
+        QSignalSpy found(pm, &ProjectManager::signs_found);
+        save(data);
+        const QStringList queued = pm->possible_removals();
+        QVERIFY(queued.contains(path(QStringLiteral("_signs/1.json"))));
+        QVERIFY(queued.contains(path(QStringLiteral("_signs/cat_id1.mp4"))));
+        QVERIFY(queued.contains(path(QStringLiteral("_sentences/sits_id201.mp4"))));
+        QVERIFY(!queued.contains(path(QStringLiteral("_extra_pictures/pic_id301.png"))));
+        QVERIFY(!dictionary->exists(QStringLiteral("_signs/1.json")));
+        QVERIFY(!dictionary->exists(QStringLiteral("_signs/1.json.lock")));
+        QVERIFY(!stored(1));
+        QVERIFY(pm->sign && !pm->sign->jsn);
+        QCOMPARE(found.count(), 1);
+        QVERIFY(!pm->delete_flag);
+        QCOMPARE(JsonStore::integer(dictionary->readJson(QStringLiteral("demo.json")), "signCount"), qint64(1));
+    }
+
+    void deletedSentencesAreQueuedOnlyFromTheDictionary()
+    {
+        const QString chosen = video(QStringLiteral("new.mp4"));
+        SignData data = recordOf(1);
+        Json &sense = data.json()["senses"][0];
+        sense["sentences"][0]["delete"] = true;
+        sense["sentences"].push_back(Json{{"id", "n"}, {"path", chosen.toStdString()}, {"delete", true}});
+        save(data);
+        QVERIFY(pm->possible_removals().contains(path(QStringLiteral("_sentences/sits_id201.mp4"))));
+        QVERIFY(!pm->possible_removals().contains(chosen));
+        QVERIFY(stored(1)->senses.first().sentences.isEmpty());
+        QVERIFY(QFileInfo::exists(chosen));
+    }
+
+    void theSentencesOfADeletedSenseAreNotQueued()
+    {
+        SignData data = recordOf(1);
+        Json extra = Json{{"id", "n"}, {"glossTexts", Json::array({textEntry(1, "kitten")})}, {"dialectIds", Json::array()}};
+        data.json()["senses"].push_back(extra);
+        data.json()["senses"][0]["delete"] = true;
+        save(data);
+        QVERIFY(pm->possible_removals().isEmpty());
+        QCOMPARE(stored(1)->senses.size(), 1);
+        QCOMPARE(stored(1)->senses.first().gloss_texts.first().text, QStringLiteral("kitten"));
+    }
+
+    void extraMediaDroppedAndAdded()
+    {
+        const QString picture = MediaMaker::picture(media + QStringLiteral("/drawing.png"), QSize(16, 16));
+        SignData data = recordOf(1);
+        data.json()["extraMediaFiles"] = Json::array({Json{{"id", "n"}, {"path", picture.toStdString()}}});
+        save(data);
+        QVERIFY(pm->possible_removals().contains(path(QStringLiteral("_extra_pictures/pic_id301.png"))));
+        const Json file = dictionary->readJson(QStringLiteral("_signs/1.json"));
+        const Json &entry = file["extraMediaFiles"][0];
+        const qint64 id = entry["id"].get<qint64>();
+        QCOMPARE(JsonStore::text(entry, "path"), QStringLiteral("/_extra_pictures/drawing_id%1.png").arg(id));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("_extra_pictures/drawing_id%1.png").arg(id))));
+        QCOMPARE(JsonStore::text(entry, "hash"), MediaHashes::getFreshHash(picture));
+        QVERIFY(QFileInfo::exists(picture));
+    }
+
+    void aFailedSignFileWriteKeepsTheJournal()
+    {
+        // A folder where the sign file should be: the write cannot succeed.
+        QVERIFY(QFile::remove(path(QStringLiteral("_signs/2.json"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("_signs/2.json"))));
+        const QByteArray projectBefore = dictionary->read(QStringLiteral("demo.json"));
+        SignData data = recordOf(2);
+        data.json()["senses"].push_back(Json{{"id", "n"}, {"glossTexts", Json::array({textEntry(1, "pup")})}});
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        save(data);
+        QVERIFY(!pm->saveFailure().isEmpty());
+        QCOMPARE(warned.count(), 1);
+        QCOMPARE(dictionary->read(QStringLiteral("demo.json")), projectBefore);
+        QVERIFY(pm->getSavedMediaLog());
+        const std::vector<Json> records = pm->journal().readRecords();
+        QCOMPARE(records.size(), std::size_t(1));
+        // The new sense's id was recorded as soon as it was given.
+        QVERIFY(records[0]["senses"][1]["id"].is_number_integer());
+        QVERIFY(records[0]["senses"][1]["id"] == data.json()["senses"][1]["id"]);
+        QVERIFY(ChangeJournal::isSaved(records[0]));
+        QVERIFY(pm->tempIds().isEmpty());
+    }
+
+    void theProjectLockOfAnotherSessionLeavesTheTimeBehind()
+    {
+        dictionary->writeFile(QStringLiteral("project.lock"), foreignLock());
+        const QByteArray projectBefore = dictionary->read(QStringLiteral("demo.json"));
+        SignData data = recordOf(2);
+        data.json()["componentCodes"] = Json::array({"1a"});
+        save(data);
+        QVERIFY(pm->saveFailure().isEmpty());
+        QCOMPARE(dictionary->read(QStringLiteral("demo.json")), projectBefore);
+        const QString modified = JsonStore::text(dictionary->readJson(QStringLiteral("_signs/2.json")), "modifiedDateTime");
+        QCOMPARE(QString::fromUtf8(dictionary->read(QStringLiteral("update_datetime.txt"))), modified);
+        QVERIFY(pm->pendingProjectTimestampChange());
+        QVERIFY(pm->projectChanged());
+    }
+
+    void anAbortedSaveLeavesNothing()
+    {
+        const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/2.json"));
+        SignData data = recordOf(2);
+        data.json()["senses"][0]["sentences"] =
+            Json::array({Json{{"id", pm->getTempId().toStdString()}, {"path", video(QStringLiteral("runs.mp4")).toStdString()}}});
+        QSignalSpy finished(pm, &ProjectManager::save_finished);
+        QTimer::singleShot(0, pm, &ProjectManager::abortSave);
+        pm->saveSign(data);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(pm->tempIds().isEmpty());
+        QCOMPARE(pm->getTempId(), QStringLiteral("n"));
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/2.json")), signBefore);
+        QVERIFY(stored(2)->senses.first().sentences.isEmpty());
+        QVERIFY(QDir(path(QStringLiteral("_sentences"))).entryList({QStringLiteral("runs*")}, QDir::Files).isEmpty());
+        QVERIFY(!pm->getChangesFile());
+        QVERIFY(!pm->getSavedMediaLog());
+    }
+
+    void aNewIdIsNeverOneInUse()
+    {
+        // Two moments whose ids have the same digits: 10000.05 s and 100000.5 s.
+        QCOMPARE(RecordIds::idFromElapsed(10000.05), RecordIds::idFromElapsed(100000.5));
+        Json sign = DictionaryFolder::signObject(RecordIds::idFromElapsed(10000.05), 103, QStringLiteral("owl"));
+        dictionary->writeSign(RecordIds::idFromElapsed(10000.05), sign);
+        pm->closeProject(false);
+        QVERIFY(pm->openProject(dictionary->projectFile()));
+        const qint64 origin = 1607040000LL * 1000000LL;
+        QList<qint64> moments{origin + 1000, origin + 100000500000LL, origin + 100000600000LL};
+        TalvoClock::setClock([&moments] { return moments.size() > 1 ? moments.takeFirst() : moments.first(); });
+        // Only a new run's first id waits for a moving clock: make one.
+        pm->getNewId();
+        moments = {origin + 100000500000LL, origin + 100000600000LL};
+        QCOMPARE(pm->getNewId(), RecordIds::idFromElapsed(100000.6));
+    }
+
+    void aStubFileNeverReplacesASignFile()
+    {
+        const QByteArray before = dictionary->read(QStringLiteral("_signs/2.json"));
+        QVERIFY(!pm->makeNewSignFile(2));
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/2.json")), before);
+        QVERIFY(pm->makeNewSignFile(77));
+        QCOMPARE(keysOf(dictionary->readJson(QStringLiteral("_signs/77.json"))), (QStringList{"id", "new"}));
+    }
+
+    void theProgressDialogListsTheFilesToImport()
+    {
+        MainWindow window;
+        SignData data = recordOf(1);
+        data.json()["senses"][0]["sentences"].push_back(
+            Json{{"id", "n"}, {"path", video(QStringLiteral("waves.mp4")).toStdString()}});
+        QCOMPARE(ProjectManager::getMediaPaths({data}),
+                 (QStringList{path(QStringLiteral("_signs/cat_id1.mp4")), path(QStringLiteral("_sentences/sits_id201.mp4")),
+                              media + QStringLiteral("/waves.mp4"), path(QStringLiteral("_extra_pictures/pic_id301.png"))}));
+        pm->setSaveProgressDuration({data});
+        ProgressDlg *dialog = MyApp::instance()->getProgressDlg();
+        QVERIFY(dialog);
+        // Only the file from outside (a 1 s video); the files inside are sound.
+        QVERIFY(qAbs(dialog->totalDuration() - 1.0) < 0.2);
+    }
+};
+
+TALVO_APP_TEST(SaveRoadTest)
+#include "tst_save_road.moc"
