@@ -134,7 +134,7 @@ std::optional<qint64> focalId(const QVariantList &rows)
 {
     for (const QVariant &row : rows) {
         const QVariantList values = asRow(row);
-        if (rowId(row) >= 0 && values.size() > 3 && values.at(3).toBool())
+        if (rowId(row) > 0 && values.size() > 3 && values.at(3).toBool())
             return rowId(row);
     }
     return std::nullopt;

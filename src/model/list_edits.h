@@ -22,8 +22,8 @@ QList<qint64> deletedIds(const QVariantList &rows);
 QList<qint64> keptIds(const QVariantList &rows);
 // The row (not a deletion) whose id is `id`; an empty list when none.
 QVariantList rowOf(const QVariantList &rows, qint64 id);
-// The id of the first dialect row not marked for deletion that has the
-// focal flag.
+// The id of the first dialect row with the focal flag that is neither
+// marked for deletion nor still without an id.
 std::optional<qint64> focalId(const QVariantList &rows);
 
 } // namespace ListEditRows

@@ -205,6 +205,18 @@ private Q_SLOTS:
         QCOMPARE(folder->read(QStringLiteral("_signs/12.json")), notJson);
     }
 
+    void aNewFocalDialectReplacesADeletedOne()
+    {
+        QVariantList edit = rows({{-1, "North", "N", false}, {2, "South", "S", false}, {3, "East", "E", false},
+                                  {0, "West", "W", true}});
+        pm->amendProjectDialectList(edit);
+        QCOMPARE(dialectsOf(*project(), 10, 0), (QList<qint64>{3, 4}));
+        QCOMPARE(dialectsOf(*project(), 11, 0), (QList<qint64>{2, 3}));
+        QVERIFY(project()->dialects.last().isFocal());
+        pm->updateSignFiles({}, edit);
+        QVERIFY(signFile(10)["senses"][0]["dialectIds"] == Json::array({3, 4}));
+    }
+
     void writtenLanguages()
     {
         const QString prefix = QStringLiteral("ProjectSettings/") + folder->projectFile() + QLatin1Char('/');
