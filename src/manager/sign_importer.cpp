@@ -3,6 +3,7 @@
 #include "manager/date_times.h"
 #include "manager/dictionary_stamp.h"
 #include "manager/project_manager.h"
+#include "model/json_lists.h"
 #include "model/media_names.h"
 #include "model/media_path_finder.h"
 #include "model/project.h"
@@ -25,18 +26,6 @@ const QString kExtraPictures = QStringLiteral("_extra_pictures");
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SignImporter", text);
-}
-
-template <typename Apply>
-void forEachIn(Json &object, const char *key, Apply apply)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found) {
-        if (item.is_object())
-            apply(item);
-    }
 }
 
 } // namespace
@@ -154,11 +143,13 @@ bool SignImporter::importSign(Json sign)
 {
     const qint64 id = newSignId();
     moveMedia(sign, id, kSigns);
-    forEachIn(sign, "senses", [this](Json &sense) {
+    JsonLists::forEachObjectIn(sign, "senses", [this](Json &sense) {
         sense["id"] = m_manager.getNewSenseId();
-        forEachIn(sense, "sentences", [this](Json &sentence) { moveMedia(sentence, m_manager.getNewSentenceId(), kSentences); });
+        JsonLists::forEachObjectIn(sense, "sentences", [this](Json &sentence) {
+            moveMedia(sentence, m_manager.getNewSentenceId(), kSentences);
+        });
     });
-    forEachIn(sign, "extraMediaFiles", [this](Json &media) {
+    JsonLists::forEachObjectIn(sign, "extraMediaFiles", [this](Json &media) {
         moveMedia(media, m_manager.getNewExtraMediaId(), MediaNames::extraMediaFolder(JsonStore::text(media, "path")));
     });
     const QString file = m_targetDir + QLatin1Char('/') + kSigns + QLatin1Char('/') + QString::number(id) + QStringLiteral(".json");

@@ -1,5 +1,6 @@
 #include "model/sign_file_list_edits.h"
 
+#include "model/json_lists.h"
 #include "model/list_edits.h"
 #include "model/project.h"
 #include "model/sign_file_writer.h"
@@ -9,18 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-// Calls `apply` on every object of the list under `key` of `object`.
-void forEachIn(Json &object, const char *key, const std::function<void(Json &)> &apply)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return;
-    for (Json &item : *found) {
-        if (item.is_object())
-            apply(item);
-    }
-}
 
 // Drops the texts of `deleted` languages from the list under `key`; a
 // missing list is added empty. True when texts were dropped.
@@ -80,7 +69,7 @@ void SignFileListEdits::updateSignFileGramCats(const QVariantList &rows)
     const QList<qint64> kept = ListEditRows::keptIds(rows);
     rewrite([&kept](Json &sign) {
         bool changed = false;
-        forEachIn(sign, "senses", [&](Json &sense) {
+        JsonLists::forEachObjectIn(sign, "senses", [&](Json &sense) {
             const auto category = sense.find("grammarCategoryId");
             if (category == sense.end() || category->is_null())
                 return;
@@ -100,7 +89,7 @@ void SignFileListEdits::updateSignFileDialects(const QVariantList &rows)
     const std::optional<qint64> focal = ListEditRows::focalId(rows);
     rewrite([&](Json &sign) {
         bool changed = false;
-        forEachIn(sign, "senses", [&](Json &sense) {
+        JsonLists::forEachObjectIn(sign, "senses", [&](Json &sense) {
             const auto dialects = sense.find("dialectIds");
             if (dialects == sense.end() || !dialects->is_array())
                 return;
@@ -130,10 +119,11 @@ void SignFileListEdits::updateSignFileLangs(const QVariantList &rows)
     rewrite(
         [&deleted](Json &sign) {
             bool changed = dropTexts(sign, "extraTexts", deleted);
-            forEachIn(sign, "senses", [&](Json &sense) {
+            JsonLists::forEachObjectIn(sign, "senses", [&](Json &sense) {
                 changed = dropTexts(sense, "glossTexts", deleted) || changed;
-                forEachIn(sense, "sentences",
-                          [&](Json &sentence) { changed = dropTexts(sentence, "sentenceTexts", deleted) || changed; });
+                JsonLists::forEachObjectIn(sense, "sentences", [&](Json &sentence) {
+                    changed = dropTexts(sentence, "sentenceTexts", deleted) || changed;
+                });
             });
             return changed;
         },
