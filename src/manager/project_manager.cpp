@@ -819,25 +819,19 @@ SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
 {
     if (!project)
         return nullptr;
+    // The texts are not used: without texts the sense gets one gloss without
+    // a language, with texts none.
+    const QList<GlossText> glossTexts = texts.isEmpty() ? QList<GlossText>() : QList<GlossText>{GlossText()};
+    SignPtr made;
     qint64 id = 0;
+    // An id whose sign file already exists is passed over: its stub is made
+    // exclusively, so an existing sign file is never touched.
     do {
-        id = getNewSignId();
+        made = project->getNewSign(file, glossTexts);
+        id = JsonStore::toInteger(made->id).value_or(0);
     } while (!makeNewSignFile(id) && QFileInfo::exists(project->project_dir() + QStringLiteral("/_signs/")
                                                        + QString::number(id) + QStringLiteral(".json")));
-    Json sense = Json::object();
-    sense["id"] = JsonStore::fromQString(getTempId());
-    // Without texts the sense gets one gloss without a language.
-    sense["glossTexts"] = texts.isEmpty() ? Json::array({Json{{"langId", 0}, {"text", ""}}}) : Json::array();
-    auto object = std::make_shared<Json>(Json::object());
-    (*object)["id"] = id;
-    (*object)["path"] = JsonStore::fromQString(file);
-    (*object)["hash"] = JsonStore::fromQString(MediaHashes::getFreshHash(file));
-    (*object)["new"] = true;
-    (*object)["senses"] = Json::array({sense});
-    sign = std::make_shared<Sign>(*project, object);
-    // The chosen video stays where it is until the first save imports it.
-    sign->path = file;
-    sign->media_object.setFilename(file);
+    sign = made;
     signs = {sign};
     emit signs_found(signs);
     return sign;

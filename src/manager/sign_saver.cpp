@@ -27,16 +27,6 @@ bool isVideoType(const QString &mediaType)
     return mediaType != QLatin1String("ex_picture");
 }
 
-// The id of the first focal dialect; none without one.
-std::optional<qint64> focalDialectId(const Project &project)
-{
-    for (const Dialect &dialect : project.dialects) {
-        if (dialect.isFocal())
-            return dialect.id;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 // The ids a save gives to new records, written into the journalled copy of
@@ -213,7 +203,7 @@ void SignSaver::addPlaceholderSense(Json &record)
     Json sense = Json::object();
     sense["id"] = JsonStore::fromQString(pm.getTempId());
     sense["dialectIds"] = Json::array();
-    if (const std::optional<qint64> focal = focalDialectId(*project))
+    if (const std::optional<qint64> focal = pm.getFocalDialectId())
         sense["dialectIds"].push_back(*focal);
     sense["glossTexts"] = Json::array();
     for (const WrittenLanguage &language : project->writtenLanguages)

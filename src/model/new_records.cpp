@@ -9,26 +9,6 @@
 
 namespace {
 
-// Keeps a temporary sense id as it is while a record is built, even when an
-// earlier unsaved record used the same one.
-class KeepSenseIds
-{
-public:
-    explicit KeepSenseIds(Project &project)
-        : m_project(project)
-        , m_before(project.ignore_duplicate_sense_id_check)
-    {
-        m_project.ignore_duplicate_sense_id_check = true;
-    }
-    ~KeepSenseIds() { m_project.ignore_duplicate_sense_id_check = m_before; }
-    KeepSenseIds(const KeepSenseIds &) = delete;
-    KeepSenseIds &operator=(const KeepSenseIds &) = delete;
-
-private:
-    Project &m_project;
-    bool m_before;
-};
-
 } // namespace
 
 NewRecords::NewRecords(Project &project, ProjectManager &manager)
@@ -56,7 +36,7 @@ SignPtr NewRecords::getNewSign(const QString &videoPath, const QList<GlossText> 
     (*object)["senses"] = Json::array({sense});
     SignPtr sign;
     {
-        KeepSenseIds keep(m_project);
+        Project::KeepSenseIds keep(m_project);
         sign = std::make_shared<Sign>(m_project, object);
     }
     // The chosen video stays where it is until the save imports it.
@@ -72,7 +52,7 @@ Sense NewRecords::getNewSense()
 {
     Json object = Json::object();
     object["id"] = JsonStore::fromQString(m_manager.getTempId());
-    KeepSenseIds keep(m_project);
+    Project::KeepSenseIds keep(m_project);
     return Sense(m_project, &object);
 }
 

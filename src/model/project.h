@@ -163,6 +163,26 @@ public:
     bool sense_ids_changed = false;
     bool ignore_duplicate_sense_id_check = false;
 
+    // Keeps sense ids as they are while records are built, even when another
+    // record (an earlier unsaved one, or the sign being rebuilt) has the same.
+    class KeepSenseIds
+    {
+    public:
+        explicit KeepSenseIds(Project &project)
+            : m_project(project)
+            , m_before(project.ignore_duplicate_sense_id_check)
+        {
+            m_project.ignore_duplicate_sense_id_check = true;
+        }
+        ~KeepSenseIds() { m_project.ignore_duplicate_sense_id_check = m_before; }
+        KeepSenseIds(const KeepSenseIds &) = delete;
+        KeepSenseIds &operator=(const KeepSenseIds &) = delete;
+
+    private:
+        Project &m_project;
+        bool m_before;
+    };
+
 private:
     friend class ProjectLoader;
 

@@ -8,23 +8,6 @@
 
 namespace {
 
-// Keeps the senses of a re-built sign on their ids while it is set.
-class KeepSenseIds
-{
-public:
-    explicit KeepSenseIds(Project &project)
-        : m_project(project)
-    {
-        m_project.ignore_duplicate_sense_id_check = true;
-    }
-    ~KeepSenseIds() { m_project.ignore_duplicate_sense_id_check = false; }
-    KeepSenseIds(const KeepSenseIds &) = delete;
-    KeepSenseIds &operator=(const KeepSenseIds &) = delete;
-
-private:
-    Project &m_project;
-};
-
 bool sameId(const Json &a, const Json &b)
 {
     const std::optional<qint64> first = Project::getSignID(a);
@@ -40,7 +23,7 @@ SignUpdater::SignUpdater(Project &project)
 
 SignPtr SignUpdater::saveSign(SignData &data)
 {
-    KeepSenseIds keep(m_project);
+    Project::KeepSenseIds keep(m_project);
     const QString now = DateTimes::storedText(Moment::now());
     m_project.last_save_datetime = now;
     data.json()["modifiedDateTime"] = JsonStore::fromQString(now);
