@@ -3,6 +3,7 @@
 // new signs are saved one after another, without media to import. The
 // counter median_ms is the median time of one save.
 #include "app/my_app.h"
+#include "bench_dictionary.h"
 #include "manager/project_manager.h"
 #include "model/json_store.h"
 #include "model/project.h"
@@ -20,53 +21,14 @@ namespace {
 constexpr int kSigns = 10000;
 constexpr int kSaves = 1000;
 
-void touch(const QString &path)
+// The dictionary, with one more video in it that every new sign uses.
+QString makeDictionary(const QString &folder)
 {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("x");
-}
-
-Json glosses(const std::string &text)
-{
-    return Json::array({Json{{"langId", 1}, {"text", text + " en"}}, Json{{"langId", 2}, {"text", text + " fr"}}});
-}
-
-// A dictionary of kSigns signs of one sense each; every sign video present.
-QString makeDictionary(const QString &root)
-{
-    QDir dir(root);
-    for (const char *folder : {"_signs", "_sentences", "_extra_videos", "_extra_pictures"})
-        dir.mkpath(QLatin1String(folder));
-    Json project{{"projectName", "Bench"}, {"signLanguage", "BSL"}, {"projectId", "bench"}, {"timeStamp", "100"},
-                 {"versionId", "1"}, {"creationDateTime", "2020-12-04T00:00:00+00:00"},
-                 {"modifiedDateTime", "2020-12-04T00:01:40+00:00"}, {"talvoVersion", "0.9.6_260801"},
-                 {"minTalvoVersion", "0.9.4"}, {"projectCreator", ""}, {"projectDescription", ""},
-                 {"signCount", kSigns},
-                 {"writtenLanguages", Json::array({Json{{"langId", 1}, {"langName", "English"}, {"order", 1}},
-                                                   Json{{"langId", 2}, {"langName", "French"}, {"order", 2}}})},
-                 {"dialects", Json::array({Json{{"id", 1}, {"name", "All"}, {"abbr", "A"}, {"focal", true}}})},
-                 {"grammarCategories", Json::array()}};
-    JsonStore::writeFile(dir.filePath(QStringLiteral("bench.json")), project);
-    for (int i = 1; i <= kSigns; ++i) {
-        const QString video = QStringLiteral("gloss%1_id%1.mp4").arg(i);
-        touch(dir.filePath(QStringLiteral("_signs/") + video));
-        const Json sign{{"id", i},
-                        {"modifiedDateTime", "2021-01-01T09:30:05.250000+00:00"},
-                        {"path", ("/_signs/" + video).toStdString()},
-                        {"hash", "0123456789abcdef0123456789abcdef"},
-                        {"componentCodes", Json::array({"500", "1000", "10a"})},
-                        {"senses", Json::array({Json{{"id", qint64(i) * 10},
-                                                     {"dialectIds", Json::array({1})},
-                                                     {"grammarCategoryId", nullptr},
-                                                     {"glossTexts", glosses("gloss" + std::to_string(i))},
-                                                     {"sentences", Json::array()}}})},
-                        {"extraMediaFiles", Json::array()},
-                        {"extraTexts", Json::array()}};
-        JsonStore::writeFile(dir.filePath(QStringLiteral("_signs/%1.json").arg(i)), sign);
-    }
-    touch(dir.filePath(QStringLiteral("_signs/shared_id0.mp4")));
-    return dir.filePath(QStringLiteral("bench.json"));
+    const QString file = BenchDictionary::make(folder, {.signs = kSigns});
+    QFile shared(folder + QStringLiteral("/_signs/shared_id0.mp4"));
+    shared.open(QIODevice::WriteOnly);
+    shared.write("x");
+    return file;
 }
 
 // The record of a new sign whose video already lies in the dictionary.
@@ -77,7 +39,7 @@ SignData newSignRecord(ProjectManager &pm, int number)
     record["id"] = pm.getNewSignId();
     record["senses"] = Json::array({Json{{"id", pm.getTempId().toStdString()},
                                          {"dialectIds", Json::array({1})},
-                                         {"glossTexts", glosses("new" + std::to_string(number))},
+                                         {"glossTexts", BenchDictionary::texts("new" + std::to_string(number))},
                                          {"sentences", Json::array()}}});
     record["path"] = video.toStdString();
     record["media_object"] = Json::array({video.toStdString(), "sign", nullptr, nullptr, 0, 0,

@@ -7,10 +7,6 @@
 
 #include <QDir>
 
-namespace {
-
-} // namespace
-
 NewRecords::NewRecords(Project &project, ProjectManager &manager)
     : m_project(project)
     , m_manager(manager)
