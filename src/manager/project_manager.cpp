@@ -837,6 +837,22 @@ SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
     return sign;
 }
 
+void ProjectManager::addNewSense()
+{
+    if (!project)
+        return;
+    if (const std::optional<Sense> sense = project->getNewSense())
+        emit newSense(*sense);
+}
+
+void ProjectManager::addNewSentence(const QString &file, const Json &senseId, const QList<SentenceText> &texts)
+{
+    if (!project)
+        return;
+    if (const std::optional<Sentence> sentence = project->getNewSentence(file, texts))
+        emit newSentence(senseId, *sentence);
+}
+
 bool ProjectManager::makeNewSignFile(qint64 signId)
 {
     if (!project)

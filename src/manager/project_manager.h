@@ -197,6 +197,10 @@ public:
     static bool isCorruptPictureFile(const QString &path);
     // Makes a new sign of a video with its stub file and makes it current.
     SignPtr newSign(const QString &file, const QVariantList &texts = {});
+    // Hand the information page a new unsaved sense, or a new example
+    // sentence for a sense, through `newSense` and `newSentence`.
+    void addNewSense();
+    void addNewSentence(const QString &file, const Json &senseId, const QList<SentenceText> &texts = {});
     // Creates the stub file of a new sign (never over an existing file) and
     // takes its sign lock; false when the file exists or cannot be made.
     bool makeNewSignFile(qint64 signId);
@@ -371,6 +375,8 @@ Q_SIGNALS:
     void dirty(bool isDirty);
     // The end of every sign save, also of a failed or aborted one.
     void save_finished();
+    void newSense(const Sense &sense);
+    void newSentence(const Json &senseId, const Sentence &sentence);
     void abort_save();
     void save_progress(const QString &path, int progress, double duration, bool complete);
 

@@ -126,6 +126,34 @@ private Q_SLOTS:
         QVERIFY(pm->sign && !pm->sign->jsn); // the empty record
     }
 
+    void newSenseAndSentenceForTheInformationPage()
+    {
+        QVERIFY(openDemo());
+        QList<Json> senseIds;
+        QList<std::pair<Json, QString>> sentences;
+        QList<Json> sentenceIds;
+        connect(pm, &ProjectManager::newSense, this, [&](const Sense &sense) { senseIds.append(sense.id); });
+        connect(pm, &ProjectManager::newSentence, this, [&](const Json &senseId, const Sentence &sentence) {
+            sentences.append({senseId, sentence.path});
+            sentenceIds.append(sentence.id);
+        });
+        pm->addNewSense();
+        pm->addNewSense();
+        QCOMPARE(senseIds.size(), 2);
+        // Unsaved records carry temporary ids, never the same twice.
+        QVERIFY(senseIds.at(0).is_string());
+        QVERIFY(senseIds.at(0) != senseIds.at(1));
+
+        const QString video = dictionary->dir() + QStringLiteral("/elsewhere.mp4");
+        dictionary->writeFile(QStringLiteral("elsewhere.mp4"));
+        pm->addNewSentence(video, senseIds.at(0));
+        QCOMPARE(sentences.size(), 1);
+        QCOMPARE(sentences.at(0).first, senseIds.at(0));
+        QCOMPARE(sentences.at(0).second, video);
+        QVERIFY(sentenceIds.at(0).is_string());
+        disconnect(pm, nullptr, this, nullptr);
+    }
+
     void closingWithoutSignal()
     {
         QVERIFY(openDemo());
