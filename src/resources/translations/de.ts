@@ -36,197 +36,197 @@
     <name>ContinueEditingDlg</name>
     <message>
         <source>Reconciling of versions will stop due to inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abgleich der Versionen wird wegen Inaktivität beendet.</translation>
     </message>
     <message>
         <source>Editing will close due to inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bearbeitung wird wegen Inaktivität beendet.</translation>
     </message>
     <message>
         <source>Current progress will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der bisherige Fortschritt wird gespeichert.</translation>
     </message>
     <message>
         <source>Unsaved changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen werden verworfen.</translation>
     </message>
     <message>
         <source>Continue editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>Seconds remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Sekunden:</translation>
     </message>
 </context>
 <context>
     <name>ControlledFolderAccess</name>
     <message>
         <source>Starting Talvo...</source>
-        <translation type="unfinished">Talvo wird gestartet …</translation>
+        <translation>Talvo wird gestartet …</translation>
     </message>
     <message>
         <source>You have &apos;Controlled folder access&apos; enabled on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Ihrem Computer ist &apos;Überwachter Ordnerzugriff&apos; aktiviert.</translation>
     </message>
     <message>
         <source>Talvo needs access to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo benötigt Zugriff auf diesen Ordner:</translation>
     </message>
     <message>
         <source>Allow Talvo through &apos;Controlled folder access&apos; in &apos;Settings&apos; to avoid further errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie Talvo in den &apos;Einstellungen&apos; unter &apos;Überwachter Ordnerzugriff&apos;, um weitere Fehler zu vermeiden.</translation>
     </message>
     <message>
         <source>Application path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpfad:</translation>
     </message>
     <message>
         <source>Then close and restart Talvo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie Talvo dann und starten Sie es neu.</translation>
     </message>
     <message>
         <source>Continue starting Talvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo weiter starten?</translation>
     </message>
 </context>
 <context>
     <name>ErrorMessageBox</name>
     <message>
         <source>Send error report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht senden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Talvo Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo-Fehler</translation>
     </message>
     <message>
         <source>Talvo Error Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo-Fehlerbericht</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Sending error report, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht wird gesendet, bitte warten …</translation>
     </message>
     <message>
         <source>No Internet connection or Talvo website unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung oder Talvo-Website nicht erreichbar</translation>
     </message>
     <message>
         <source>Choose &apos;Send error report&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &apos;Fehlerbericht senden&apos;</translation>
     </message>
 </context>
 <context>
     <name>ExceptionHook</name>
     <message>
         <source>Error in Talvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Talvo</translation>
     </message>
     <message>
         <source>An error occurred in Talvo and we don&apos;t know how it happened!</source>
-        <translation type="unfinished"></translation>
+        <translation>In Talvo ist ein Fehler aufgetreten, und wir wissen nicht, wie es dazu kam!</translation>
     </message>
     <message>
         <source>Would you help us please with more information? What were you doing or trying to do when the error happened?</source>
-        <translation type="unfinished"></translation>
+        <translation>Würden Sie uns bitte mit weiteren Informationen helfen? Was haben Sie gerade getan oder zu tun versucht, als der Fehler auftrat?</translation>
     </message>
     <message>
         <source>Maybe the file, folder or network share is read-only?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die Datei, der Ordner oder die Netzwerkfreigabe vielleicht schreibgeschützt?</translation>
     </message>
     <message>
         <source>You have &apos;Controlled folder access (CFA)&apos; enabled and this folder is protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Ihnen ist &apos;Überwachter Ordnerzugriff (CFA)&apos; aktiviert, und dieser Ordner ist geschützt.</translation>
     </message>
     <message>
         <source>Allow Talvo through &apos;Controlled folder access&apos; in &apos;Settings&apos; to avoid further errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie Talvo in den &apos;Einstellungen&apos; unter &apos;Überwachter Ordnerzugriff&apos;, um weitere Fehler zu vermeiden.</translation>
     </message>
     <message>
         <source>Then close and restart Talvo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie Talvo dann und starten Sie es neu.</translation>
     </message>
     <message>
         <source>Talvo cannot perform the requested task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo kann die angeforderte Aufgabe nicht ausführen.</translation>
     </message>
     <message>
         <source>Talvo cannot open the following folder or file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo kann den folgenden Ordner bzw. die folgende Datei nicht öffnen:</translation>
     </message>
 </context>
 <context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>ExtraFolderCheck</name>
     <message>
         <source>An extra folder was found while opening this dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen dieses Wörterbuchs wurde ein zusätzlicher Ordner gefunden.</translation>
     </message>
     <message>
         <source>Extra folders were found while opening this dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen dieses Wörterbuchs wurden zusätzliche Ordner gefunden.</translation>
     </message>
     <message>
         <source>This folder have been moved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner wurde verschoben nach:</translation>
     </message>
     <message>
         <source>These folders have been moved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ordner wurden verschoben nach:</translation>
     </message>
 </context>
 <context>
     <name>FeedbackBox</name>
     <message>
         <source>Talvo feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo-Feedback</translation>
     </message>
     <message>
         <source>Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback:</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Sending feedback, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback wird gesendet, bitte warten …</translation>
     </message>
     <message>
         <source>No Internet Connection or Talvo Website Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung oder Talvo-Website nicht erreichbar</translation>
     </message>
     <message>
         <source>Choose &apos;Send feedback&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &apos;Feedback senden&apos;</translation>
     </message>
 </context>
 <context>
@@ -240,104 +240,104 @@
     <name>LastRunPrompts</name>
     <message>
         <source>Fatal error in Talvo the last time it was run</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer Fehler bei der letzten Ausführung von Talvo</translation>
     </message>
     <message>
         <source>The last time Talvo was running, an error occurred that caused it to crash (close unexpectedly). We don&apos;t know how it happened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der letzten Ausführung von Talvo ist ein Fehler aufgetreten, der zum Absturz (unerwarteten Beenden) geführt hat. Wir wissen nicht, wie es dazu kam!</translation>
     </message>
     <message>
         <source>Would you help us please with more information? What were you doing or trying to do just before it crashed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Würden Sie uns bitte mit weiteren Informationen helfen? Was haben Sie kurz vor dem Absturz getan oder zu tun versucht?</translation>
     </message>
     <message>
         <source>Remind me when Talvo starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von Talvo erinnern</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler melden</translation>
     </message>
     <message>
         <source>You have an error report waiting to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehlerbericht wartet darauf, gesendet zu werden.</translation>
     </message>
     <message>
         <source>Please send us your report by clicking on the palette(highlight) tool icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie uns Ihren Bericht, indem Sie auf das Werkzeugsymbol klicken.</translation>
     </message>
     <message>
         <source>Then click on &apos;Send Error Report&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie dann auf &apos;Fehlerbericht senden&apos;.</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>You have a feedback report waiting to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feedback wartet darauf, gesendet zu werden.</translation>
     </message>
     <message>
         <source>Please send us your report by clicking on the blue tool icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie uns Ihren Bericht, indem Sie auf das blaue Werkzeugsymbol klicken.</translation>
     </message>
     <message>
         <source>Then click on &apos;Send feedback&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie dann auf &apos;Feedback senden&apos;.</translation>
     </message>
 </context>
 <context>
     <name>LoadProgress</name>
     <message>
         <source>Opening dictionary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch wird geöffnet …</translation>
     </message>
     <message>
         <source>Opening Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch wird geöffnet</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>opening dictionary file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuchdatei wird geöffnet:</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Your email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse:</translation>
     </message>
     <message>
         <source>Cancel and discard all messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen und alle Meldungen verwerfen</translation>
     </message>
     <message>
         <source>Show info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info anzeigen …</translation>
     </message>
     <message>
         <source>No Internet access or Talvo website unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Internetzugang oder Talvo-Website nicht erreichbar</translation>
     </message>
     <message>
         <source>Choose &apos;Save&apos; (below) to save your message and try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &apos;Speichern&apos; (unten), um Ihre Nachricht zu speichern, und versuchen Sie es später erneut</translation>
     </message>
     <message>
         <source>&lt;STRONG&gt;How?&lt;/STRONG&gt; Click on the following icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;STRONG&gt;Wie?&lt;/STRONG&gt; Klicken Sie auf die folgenden Symbole</translation>
     </message>
     <message>
         <source>Hide info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info ausblenden</translation>
     </message>
 </context>
 <context>
@@ -367,187 +367,187 @@
     <name>ProgressDlg</name>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info anzeigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Hide info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info ausblenden</translation>
     </message>
 </context>
 <context>
     <name>ProjectCreator</name>
     <message>
         <source>The dictionary name needs at least one letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Wörterbuchs braucht mindestens einen Buchstaben oder eine Ziffer.</translation>
     </message>
     <message>
         <source>The dictionary id cannot name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ID des Wörterbuchs kann nicht als Ordnername dienen: %1</translation>
     </message>
     <message>
         <source>A dictionary with this name already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits ein Wörterbuch mit diesem Namen: %1</translation>
     </message>
     <message>
         <source>The dictionary file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörterbuchdatei kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
     <name>ProjectLoader</name>
     <message>
         <source>This dictionary cannot be opened now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wörterbuch kann jetzt nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>It may already be open with a version of Talvo older than 0.9.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise ist es bereits mit einer Talvo-Version vor 0.9.2 geöffnet.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Cannot open dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuch kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Updating sign files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärdendateien werden aktualisiert …</translation>
     </message>
     <message>
         <source>Getting signs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärden werden geladen …</translation>
     </message>
     <message>
         <source>Talvo cannot get read-write permission for this dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo erhält keine Lese- und Schreibberechtigung für dieses Wörterbuch:</translation>
     </message>
     <message>
         <source>Talvo will open this dictionary as read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo öffnet dieses Wörterbuch schreibgeschützt.</translation>
     </message>
     <message>
         <source>You will not be able to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können es nicht bearbeiten.</translation>
     </message>
     <message>
         <source>Maybe the file, folder or network share is read-only?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die Datei, der Ordner oder die Netzwerkfreigabe vielleicht schreibgeschützt?</translation>
     </message>
 </context>
 <context>
     <name>ProjectLogo</name>
     <message>
         <source>The conversion of the logo took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umwandlung des Logos hat zu lange gedauert und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The picture could not be converted into a logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in ein Logo umgewandelt werden.</translation>
     </message>
     <message>
         <source>The dictionary logo cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuchlogo kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The dictionary logo cannot be written in the dictionary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuchlogo kann nicht in den Wörterbuchordner geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>ProjectManager</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
         <source>&lt;center&gt;&lt;p&gt;Talvo closed unexpectedly and left some changes unsaved.&lt;/p&gt;&lt;p&gt;Do you want to save those changes now?&lt;/p&gt;&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;&lt;p&gt;Talvo wurde unerwartet beendet, und einige Änderungen wurden nicht gespeichert.&lt;/p&gt;&lt;p&gt;Möchten Sie diese Änderungen jetzt speichern?&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Applying changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen werden übernommen</translation>
     </message>
     <message>
         <source>Talvo reconciliation timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo: Zeitüberschreitung beim Abgleich</translation>
     </message>
     <message>
         <source>Reconciling of versions has stopped due to inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abgleich der Versionen wurde wegen Inaktivität beendet.</translation>
     </message>
     <message>
         <source>Current progress has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der bisherige Fortschritt wurde gespeichert.</translation>
     </message>
     <message>
         <source>Talvo edit timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo: Zeitüberschreitung bei der Bearbeitung</translation>
     </message>
     <message>
         <source>Editing in Talvo has closed due to inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bearbeitung in Talvo wurde wegen Inaktivität beendet.</translation>
     </message>
     <message>
         <source>Unsaved changes were discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen wurden verworfen.</translation>
     </message>
     <message>
         <source>Update Talvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvo aktualisieren</translation>
     </message>
     <message>
         <source>Please update Talvo to open this dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie Talvo, um dieses Wörterbuch zu öffnen.</translation>
     </message>
     <message>
         <source>Minimum version required:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Mindestversion:</translation>
     </message>
     <message>
         <source>Dictionary logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörterbuchlogo</translation>
     </message>
     <message>
         <source>Path cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>This is a PELDA file and needs to be imported before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine PELDA-Datei, die vor dem Öffnen importiert werden muss.</translation>
     </message>
     <message>
         <source>Do you want to import it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie jetzt importieren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Connection to dictionary lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Wörterbuch unterbrochen</translation>
     </message>
     <message>
         <source>This dictionary has been closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wörterbuch wurde geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -589,126 +589,126 @@
     <name>ReportSending</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sending Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden abgebrochen</translation>
     </message>
     <message>
         <source>No Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Internet</translation>
     </message>
     <message>
         <source>Your message has been saved - Try again when you are connected to the Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht wurde gespeichert – versuchen Sie es erneut, sobald Sie mit dem Internet verbunden sind</translation>
     </message>
     <message>
         <source>Click on the blue tool icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das blaue Werkzeugsymbol</translation>
     </message>
     <message>
         <source>Send successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gesendet!</translation>
     </message>
 </context>
 <context>
     <name>SaveChangesDlg</name>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>This will delete a Sign from your dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird eine Gebärde aus Ihrem Wörterbuch gelöscht.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>SessionLocks</name>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>This dictionary is currently being edited by another user:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wörterbuch wird gerade von einem anderen Benutzer bearbeitet:</translation>
     </message>
     <message>
         <source>Signs are being edited by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärden werden gerade von einem anderen Benutzer bearbeitet.</translation>
     </message>
     <message>
         <source>This dictionary is currently locked against editing by another user:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wörterbuch ist gerade von einem anderen Benutzer für die Bearbeitung gesperrt:</translation>
     </message>
     <message>
         <source>Another dictionary is currently being merged with this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade wird ein anderes Wörterbuch mit diesem zusammengeführt.</translation>
     </message>
     <message>
         <source>Complete merge before further editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie die Zusammenführung ab, bevor Sie weiter bearbeiten.</translation>
     </message>
 </context>
 <context>
     <name>SignFileWriter</name>
     <message>
         <source>Network access to dictionary lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerkzugriff auf das Wörterbuch ist unterbrochen.</translation>
     </message>
     <message>
         <source>Please close dictionary and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie das Wörterbuch und versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>SignImporter</name>
     <message>
         <source>Import signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärden importieren</translation>
     </message>
     <message>
         <source>Signs can only be imported into a dictionary open for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärden können nur in ein zur Bearbeitung geöffnetes Wörterbuch importiert werden.</translation>
     </message>
     <message>
         <source>This is not a dictionary that signs can be imported from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Wörterbuch, aus dem Gebärden importiert werden können:</translation>
     </message>
     <message>
         <source>Not all signs could be imported from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Gebärden aus dieser Datei konnten importiert werden:</translation>
     </message>
 </context>
 <context>
     <name>SignSaver</name>
     <message>
         <source>No dictionary is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Wörterbuch geöffnet.</translation>
     </message>
     <message>
         <source>The sign has no id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebärde hat keine ID.</translation>
     </message>
     <message>
         <source>The save did not end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>The sign file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebärdendatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Sign not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebärde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <name>WebProjectUploadDlg</name>
     <message>
         <source>Dictionary was locked against updating by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wörterbuch wurde für Aktualisierungen gesperrt von:</translation>
     </message>
 </context>
 </TS>
