@@ -45,7 +45,7 @@ QString normalised(QString path)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MyApp", text);
+    return QCoreApplication::translate("ControlledFolderAccess", text);
 }
 
 } // namespace

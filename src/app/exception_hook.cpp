@@ -27,7 +27,7 @@ constexpr int kMaxFrames = 64;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MyApp", text);
+    return QCoreApplication::translate("ExceptionHook", text);
 }
 
 QString demangled(const char *name)

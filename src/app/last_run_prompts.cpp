@@ -20,7 +20,7 @@ constexpr int kReminderMinHeight = 180;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MyApp", text);
+    return QCoreApplication::translate("LastRunPrompts", text);
 }
 
 bool remindSet()

@@ -23,7 +23,7 @@ const QStringList &allowedFolders()
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Project", text);
+    return QCoreApplication::translate("ExtraFolderCheck", text);
 }
 
 // Collects, top-down, the folders below `folder` with names not allowed;

@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Project", text);
+    return QCoreApplication::translate("LoadProgress", text);
 }
 
 QString coloured(const QString &text, QPalette::ColorRole role, bool bold)

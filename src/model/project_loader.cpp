@@ -22,7 +22,7 @@ const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Project", text);
+    return QCoreApplication::translate("ProjectLoader", text);
 }
 
 // Old and current names of the media folders, in the order they are moved.

@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Project", text);
+    return QCoreApplication::translate("SignFileWriter", text);
 }
 
 // The object of `list` (an array) whose `key` equals `value`, or null.
