@@ -1,5 +1,6 @@
 #include "app/error_logs.h"
 
+#include "app/atomic_file.h"
 #include "app/crash_handler.h"
 #include "app/process_info.h"
 #include "app/system_info.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 
@@ -18,15 +18,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeWhole(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(content);
-        file.commit();
-    }
 }
 
 // The process id in a log name such as "crash-anna_4711.log", or -1.
@@ -98,7 +89,7 @@ ErrorRecordList ErrorLogs::currentRecords() const
 
 void ErrorLogs::logErrorMessages(const ErrorRecordList &records)
 {
-    writeWhole(m_errorLog, ErrorRecords::toJson(records));
+    AtomicFile::write(m_errorLog, ErrorRecords::toJson(records));
 }
 
 void ErrorLogs::addErrorRecords(const ErrorRecordList &records)
@@ -226,7 +217,7 @@ QString ErrorLogs::getFeedbackFile(bool fresh) const
 
 void ErrorLogs::saveFeedback(const QString &text)
 {
-    writeWhole(getFeedbackFile(true), text.toUtf8());
+    AtomicFile::write(getFeedbackFile(true), text.toUtf8());
 }
 
 void ErrorLogs::removeFeedback()

@@ -1,5 +1,6 @@
 #include "app/help_files.h"
 
+#include "app/atomic_file.h"
 #include "app/file_times.h"
 #include "app/safe_unzip.h"
 #include "app/web_site_client.h"
@@ -12,7 +13,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -87,8 +87,7 @@ std::optional<QString> HelpFiles::fetchNewer(qint64 stamp)
     if (!archive || !archive->ok())
         return std::nullopt;
     const QString zipPath = m_tempDir + QStringLiteral("/help.zip");
-    QSaveFile zip(zipPath);
-    if (!zip.open(QIODevice::WriteOnly) || zip.write(archive->body) != archive->body.size() || !zip.commit())
+    if (!AtomicFile::write(zipPath, archive->body))
         return std::nullopt;
     if (!SafeUnzip::extract(zipPath, helpDir))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
@@ -41,7 +42,9 @@ bool writeCurrentMember(QuaZip &zip, const QString &target)
     if (!member.open(QIODevice::ReadOnly))
         return false;
     QFile::remove(target); // never write through something already there
-    QFile out(target);
+    // Unpacked beside the target and renamed over it, so an interrupted
+    // unpacking never leaves a truncated file.
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     char buffer[65536];
@@ -51,7 +54,7 @@ bool writeCurrentMember(QuaZip &zip, const QString &target)
             return false;
     }
     member.close();
-    return count == 0 && member.getZipError() == UNZ_OK;
+    return count == 0 && member.getZipError() == UNZ_OK && out.commit();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manager/change_journal.h"
 
+#include "app/atomic_file.h"
 #include "manager/dictionary_files.h"
 #include "manager/record_sequence.h"
 #include "model/media_files.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -109,15 +109,7 @@ bool ChangeJournal::writeAll(const std::vector<Json> &records)
         removeFile(path);
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = RecordSequence::serialise(records);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, RecordSequence::serialise(records));
 }
 
 bool ChangeJournal::recordChanges(const Json &record)

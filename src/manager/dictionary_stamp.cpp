@@ -1,25 +1,12 @@
 #include "manager/dictionary_stamp.h"
 
+#include "app/atomic_file.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
-
-bool writeText(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 } // namespace
 
@@ -31,7 +18,7 @@ void stampDictionary(ProjectManager &manager, Project &project)
     const SessionLocks &locks = manager.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
     if (!manager.acquireProjectLock(nullptr)) {
-        if (!writeText(project.project_dir() + QStringLiteral("/update_datetime.txt"), when))
+        if (!AtomicFile::write(project.project_dir() + QStringLiteral("/update_datetime.txt"), when.toUtf8()))
             std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project.project_dir()));
         return;
     }

@@ -1,8 +1,9 @@
 #include "manager/lock_files.h"
 
+#include "app/atomic_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -44,11 +45,7 @@ bool createExclusive(const QString &path, const QByteArray &content)
 
 bool replace(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    return AtomicFile::write(path, content);
 }
 
 bool removeWithRetry(const QString &path)

@@ -1,9 +1,10 @@
 #include "manager/removal_queue.h"
 
+#include "app/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -102,9 +103,5 @@ void RemovalQueue::recordFailures(const QString &projectDir, const QStringList &
     QByteArray text = readAll(listPath);
     for (const QString &path : failed)
         text += path.toUtf8() + ',';
-    QSaveFile file(listPath);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text);
-        file.commit();
-    }
+    AtomicFile::write(listPath, text);
 }

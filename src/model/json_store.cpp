@@ -1,7 +1,8 @@
 #include "model/json_store.h"
 
+#include "app/atomic_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace JsonStore {
@@ -44,15 +45,7 @@ QByteArray serialise(const Json &value)
 
 bool writeFile(const QString &path, const Json &value)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serialise(value);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, serialise(value));
 }
 
 QByteArray canonicalText(const Json &value)
