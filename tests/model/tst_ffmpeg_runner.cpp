@@ -17,9 +17,7 @@ private:
 
     QString standIn(MediaMaker::StandIn standIn, const QString &name)
     {
-        QDir().mkpath(dir.filePath(name));
-        standIn.log = dir.filePath(name + QStringLiteral("/log"));
-        return standIn.write(dir.filePath(name));
+        return standIn.install(dir.filePath(name));
     }
 
 private Q_SLOTS:

@@ -2,6 +2,7 @@
 #include "model/media_saver.h"
 #include "model/picture_wrapper.h"
 #include "model/video_wrapper.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -13,15 +14,9 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList logLines(const QString &log)
 {
-    return QString::fromUtf8(bytesOf(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(TestFiles::read(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -48,10 +43,7 @@ private:
     {
         MediaMaker::StandIn fake;
         fake.sleepSeconds = 60;
-        const QString folder = work.filePath(QStringLiteral("slow"));
-        QDir().mkpath(folder);
-        fake.log = folder + QStringLiteral("/log");
-        return fake.write(folder);
+        return fake.install(work.filePath(QStringLiteral("slow")));
     }
 
 private Q_SLOTS:
@@ -71,12 +63,12 @@ private Q_SLOTS:
         MediaMaker::file(log, "stale/target.mp4\n");
         MediaSaver saver({}, true, log);
         QVERIFY(QFile::exists(log));
-        QVERIFY(bytesOf(log).isEmpty()); // the earlier log is replaced
+        QVERIFY(TestFiles::read(log).isEmpty()); // the earlier log is replaced
         QSignalSpy finished(&saver, &MediaSaver::finished);
         saver.save();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first(), QList<QVariant>{true});
-        QVERIFY(bytesOf(log).isEmpty());
+        QVERIFY(TestFiles::read(log).isEmpty());
     }
 
     void twoImportsRunInTurn()
@@ -138,12 +130,10 @@ private Q_SLOTS:
     {
         MediaMaker::StandIn fake;
         fake.exitCode = 1;
-        const QString folder = work.filePath(QStringLiteral("failing"));
-        QDir().mkpath(folder);
-        fake.log = folder + QStringLiteral("/log");
+        const QString ffmpeg = fake.install(work.filePath(QStringLiteral("failing")));
         const QString source = MediaMaker::file(work.filePath(QStringLiteral("source/fails.mov")), "bytes");
         VideoWrapper video(MediaObject(source), dictionary + QStringLiteral("/_signs"), 3, nullptr,
-                           context(fake.write(folder)));
+                           context(ffmpeg));
         MediaSaver saver({&video}, true, log);
         QSignalSpy finished(&saver, &MediaSaver::finished);
         saver.save();
@@ -171,11 +161,11 @@ private Q_SLOTS:
         QVERIFY(!second.started());
         QVERIFY(!QFile::exists(signs + QStringLiteral("/clip_id5.mp4")));
         // No file of the user is lost.
-        QCOMPARE(bytesOf(earlier), QByteArray("the user's earlier video"));
+        QCOMPARE(TestFiles::read(earlier), QByteArray("the user's earlier video"));
         QVERIFY(!QFile::exists(earlier + QStringLiteral(".old")));
         QVERIFY(kept.contains(QList<QVariant>{earlier + QStringLiteral(".old")}));
         QVERIFY(removed.isEmpty());
-        QCOMPARE(bytesOf(source), QByteArray("source bytes"));
+        QCOMPARE(TestFiles::read(source), QByteArray("source bytes"));
         QVERIFY(QFile::exists(clip));
         // The log still names the targets for the manager's clean-up.
         QCOMPARE(logLines(log), QStringList({earlier, signs + QStringLiteral("/clip_id5.mp4")}));
@@ -204,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(written));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed.first(), QList<QVariant>{written}); // written by this save
-        QCOMPARE(bytesOf(earlier), QByteArray("earlier sentence")); // put back
+        QCOMPARE(TestFiles::read(earlier), QByteArray("earlier sentence")); // put back
     }
 };
 

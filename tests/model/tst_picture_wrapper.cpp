@@ -1,6 +1,7 @@
 #include "app/settings_store.h"
-#include "media_maker.h"
+#include "media_import_fixture.h"
 #include "model/picture_wrapper.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Format and size of a picture as Qt reads its content.
 struct PictureFacts
@@ -39,46 +34,12 @@ const QByteArray svgText = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40
 
 } // namespace
 
-class PictureWrapperTest : public QObject
+class PictureWrapperTest : public QObject, protected MediaImportFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir work;
-    QString dictionary;
     QString pictures; // the dictionary's extra-pictures folder
-    QStringList removals;
-
-    MediaImportContext context(const QString &ffmpeg = MediaMaker::ffmpeg())
-    {
-        MediaImportContext made;
-        made.ffmpeg = ffmpeg;
-        made.projectDir = dictionary;
-        made.addPossibleRemoval = [this](const QString &path) { removals.append(path); };
-        return made;
-    }
-
-    static void import(MediaWrapper &wrapper)
-    {
-        wrapper.save2dir();
-        QTRY_VERIFY_WITH_TIMEOUT(wrapper.complete(), 60000);
-    }
-
-    QString standIn(MediaMaker::StandIn &fake, const QString &name)
-    {
-        const QString folder = work.filePath(name);
-        QDir().mkpath(folder);
-        fake.log = folder + QStringLiteral("/log");
-        return fake.write(folder);
-    }
-
-    void setSize(const QString &size)
-    {
-        auto settings = getSettings();
-        settings->setValue(QStringLiteral("Testing"), QStringLiteral("1"));
-        settings->setValue(QStringLiteral("Transcoding/current_size"), size);
-        settings->sync();
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -208,29 +169,29 @@ private Q_SLOTS:
     void pictureOfTheDictionaryIsCopiedForANewOwner()
     {
         const QString own = MediaMaker::picture(pictures + QStringLiteral("/sun_id5.png"), QSize(30, 20));
-        const QByteArray before = bytesOf(own);
+        const QByteArray before = TestFiles::read(own);
         PictureWrapper picture(MediaObject(own, QStringLiteral("ex_picture")), pictures, 77, nullptr, true, context());
         QCOMPARE(picture.newPath(), pictures + QStringLiteral("/sun_id77.png"));
         picture.save2dir();
         QVERIFY(picture.complete()); // at once
         QVERIFY(picture.success());
         QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/sun_id77.png"));
-        QCOMPARE(bytesOf(picture.new_file_path()), before);
-        QCOMPARE(bytesOf(own), before);
+        QCOMPARE(TestFiles::read(picture.new_file_path()), before);
+        QCOMPARE(TestFiles::read(own), before);
         QVERIFY(removals.isEmpty());
     }
 
     void samePictureForTheSameOwnerKeepsAnOldCopy()
     {
         const QString own = MediaMaker::picture(pictures + QStringLiteral("/moon_id6.png"), QSize(30, 20));
-        const QByteArray before = bytesOf(own);
+        const QByteArray before = TestFiles::read(own);
         PictureWrapper picture(MediaObject(own, QStringLiteral("ex_picture")), pictures, 6, nullptr, true, context());
         QCOMPARE(picture.newPath(), own);
         picture.save2dir();
         QVERIFY(picture.complete());
         QVERIFY(picture.success());
-        QCOMPARE(bytesOf(own), before);
-        QCOMPARE(bytesOf(own + QStringLiteral(".old")), before);
+        QCOMPARE(TestFiles::read(own), before);
+        QCOMPARE(TestFiles::read(own + QStringLiteral(".old")), before);
         QCOMPARE(removals, QStringList{own + QStringLiteral(".old")});
     }
 
@@ -269,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(!picture.success());
         QVERIFY(!QFile::exists(pictures + QStringLiteral("/odd_id61.png")));
         QCOMPARE(picture.new_file_path(), pictures + QStringLiteral("/odd_id61.bmp"));
-        QCOMPARE(bytesOf(picture.new_file_path()), QByteArray("odd bytes"));
+        QCOMPARE(TestFiles::read(picture.new_file_path()), QByteArray("odd bytes"));
     }
 
     void progressReporting_data()
@@ -310,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(picture.complete());
         QVERIFY(picture.success());
         QCOMPARE(picture.new_file_path(), pictures + QLatin1Char('/') + target);
-        QCOMPARE(bytesOf(picture.new_file_path()) == bytesOf(source), sameBytes);
+        QCOMPARE(TestFiles::read(picture.new_file_path()) == TestFiles::read(source), sameBytes);
         QCOMPARE(pictureFacts(picture.new_file_path()).size, QSize(100, 900)); // not scaled
         if (!sameBytes)
             QCOMPARE(pictureFacts(picture.new_file_path()).format, QByteArray("png"));
@@ -332,13 +293,13 @@ private Q_SLOTS:
         const QString bmp = MediaMaker::picture(pictures + QStringLiteral("/twin_id71.bmp"), QSize(8, 8));
         const QString existing = MediaMaker::file(pictures + QStringLiteral("/twin_id71.png"), "someone else's");
         QCOMPARE(PictureWrapper::convertToPng(bmp, context()), QString());
-        QCOMPARE(bytesOf(existing), QByteArray("someone else's"));
+        QCOMPARE(TestFiles::read(existing), QByteArray("someone else's"));
         QVERIFY(!QFile::exists(existing + QStringLiteral(".old")));
         // Neither ffmpeg nor Qt can read it: no PNG is left.
         const QString noise = MediaMaker::file(pictures + QStringLiteral("/noise_id72.tif"), "noise");
         QCOMPARE(PictureWrapper::convertToPng(noise, context()), QString());
         QVERIFY(!QFile::exists(pictures + QStringLiteral("/noise_id72.png")));
-        QCOMPARE(bytesOf(noise), QByteArray("noise"));
+        QCOMPARE(TestFiles::read(noise), QByteArray("noise"));
         // A conversion that does not end in time is abandoned.
         MediaMaker::StandIn fake;
         fake.sleepSeconds = 30;

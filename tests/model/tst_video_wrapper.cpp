@@ -1,6 +1,7 @@
 #include "app/settings_store.h"
-#include "media_maker.h"
+#include "media_import_fixture.h"
 #include "model/video_wrapper.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList temporaryLeftovers()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("Talvo_*")}, QDir::Files);
@@ -26,49 +21,12 @@ QStringList temporaryLeftovers()
 
 } // namespace
 
-class VideoWrapperTest : public QObject
+class VideoWrapperTest : public QObject, protected MediaImportFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir work;
-    QString dictionary; // an open dictionary folder
-    QString clip;       // 320 × 240, one second, 25 frames per second, with sound
-    QStringList removals;
-    QList<QPair<QString, QString>> stats;
-
-    MediaImportContext context(const QString &ffmpeg = MediaMaker::ffmpeg())
-    {
-        MediaImportContext made;
-        made.ffmpeg = ffmpeg;
-        made.projectDir = dictionary;
-        made.addPossibleRemoval = [this](const QString &path) { removals.append(path); };
-        made.transcodeStats = [this](const QString &source, const QString &result) { stats.append({source, result}); };
-        return made;
-    }
-
-    // Runs an import to its end.
-    static void import(MediaWrapper &wrapper)
-    {
-        wrapper.save2dir();
-        QTRY_VERIFY_WITH_TIMEOUT(wrapper.complete(), 60000);
-    }
-
-    QString standIn(MediaMaker::StandIn &fake, const QString &name)
-    {
-        const QString folder = work.filePath(name);
-        QDir().mkpath(folder);
-        fake.log = folder + QStringLiteral("/log");
-        return fake.write(folder);
-    }
-
-    void setSize(const QString &size)
-    {
-        auto settings = getSettings();
-        settings->setValue(QStringLiteral("Testing"), QStringLiteral("1"));
-        settings->setValue(QStringLiteral("Transcoding/current_size"), size);
-        settings->sync();
-    }
+    QString clip; // 320 × 240, one second, 25 frames per second, with sound
 
 private Q_SLOTS:
     void initTestCase()
@@ -120,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(!video.success());
         QVERIFY(!QFile::exists(video.newPath()));
         QVERIFY(!QFile::exists(dictionary + QStringLiteral("/_signs/noise_id3.mp4")));
-        QCOMPARE(bytesOf(bad), noise); // the source is untouched
+        QCOMPARE(TestFiles::read(bad), noise); // the source is untouched
     }
 
     void targetNames_data()
@@ -162,7 +120,7 @@ private Q_SLOTS:
             QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());
         QCOMPARE(stats, (QList<QPair<QString, QString>>{{clip, target}}));
         QVERIFY(removals.isEmpty());
-        QVERIFY(bytesOf(clip).size() > 0);
+        QVERIFY(TestFiles::read(clip).size() > 0);
     }
 
     void tallVideoIsLimitedTo576Lines()
@@ -195,7 +153,7 @@ private Q_SLOTS:
         VideoWrapper video(MediaObject(clip), folder, 8, nullptr, context());
         import(video);
         QVERIFY(video.success());
-        QCOMPARE(bytesOf(target + QStringLiteral(".old")), QByteArray("earlier content"));
+        QCOMPARE(TestFiles::read(target + QStringLiteral(".old")), QByteArray("earlier content"));
         QCOMPARE(video.oldCopy(), target + QStringLiteral(".old"));
         QCOMPARE(removals, QStringList{target + QStringLiteral(".old")});
         QCOMPARE(MediaMaker::facts(target).videoCodec, QStringLiteral("h264"));
@@ -213,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(video.success());
         const QString target = folder + QStringLiteral("/hello_id9.mp4");
         QCOMPARE(video.new_file_path(), target);
-        QCOMPARE(bytesOf(target), bytesOf(clip));
+        QCOMPARE(TestFiles::read(target), TestFiles::read(clip));
         QCOMPARE(progress.size(), 1);
         QCOMPARE(progress.first(), (QList<QVariant>{1, 1.0, inside, true}));
         QVERIFY(stats.isEmpty());
@@ -229,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(video.complete());
         const QString target = dictionary + QStringLiteral("/_signs/take_id10.mov");
         QVERIFY(video.success());
-        QCOMPARE(bytesOf(target), bytesOf(clip));
+        QCOMPARE(TestFiles::read(target), TestFiles::read(clip));
         QCOMPARE(stats, (QList<QPair<QString, QString>>{{mov, target}}));
     }
 
@@ -263,7 +221,7 @@ private Q_SLOTS:
                                      "crop=1920:1080:0:0,scale=-2:trunc(576/2)*2,transpose=1,transpose=1", "OUTPUT"}));
         // The output was moved into place; the temporary files are gone.
         QVERIFY(video.success());
-        QCOMPARE(bytesOf(dictionary + QStringLiteral("/_signs/wide_id11.mp4")), QByteArray("x"));
+        QCOMPARE(TestFiles::read(dictionary + QStringLiteral("/_signs/wide_id11.mp4")), QByteArray("x"));
         QCOMPARE(temporaryLeftovers(), leftoversBefore);
     }
 
@@ -316,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(!video.success());
         QVERIFY(!QFile::exists(folder + QStringLiteral("/broken_id13.mp4")));
         QCOMPARE(video.new_file_path(), folder + QStringLiteral("/broken_id13.mov"));
-        QCOMPARE(bytesOf(video.new_file_path()), QByteArray("original bytes"));
+        QCOMPARE(TestFiles::read(video.new_file_path()), QByteArray("original bytes"));
         QCOMPARE(progress.last(), (QList<QVariant>{100, 100.0, source, true}));
         QFile::remove(video.new_file_path());
     }
@@ -339,14 +297,14 @@ private Q_SLOTS:
         QCOMPARE(completed.size(), 1);
         QVERIFY(!QFile::exists(video.newPath()));
         QCOMPARE(temporaryLeftovers(), leftoversBefore);
-        QCOMPARE(bytesOf(source), QByteArray("long"));
+        QCOMPARE(TestFiles::read(source), QByteArray("long"));
     }
 
     void transcodeAgainWorksInTemporaryFiles()
     {
         VideoWrapper video(MediaObject(clip), QString(), std::nullopt, nullptr, context());
         const auto [copy, output] = video.transcodeAgain();
-        QCOMPARE(bytesOf(copy), bytesOf(clip));
+        QCOMPARE(TestFiles::read(copy), TestFiles::read(clip));
         QVERIFY(QFileInfo(output).fileName().startsWith(QLatin1String("Talvo_")));
         QVERIFY(output.endsWith(QLatin1String(".mp4")));
         QCOMPARE(MediaMaker::facts(output).videoCodec, QStringLiteral("h264"));

@@ -102,6 +102,13 @@ Facts facts(const QString &path)
     return result;
 }
 
+QString StandIn::install(const QString &folder)
+{
+    QDir().mkpath(folder);
+    log = folder + QStringLiteral("/log");
+    return write(folder);
+}
+
 QString StandIn::write(const QString &folder) const
 {
     const QString path = folder + QStringLiteral("/ffmpeg-stand-in");

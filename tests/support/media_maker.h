@@ -52,6 +52,9 @@ struct StandIn
 
     // Writes the script into `folder`; returns its path.
     QString write(const QString &folder) const;
+    // Makes `folder`, logs the runs into its file "log" and writes the
+    // script there; returns its path.
+    QString install(const QString &folder);
     // The argument lists logged so far, one per run.
     QList<QStringList> runs() const;
 };
