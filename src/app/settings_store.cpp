@@ -10,6 +10,16 @@ std::unique_ptr<QSettings> getSettings()
 
 namespace SettingsStore {
 
+QStringList asList(const QVariant &value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
+        return value.toStringList();
+    const QString single = value.toString();
+    return single.isEmpty() ? QStringList() : QStringList{single};
+}
+
 void writeStartupValues(QSettings &settings)
 {
     settings.setValue(QStringLiteral("Version"),

@@ -11,6 +11,11 @@ std::unique_ptr<QSettings> getSettings();
 
 namespace SettingsStore {
 
+// A list-valued setting: the settings file gives a one-element list back as
+// a single value, which counts as that one element; an empty text or a
+// missing value is the empty list.
+QStringList asList(const QVariant &value);
+
 // Records the running version and writes the lock and inactivity defaults
 // when they are missing or empty.
 void writeStartupValues(QSettings &settings);

@@ -3,7 +3,6 @@
 #include "app/settings_store.h"
 #include "app/working_folders.h"
 #include "manager/dictionary_files.h"
-#include "manager/settings_migration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +26,7 @@ QStringList cleanFolders(const QStringList &folders)
 
 QStringList storedFolders(const QString &key)
 {
-    return cleanFolders(SettingsMigration::asList(getSettings()->value(key)));
+    return cleanFolders(SettingsStore::asList(getSettings()->value(key)));
 }
 
 void storeFolders(const QString &key, const QStringList &folders)

@@ -10,16 +10,6 @@ namespace {
 
 constexpr int kDefaultFontSize = 12;
 
-// A one-element list may come back from the store as a single value.
-QVariantList asList(const QVariant &value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
-        return value.toList();
-    return {value};
-}
-
 QVariantList toVariants(const QList<int> &ids)
 {
     QVariantList list;
@@ -79,12 +69,14 @@ void DictionarySettings::setProjectSettings()
     search_lang_id = default_lang_id();
     selected_lang_ids = {search_lang_id};
 
-    QVariantList stored = asList(settings->value(key(QStringLiteral("selected_lang_ids"))));
-    if (stored.isEmpty())
-        stored = toVariants(getProjectLangIds());
+    QStringList stored = SettingsStore::asList(settings->value(key(QStringLiteral("selected_lang_ids"))));
+    if (stored.isEmpty()) {
+        for (const int id : getProjectLangIds())
+            stored.append(QString::number(id));
+    }
     if (!stored.isEmpty()) {
         QList<int> ids;
-        for (const QVariant &id : std::as_const(stored))
+        for (const QString &id : std::as_const(stored))
             ids.append(id.toInt());
         settings->setValue(key(QStringLiteral("selected_lang_ids")), toVariants(ids));
         selected_lang_ids = ids;

@@ -1,5 +1,7 @@
 #include "manager/settings_migration.h"
 
+#include "app/settings_store.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -47,15 +49,6 @@ SettingsMigration::SettingsMigration(LocationsSetter setProjectLocations)
 {
 }
 
-QStringList SettingsMigration::asList(const QVariant &value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.typeId() == QMetaType::QString)
-        return value.toString().isEmpty() ? QStringList() : QStringList{value.toString()};
-    return value.toStringList();
-}
-
 void SettingsMigration::run(QSettings &settings) const
 {
     if (settings.contains(QStringLiteral("citationVideoDir"))) {
@@ -88,7 +81,7 @@ QStringList SettingsMigration::takeOldDictionaryFiles(QSettings &settings) const
         files.append(settings.value(key).toString());
     settings.endGroup();
     settings.remove(QStringLiteral("Databases"));
-    for (const QString &recent : asList(settings.value(QStringLiteral("recentDatabases"))))
+    for (const QString &recent : SettingsStore::asList(settings.value(QStringLiteral("recentDatabases"))))
         files.append(archivesToProjects(recent));
     return files;
 }
@@ -142,7 +135,7 @@ void SettingsMigration::moveFolderKeys(QSettings &settings) const
         settings.setValue(QStringLiteral("lastMediaDir"), signVideoDir);
     for (const char *old : {"signVideoDir", "exMediaDir", "sentenceVideoDir", "exVideoDir", "exPictureDir"})
         settings.remove(QLatin1String(old));
-    const QStringList importExport = asList(settings.value(QStringLiteral("ImportExportDirectories")));
+    const QStringList importExport = SettingsStore::asList(settings.value(QStringLiteral("ImportExportDirectories")));
     if (!importExport.isEmpty())
         settings.setValue(QStringLiteral("ExportDirectories"), importExport);
     settings.remove(QStringLiteral("ImportExportDirectories"));

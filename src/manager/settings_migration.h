@@ -18,9 +18,6 @@ public:
 
     void run(QSettings &settings) const;
 
-    // A list-valued setting may come back as a single text.
-    static QStringList asList(const QVariant &value);
-
 private:
     QStringList takeOldDictionaryFiles(QSettings &settings) const;
     void moveLastOpened(QSettings &settings) const;

@@ -49,6 +49,16 @@ private Q_SLOTS:
         QCOMPARE(reread->value(QStringLiteral("inactivityCountdownSeconds")).toInt(), 60);
     }
 
+    void singleValueCountsAsList()
+    {
+        QCOMPARE(SettingsStore::asList(QVariant(QStringLiteral("a"))), QStringList{"a"});
+        QCOMPARE(SettingsStore::asList(QVariant(QStringList{"a", "b"})), (QStringList{"a", "b"}));
+        QCOMPARE(SettingsStore::asList(QVariant()), QStringList{});
+        QCOMPARE(SettingsStore::asList(QVariant(QString())), QStringList{});
+        QCOMPARE(SettingsStore::asList(QVariant(3)), QStringList{"3"});
+        QCOMPARE(SettingsStore::asList(QVariant(QVariantList{1, 2})), (QStringList{"1", "2"}));
+    }
+
     void transcodeSettings_data()
     {
         QTest::addColumn<bool>("testing");

@@ -135,13 +135,6 @@ private Q_SLOTS:
         QCOMPARE(m_locations, QStringList{});
         QCOMPARE(snapshot(*settings), once);
     }
-
-    void singleTextCountsAsList()
-    {
-        QCOMPARE(SettingsMigration::asList(QVariant(QStringLiteral("a"))), QStringList{"a"});
-        QCOMPARE(SettingsMigration::asList(QVariant(QStringList{"a", "b"})), (QStringList{"a", "b"}));
-        QCOMPARE(SettingsMigration::asList(QVariant()), QStringList{});
-    }
 };
 
 TALVO_TEST(SettingsMigrationTest)
