@@ -70,10 +70,7 @@ int main(int argc, char **argv)
 {
     // The program's own application object, in a private home, off screen.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchDictionary::useHome(home.path());
     MyApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     dictionary();

@@ -74,4 +74,12 @@ QString make(const QString &folder, const Shape &shape)
     return dir.filePath(QStringLiteral("bench.json"));
 }
 
+void useHome(const QString &home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace BenchDictionary

@@ -22,4 +22,8 @@ Json texts(const std::string &text);
 // Writes the dictionary into `folder`; answers its project file.
 QString make(const QString &folder, const Shape &shape);
 
+// Gives the program about to be built a private home and settings folder in
+// `home`, off screen unless a platform was chosen.
+void useHome(const QString &home);
+
 } // namespace BenchDictionary

@@ -4,10 +4,8 @@
 #include "app/working_folders.h"
 #include "dictionary_folder.h"
 #include "manager/change_journal.h"
-#include "manager/lock_data.h"
 #include "manager/project_manager.h"
 #include "manager/record_sequence.h"
-#include "manager/talvo_clock.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 #include "test_files.h"
@@ -18,16 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray foreignLock()
-{
-    LockData data;
-    data.node = QStringLiteral("elsewhere");
-    data.username = QStringLiteral("bo");
-    data.pid = QStringLiteral("4242");
-    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
-    return data.toJson();
-}
 
 Json gloss(const QString &text)
 {
@@ -188,7 +176,7 @@ private Q_SLOTS:
 
     void aSignLockedByAnotherUserWaitsForTheNextOpening()
     {
-        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), foreignLock());
+        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), DictionaryFolder::foreignLock());
         writeJournal({tagged(Json{{"projectName", "Renamed"}}), signRecord(QStringLiteral("kitten"), true)});
         QVERIFY(open());
         QCOMPARE(storedGloss(1), QStringLiteral("cat"));
@@ -205,7 +193,7 @@ private Q_SLOTS:
 
     void valuesWaitWhileAnotherUserHoldsTheProjectLock()
     {
-        dictionary->writeFile(QStringLiteral("project.lock"), foreignLock());
+        dictionary->writeFile(QStringLiteral("project.lock"), DictionaryFolder::foreignLock());
         writeJournal({tagged(Json{{"projectCreator", "Cy"}})});
         QVERIFY(open());
         QCOMPARE(pm->currentProject()->project_creator, QStringLiteral("Cy"));

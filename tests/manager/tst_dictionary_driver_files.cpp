@@ -2,10 +2,10 @@
 // other processes holding the dictionary open.
 #include "driver_process.h"
 #include "model/json_store.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,16 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QStringList treeOf(const QString &dir)
-{
-    QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(dir).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
 
 } // namespace
 
@@ -97,11 +87,11 @@ private Q_SLOTS:
         const QString file = create(ann, QStringLiteral("Shared"));
         QVERIFY(!file.isEmpty());
         QVERIFY(ann.send(QStringLiteral("open ") + file).startsWith(QLatin1String("ok ")));
-        const QStringList before = treeOf(location);
+        const QStringList before = TestFiles::tree(location);
 
         const QString refused = bo.send(QStringLiteral("delete-dictionary ") + file);
         QVERIFY2(refused.startsWith(QLatin1String("refused")), qPrintable(refused));
-        QCOMPARE(treeOf(location), before);
+        QCOMPARE(TestFiles::tree(location), before);
 
         QCOMPARE(ann.send(QStringLiteral("close")), QStringLiteral("ok"));
         QCOMPARE(bo.send(QStringLiteral("delete-dictionary ") + file), QStringLiteral("ok"));
@@ -140,13 +130,13 @@ private Q_SLOTS:
         QVERIFY(DriverProcess::giveToNobody(location));
         // Root keeps one media folder: the unprivileged user cannot move it.
         QVERIFY(::chown(QFile::encodeName(dir + QStringLiteral("/_extra_videos")).constData(), 0, 0) == 0);
-        const QStringList before = treeOf(dir);
+        const QStringList before = TestFiles::tree(dir);
 
         DriverProcess nobody(root->path() + QStringLiteral("/nobody"), true);
         QVERIFY(nobody.start());
         const QString reply = nobody.send(QStringLiteral("delete-dictionary ") + file);
         QVERIFY2(reply.startsWith(QLatin1String("refused")), qPrintable(reply));
-        QCOMPARE(treeOf(dir), before);
+        QCOMPARE(TestFiles::tree(dir), before);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "manager/project_creator.h"
 #include "manager/project_logo.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -30,16 +30,6 @@ QStringList keysOf(const json &object)
     for (const auto &item : object.items())
         keys.append(QString::fromStdString(item.key()));
     return keys;
-}
-
-QStringList entriesBelow(const QString &dir)
-{
-    QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(dir).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
 }
 
 NewProjectData sampleData(const QString &location, const QString &name = QStringLiteral("Ma Langue"))
@@ -101,7 +91,7 @@ private Q_SLOTS:
         const QString file = m_root + QStringLiteral("/loc/ma-langue/ma-langue.json");
         QCOMPARE(result.projectFile, file);
         QVERIFY(result.refusal.isEmpty());
-        QCOMPARE(entriesBelow(m_root + QStringLiteral("/loc/ma-langue")),
+        QCOMPARE(TestFiles::tree(m_root + QStringLiteral("/loc/ma-langue")),
                  (QStringList{"_extra_pictures", "_extra_videos", "_sentences", "_signs", "ma-langue.json"}));
         QCOMPARE(m_amended, QStringList{file});
 
@@ -138,7 +128,7 @@ private Q_SLOTS:
         QDir().mkpath(m_root + QStringLiteral("/ma-langue"));
         const ProjectCreator::Result result = creator().newProject(sampleData(m_root), QStringLiteral("json"));
         QCOMPARE(result.projectFile, m_root + QStringLiteral("/ma-langue/ma-langue.json"));
-        QCOMPARE(entriesBelow(m_root + QStringLiteral("/ma-langue")), QStringList{"ma-langue.json"});
+        QCOMPARE(TestFiles::tree(m_root + QStringLiteral("/ma-langue")), QStringList{"ma-langue.json"});
     }
 
     void existingProjectFileIsLeftUntouched()
@@ -174,7 +164,7 @@ private Q_SLOTS:
                                                                    QStringLiteral("json"), id);
         QVERIFY(result.projectFile.isEmpty());
         QVERIFY(!result.refusal.isEmpty());
-        QCOMPARE(entriesBelow(m_root), QStringList());
+        QCOMPARE(TestFiles::tree(m_root), QStringList());
         QVERIFY(m_amended.isEmpty());
     }
 
@@ -238,7 +228,7 @@ private Q_SLOTS:
         QImageReader reader(ProjectLogo::getProjectLogo(m_root));
         QCOMPARE(reader.format(), QByteArray("png"));
         QCOMPARE(reader.size(), logo);
-        QCOMPARE(entriesBelow(m_root), (QStringList{"picture.jpg", "project_logo.png"}));
+        QCOMPARE(TestFiles::tree(m_root), (QStringList{"picture.jpg", "project_logo.png"}));
         QCOMPARE(ProjectLogo::saveProjectLogo(QString(), m_root, ffmpeg()), QString());
         QCOMPARE(ProjectLogo::getProjectLogo(m_root), QString());
     }
@@ -253,7 +243,7 @@ private Q_SLOTS:
         file.close();
         QVERIFY(!ProjectLogo::saveProjectLogo(broken, m_root, ffmpeg()).isEmpty());
         QCOMPARE(QImageReader(m_root + QStringLiteral("/project_logo.png")).size(), QSize(10, 10));
-        QCOMPARE(entriesBelow(m_root), (QStringList{"broken.png", "project_logo.png"}));
+        QCOMPARE(TestFiles::tree(m_root), (QStringList{"broken.png", "project_logo.png"}));
         QVERIFY(!ProjectLogo::saveProjectLogo(broken, m_root, m_root + QStringLiteral("/no-such-program")).isEmpty());
     }
 

@@ -5,7 +5,6 @@
 #include "app/progress_dlg.h"
 #include "app/working_folders.h"
 #include "dictionary_folder.h"
-#include "manager/lock_data.h"
 #include "manager/project_manager.h"
 #include "manager/record_ids.h"
 #include "manager/talvo_clock.h"
@@ -31,17 +30,6 @@ const QStringList kSignFileKeys{"id", "modifiedDateTime", "path", "hash", "compo
 Json textEntry(qint64 langId, const QString &text)
 {
     return Json{{"langId", langId}, {"text", text.toStdString()}};
-}
-
-// A lock file of a session on another machine, taken just now.
-QByteArray foreignLock()
-{
-    LockData data;
-    data.node = QStringLiteral("elsewhere");
-    data.username = QStringLiteral("bo");
-    data.pid = QStringLiteral("4242");
-    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
-    return data.toJson();
 }
 
 } // namespace
@@ -286,7 +274,7 @@ private Q_SLOTS:
 
     void theProjectLockOfAnotherSessionLeavesTheTimeBehind()
     {
-        dictionary->writeFile(QStringLiteral("project.lock"), foreignLock());
+        dictionary->writeFile(QStringLiteral("project.lock"), DictionaryFolder::foreignLock());
         const QByteArray projectBefore = dictionary->read(QStringLiteral("demo.json"));
         SignData data = recordOf(2);
         data.json()["componentCodes"] = Json::array({"1a"});

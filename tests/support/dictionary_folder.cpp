@@ -1,7 +1,10 @@
 #include "dictionary_folder.h"
 
+#include "manager/lock_data.h"
+#include "manager/talvo_clock.h"
+#include "test_files.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -92,12 +95,17 @@ bool DictionaryFolder::exists(const QString &relative) const
 
 QStringList DictionaryFolder::tree() const
 {
-    QStringList entries;
-    QDirIterator it(m_dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(m_dir).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
+    return TestFiles::tree(m_dir);
+}
+
+QByteArray DictionaryFolder::foreignLock()
+{
+    LockData data;
+    data.node = QStringLiteral("elsewhere");
+    data.username = QStringLiteral("bo");
+    data.pid = QStringLiteral("4242");
+    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
+    return data.toJson();
 }
 
 QStringList keysOf(const Json &object)

@@ -34,6 +34,8 @@ public:
     bool exists(const QString &relative) const;
     // Every file and folder below the dictionary folder, relative, sorted.
     QStringList tree() const;
+    // The content of a lock file of a session on another machine, taken just now.
+    static QByteArray foreignLock();
 
 private:
     QString m_dir;

@@ -18,4 +18,7 @@ void write(const QString &path, const QByteArray &content = {},
 // The file's content, or empty when it cannot be read.
 QByteArray read(const QString &path);
 
+// Every file and folder below `dir` (hidden ones too), relative, sorted.
+QStringList tree(const QString &dir);
+
 } // namespace TestFiles
