@@ -8,7 +8,6 @@
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
 #include "exchange/importer.h"
-#include "legacy/project_updater.h"
 #include "manager/crash_recovery.h"
 #include "manager/crash_records.h"
 #include "manager/date_times.h"
@@ -382,9 +381,11 @@ Project *ProjectManager::loadProject(const QString &path)
 
 Project *ProjectManager::openLegacyProject(const QString &path)
 {
+    if (!oldDictionaries)
+        return nullptr;
     QString database = path;
     if (endsWith(path, ".enc")) {
-        const std::optional<QString> plain = unsecure(path, true);
+        const std::optional<QString> plain = oldDictionaries->unsecureStore(path);
         if (!plain)
             return nullptr;
         database = *plain;
@@ -398,7 +399,7 @@ Project *ProjectManager::openLegacyProject(const QString &path)
     } else {
         QFile::copy(database, backup);
     }
-    const std::optional<QString> converted = ProjectUpdater().update(database);
+    const std::optional<QString> converted = oldDictionaries->convert(database, mainWindow());
     Project *opened = converted ? openProject(*converted) : nullptr;
     QFile::remove(backup);
     QCoreApplication::processEvents();
@@ -619,14 +620,10 @@ bool ProjectManager::authorizeUser() const
     return project ? project->writePermission : true;
 }
 
-std::optional<QString> ProjectManager::secure(const QString &path, bool inplace)
+void ProjectManager::setOldDictionaries(std::shared_ptr<OldDictionaries> support)
 {
-    return WritePermission::secure(path, inplace);
-}
-
-std::optional<QString> ProjectManager::unsecure(const QString &path, bool inplace)
-{
-    return WritePermission::unsecure(path, inplace);
+    oldDictionaries = support;
+    permissions.setOldDictionaries(std::move(support));
 }
 
 void ProjectManager::setReadWrite(bool readWrite)
