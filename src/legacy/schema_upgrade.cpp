@@ -58,7 +58,8 @@ UpgradeOutcome SchemaUpgrade::run(QWidget *indicatorParent)
     fileVersion = store.getVersion();
     UpgradeProgress progress(store.getUpdateSteps() + int(store.reads().getGlossCount()), indicatorParent);
     UpgradeTools tools{db, store.reads(), store.edits(), progress, QFileInfo(store.databaseFile()).path()};
-    if (!runVersionedSteps(tools) || !runStep(tools, QString(), &SchemaUpgrade::convertCodes))
+    if (!runVersionedSteps(tools)
+        || !runStep(tools, QString(), &SchemaUpgrade::convertCodes, StepIndexes::Set::Components))
         return UpgradeOutcome::Cancelled;
     const QString running = TalvoDatabaseManager::runningVersion();
     if (fileOlderThan(running)) {
@@ -72,29 +73,35 @@ UpgradeOutcome SchemaUpgrade::run(QWidget *indicatorParent)
 
 bool SchemaUpgrade::runVersionedSteps(UpgradeTools &tools)
 {
+    using Set = StepIndexes::Set;
     struct Versioned
     {
         const char *version;
         Step step;
+        StepIndexes::Sets indexes;
     };
     static const Versioned beforeCleanUp[] = {
-        {"0.6.0", &SchemaUpgrade::resetOldTables},          {"0.6.2", &SchemaUpgrade::replaceOldLocationCodes},
-        {"0.6.7", &SchemaUpgrade::createProjectTable},      {"0.7.4", &SchemaUpgrade::removeLongCodes},
-        {"0.8.0", &SchemaUpgrade::replaceCodes},            {"0.8.3", &SchemaUpgrade::storePassMessage},
-        {"0.8.4", &SchemaUpgrade::replacePlaceholderSenses},
+        {"0.6.0", &SchemaUpgrade::resetOldTables, {}},
+        {"0.6.2", &SchemaUpgrade::replaceOldLocationCodes, Set::Components},
+        {"0.6.7", &SchemaUpgrade::createProjectTable, {}},
+        {"0.7.4", &SchemaUpgrade::removeLongCodes, {}},
+        {"0.8.0", &SchemaUpgrade::replaceCodes, Set::Components},
+        {"0.8.3", &SchemaUpgrade::storePassMessage, {}},
+        {"0.8.4", &SchemaUpgrade::replacePlaceholderSenses, Set::Senses},
     };
     const auto updating = [](const QString &version) {
         return QStringLiteral("%1 (%2)").arg(tr("Updating dictionary"), version);
     };
     for (const Versioned &versioned : beforeCleanUp) {
         const QString version = QLatin1String(versioned.version);
-        if (fileOlderThan(version) && !runStep(tools, updating(version), versioned.step))
+        if (fileOlderThan(version) && !runStep(tools, updating(version), versioned.step, versioned.indexes))
             return false;
     }
     if (!runStep(tools, QString(), &SchemaUpgrade::cleanUp))
         return false;
     if (fileOlderThan(QStringLiteral("0.8.5"))
-        && !runStep(tools, QStringLiteral("Applying updates 0.8.5"), &SchemaUpgrade::tidyRowsAndMedia))
+        && !runStep(tools, QStringLiteral("Applying updates 0.8.5"), &SchemaUpgrade::tidyRowsAndMedia,
+                    StepIndexes::Set::Senses | StepIndexes::Set::Components))
         return false;
     return !fileOlderThan(QStringLiteral("0.8.7"))
            || runStep(tools, updating(QStringLiteral("0.8.7")), &SchemaUpgrade::linkDialectsAndHashes);
@@ -102,15 +109,19 @@ bool SchemaUpgrade::runVersionedSteps(UpgradeTools &tools)
 
 // A step without a label (the clean-up, the code conversion) begins without
 // a progress advance.
-bool SchemaUpgrade::runStep(UpgradeTools &tools, const QString &label, Step step)
+bool SchemaUpgrade::runStep(UpgradeTools &tools, const QString &label, Step step, StepIndexes::Sets indexes)
 {
     db.transaction();
-    if ((!label.isEmpty() && !tools.progress.advance(label)) || !(this->*step)(tools)) {
-        db.rollback();
-        return false;
+    bool done = label.isEmpty() || tools.progress.advance(label);
+    if (done) {
+        const StepIndexes lookups(db, indexes);
+        done = (this->*step)(tools);
     }
-    db.commit();
-    return true;
+    if (done)
+        db.commit();
+    else
+        db.rollback();
+    return done;
 }
 
 // Old tables out; extra texts in their current tables; the grammar
@@ -238,9 +249,8 @@ bool SchemaUpgrade::linkDialectsAndHashes(UpgradeTools &tools)
 {
     QList<std::pair<qint64, qint64>> unlinked;
     TalvoQuery query(db);
-    if (query.run(QStringLiteral("SELECT citation_id, gloss_id FROM gloss_citation gc WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM gloss_dialect gd WHERE gd.citation_id = gc.citation_id "
-                                 "AND gd.gloss_id = gc.gloss_id) ORDER BY rowid"))) {
+    if (query.run(QStringLiteral("SELECT gc.citation_id, gc.gloss_id ") + StoreSchema::sensesWithoutDialect
+                  + QStringLiteral(" ORDER BY gc.rowid"))) {
         while (query.next())
             unlinked.append({StoreValues::id(query.value(0)).value_or(0), StoreValues::id(query.value(1)).value_or(0)});
     }

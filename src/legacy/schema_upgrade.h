@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy/step_indexes.h"
 #include "legacy/talvo_database_manager.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,9 @@ private:
 
     bool refused() const;
     bool fileOlderThan(const QString &version) const;
-    // Runs the step in a transaction, after its labelled progress advance;
-    // false when the user cancelled.
-    bool runStep(UpgradeTools &tools, const QString &label, Step step);
+    // Runs the step in a transaction, after its labelled progress advance,
+    // with the indexes its lookups need; false when the user cancelled.
+    bool runStep(UpgradeTools &tools, const QString &label, Step step, StepIndexes::Sets indexes = {});
     bool runVersionedSteps(UpgradeTools &tools);
 
     bool resetOldTables(UpgradeTools &tools);

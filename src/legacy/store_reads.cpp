@@ -404,9 +404,8 @@ QList<qint64> StoreReads::signsByGloss(qint64 glossId, const QList<qint64> &dial
 {
     TalvoQuery query(db);
     QList<qint64> candidates;
-    if (query.run(QStringLiteral("SELECT gc.citation_id FROM gloss_citation gc "
-                                 "WHERE gc.gloss_id = ? AND EXISTS (SELECT 1 FROM citation c WHERE c.id = gc.citation_id) "
-                                 "ORDER BY gc.rowid"),
+    if (query.run(QStringLiteral("SELECT gc.citation_id FROM gloss_citation gc JOIN citation c ON c.id = gc.citation_id "
+                                 "WHERE gc.gloss_id = ? ORDER BY gc.rowid"),
                   {glossId})) {
         while (query.next()) {
             const qint64 signId = integer(query.value(0));

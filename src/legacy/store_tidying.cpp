@@ -11,8 +11,13 @@
 
 namespace {
 
-// Rows of a link table whose sign id names no sign.
-const QString orphanedLinks = QStringLiteral("NOT EXISTS (SELECT 1 FROM citation c WHERE c.id = l.citation_id)");
+// The rows of a link table `l` whose sign id names no sign, as the tail of a
+// statement (a join, for which the database builds an index when the old
+// file has none).
+QString orphanedLinks(const QString &links)
+{
+    return QStringLiteral("FROM %1 l LEFT JOIN citation c ON c.id = l.citation_id WHERE c.id IS NULL").arg(links);
+}
 
 qint64 integer(const QVariant &value)
 {
@@ -77,8 +82,8 @@ void StoreTidying::removeOrphanedExtraMediaLinks(bool videos)
     const QString idColumn = videos ? QStringLiteral("exVideo_id") : QStringLiteral("exPicture_id");
     TalvoQuery query(tools.db);
     QList<QVariantList> orphans;
-    if (query.run(QStringLiteral("SELECT %1, citation_id, gloss_id FROM %2 l WHERE %3 ORDER BY rowid")
-                      .arg(idColumn, links, orphanedLinks))) {
+    if (query.run(QStringLiteral("SELECT l.%1, l.citation_id, l.gloss_id %2 ORDER BY l.rowid")
+                      .arg(idColumn, orphanedLinks(links)))) {
         while (query.next())
             orphans.append({query.value(0), query.value(1), query.value(2)});
     }
@@ -99,8 +104,8 @@ void StoreTidying::removeUnusedSentences()
 {
     TalvoQuery query(tools.db);
     QList<QVariantList> unused;
-    if (query.run(QStringLiteral("SELECT id, text_id, video_id FROM sentence s WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM sentence_citation sc WHERE sc.sentence_id = s.id) ORDER BY rowid"))) {
+    if (query.run(QStringLiteral("SELECT s.id, s.text_id, s.video_id FROM sentence s LEFT JOIN sentence_citation sc "
+                                 "ON sc.sentence_id = s.id WHERE sc.sentence_id IS NULL ORDER BY s.rowid"))) {
         while (query.next())
             unused.append({query.value(0), query.value(1), query.value(2)});
     }
@@ -117,9 +122,9 @@ void StoreTidying::removeOrphanedSenseLinks()
 {
     TalvoQuery query(tools.db);
     QList<std::pair<qint64, qint64>> orphans;
-    if (query.run(QStringLiteral("SELECT gloss_id, citation_id FROM gloss_citation l WHERE citation_id IS NOT NULL "
-                                 "AND citation_id != '' AND %1 ORDER BY rowid")
-                      .arg(orphanedLinks))) {
+    if (query.run(QStringLiteral("SELECT l.gloss_id, l.citation_id %1 AND l.citation_id IS NOT NULL "
+                                 "AND l.citation_id != '' ORDER BY l.rowid")
+                      .arg(orphanedLinks(QStringLiteral("gloss_citation"))))) {
         while (query.next())
             orphans.append({integer(query.value(0)), integer(query.value(1))});
     }
@@ -131,14 +136,15 @@ void StoreTidying::removeOrphanedSenseLinks()
 
 void StoreTidying::removeUnusedComponents()
 {
-    TalvoQuery(tools.db).run(QStringLiteral("DELETE FROM component WHERE NOT EXISTS "
-                                            "(SELECT 1 FROM component_citation cc WHERE cc.component_id = component.id)"));
+    TalvoQuery(tools.db).run(QStringLiteral("DELETE FROM component WHERE id IN (SELECT c.id FROM component c "
+                                            "LEFT JOIN component_citation cc ON cc.component_id = c.id "
+                                            "WHERE cc.component_id IS NULL)"));
 }
 
 void StoreTidying::removeOrphanedExtraTexts()
 {
     const QString orphanedSets =
-        QStringLiteral("SELECT id FROM exTextID t WHERE NOT EXISTS (SELECT 1 FROM citation c WHERE c.id = t.sign_id)");
+        QStringLiteral("SELECT t.id FROM exTextID t LEFT JOIN citation c ON c.id = t.sign_id WHERE c.id IS NULL");
     TalvoQuery query(tools.db);
     query.run(QStringLiteral("DELETE FROM exText WHERE id IN (%1)").arg(orphanedSets));
     query.run(QStringLiteral("DELETE FROM exTextID WHERE id IN (%1)").arg(orphanedSets));

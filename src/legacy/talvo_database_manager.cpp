@@ -164,9 +164,7 @@ int TalvoDatabaseManager::getUpdateSteps() const
             steps += 2 * rows(QStringLiteral("SELECT COUNT(*) FROM writtenLanguage"));
     }
     if (older("0.8.7")) {
-        steps += rows(QStringLiteral("SELECT COUNT(*) FROM gloss_citation gc WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM gloss_dialect gd WHERE gd.citation_id = gc.citation_id "
-                                     "AND gd.gloss_id = gc.gloss_id)"));
+        steps += rows(QStringLiteral("SELECT COUNT(*) ") + StoreSchema::sensesWithoutDialect);
         steps += rows(QStringLiteral("SELECT COUNT(*) FROM component"));
     }
     return steps;

@@ -38,6 +38,13 @@ namespace StoreSchema {
 // clause gives its first word); empty for a missing table.
 QStringList getCols(const QSqlDatabase &db, const QString &table);
 
+// The sense links (`gloss_citation gc`) that no dialect link names, as the
+// tail of a statement. Old files have no indexes: a join lets the database
+// build one for the statement.
+inline const QString sensesWithoutDialect =
+    QStringLiteral("FROM gloss_citation gc LEFT JOIN gloss_dialect gd "
+                   "ON gd.citation_id = gc.citation_id AND gd.gloss_id = gc.gloss_id WHERE gd.citation_id IS NULL");
+
 } // namespace StoreSchema
 
 // Values read from an old dictionary.

@@ -367,6 +367,8 @@ private Q_SLOTS:
                  (QStringList{"id", "name", "focal", "layout", "order"}));
         QCOMPARE(OldStoreBuilder::columns(dictionary.store(), "meta"), (QStringList{"version", "compatible_version"}));
         QCOMPARE(TestFiles::tree(m_dir), dictionary.expectedFiles());
+        // The indexes the steps build for themselves are gone.
+        QCOMPARE(OldStoreBuilder::dump(dictionary.store(), "sqlite_master").filter(QStringLiteral("talvo_upgrade")), QStringList());
     }
 
     void refusalsLeaveTheFileAlone_data()
