@@ -190,6 +190,32 @@ private Q_SLOTS:
         QCOMPARE(list(m_driver->getLangs()), (QStringList{"3 L3 1", "2 L2 2", "1 L1 3"}));
         QCOMPARE(m_driver->getLangIds(), (QList<qint64>{3, 2, 1}));
     }
+
+    void languageOrders_data()
+    {
+        QTest::addColumn<QVariantList>("orders");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("whole numbers ascending") << QVariantList{2, 3, 1} << QList<qint64>{3, 1, 2};
+        QTest::newRow("equal numbers keep their place") << QVariantList{1, 1, 0} << QList<qint64>{3, 1, 2};
+        QTest::newRow("texts descending") << QVariantList{"b", "c", "a"} << QList<qint64>{2, 1, 3};
+        QTest::newRow("numbers and texts as stored") << QVariantList{2, "x", 1} << QList<qint64>{1, 2, 3};
+    }
+
+    void languageOrders()
+    {
+        QFETCH(QVariantList, orders);
+        QFETCH(QList<qint64>, ids);
+        const QString store = m_dir + QStringLiteral("/orders.sqlite");
+        {
+            OldStoreBuilder b(store, QStringLiteral("0.8.7"));
+            for (int id = 1; id <= 3; ++id)
+                b.row("writtenLanguage", {"id", "name", "order"}, {id, "L", orders.at(id - 1)});
+            QVERIFY2(b.ok(), qPrintable(b.error()));
+        }
+        ProjectUpdater driver;
+        QVERIFY(driver.openStore(store));
+        QCOMPARE(driver.getLangIds(), ids);
+    }
 };
 
 TALVO_TEST(SignModelTest)
