@@ -83,7 +83,8 @@ QString templateDictionary(const QString &root)
     b.row("writtenLanguage", {"id", "name", "focal"}, {1, "English", "true"})
         .row("writtenLanguage", {"id", "name", "focal"}, {2, "French", "false"});
     for (int dialect : {1, 2, 3})
-        b.row("dialect", {"id", "name", "abbrv", "focal"}, {dialect, QStringLiteral("D%1").arg(dialect), "d", dialect == 1});
+        b.row("dialect", {"id", "name", "abbrv", "focal"},
+              {dialect, QStringLiteral("D%1").arg(dialect), "d", dialect == 1});
     b.row("type", {"id", "name"}, {1, "Noun"}).row("type", {"id", "name"}, {2, "Verb"});
     for (int code = 0x20; code < 0x1000; ++code)
         b.row("component", {"id", "code"}, {code, QString::number(code, 16)});

@@ -71,18 +71,18 @@ bool CodeConversion::convertAll()
     TalvoQuery walk(tools.db);
     if (walk.run(QStringLiteral("SELECT id, code FROM component ORDER BY rowid"))) {
         while (walk.next())
-            components.append({StoreValues::id(walk.value(0)).value_or(0), walk.value(1).toString()});
+            components.append({StoreValues::integer(walk.value(0)), walk.value(1).toString()});
     }
     TalvoQuery linked(tools.db);
-    const bool prepared =
-        linked.ready(QStringLiteral("SELECT citation_id FROM component_citation WHERE component_id = ? ORDER BY rowid"));
+    const bool prepared = linked.ready(
+        QStringLiteral("SELECT citation_id FROM component_citation WHERE component_id = ? ORDER BY rowid"));
     for (const auto &[componentId, code] : components) {
         if (!tools.progress.advance())
             return false;
         QList<qint64> signIds;
         if (prepared && linked.rerun({componentId})) {
             while (linked.next())
-                signIds.append(StoreValues::id(linked.value(0)).value_or(0));
+                signIds.append(StoreValues::integer(linked.value(0)));
         }
         const QStringList codes = mapping.value(code);
         if (codes.isEmpty())
@@ -109,8 +109,9 @@ void CodeConversion::convertCompCode(const QString &oldCode, const QString &newC
         return;
     }
     for (qint64 signId : signIds) {
-        query.run(QStringLiteral("UPDATE component_citation SET component_id = ? WHERE component_id = ? AND citation_id = ?"),
-                  {newId, oldId, signId});
+        query.run(
+            QStringLiteral("UPDATE component_citation SET component_id = ? WHERE component_id = ? AND citation_id = ?"),
+            {newId, oldId, signId});
         QCoreApplication::processEvents();
     }
     query.run(QStringLiteral("DELETE FROM component WHERE id = ?"), {oldId});
@@ -131,6 +132,7 @@ void CodeConversion::deleteCodes()
 // One sign keeps one link to one component, the first stored.
 void CodeConversion::removeDuplicateLinks()
 {
-    TalvoQuery(tools.db).run(QStringLiteral("DELETE FROM component_citation WHERE rowid NOT IN "
-                                            "(SELECT MIN(rowid) FROM component_citation GROUP BY component_id, citation_id)"));
+    TalvoQuery(tools.db).run(
+        QStringLiteral("DELETE FROM component_citation WHERE rowid NOT IN "
+                       "(SELECT MIN(rowid) FROM component_citation GROUP BY component_id, citation_id)"));
 }

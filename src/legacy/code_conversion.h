@@ -15,7 +15,11 @@ struct UpgradeTools;
 class CodeConversion
 {
 public:
-    CodeConversion(UpgradeTools &tools, const QString &file) : tools(tools), file(file) {}
+    CodeConversion(UpgradeTools &tools, const QString &file)
+        : tools(tools)
+        , file(file)
+    {
+    }
 
     // False when the user cancelled. A missing or unreadable file skips the
     // conversion (noted on standard output).

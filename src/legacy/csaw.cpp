@@ -29,7 +29,10 @@ QByteArray sha256(const unsigned char (&phrase)[N])
 class CipherKey
 {
 public:
-    CipherKey() : bytes(sha256(LegacyPhrases::keyPhrase)) {}
+    CipherKey()
+        : bytes(sha256(LegacyPhrases::keyPhrase))
+    {
+    }
     ~CipherKey() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
     CipherKey(const CipherKey &) = delete;
     CipherKey &operator=(const CipherKey &) = delete;
@@ -63,7 +66,8 @@ CipherContext decipherer(const QByteArray &vector)
     const CipherKey key;
     if (!context
         || EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(),
-                              reinterpret_cast<const unsigned char *>(vector.constData())) != 1
+                              reinterpret_cast<const unsigned char *>(vector.constData()))
+               != 1
         || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
         return nullptr;
     return context;
@@ -90,8 +94,7 @@ bool decipherBody(QFile &input, EVP_CIPHER_CTX *context, qint64 plainBytes, QSav
         remaining -= kept;
     }
     int tail = 0;
-    return EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(plain.data()), &tail) == 1
-           && remaining == 0;
+    return EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(plain.data()), &tail) == 1 && remaining == 0;
 }
 
 } // namespace

@@ -16,7 +16,10 @@ class Dialect
 public:
     Dialect() = default;
     Dialect(qint64 id, const QString &name, const QString &abbr, const QVariant &focal)
-        : _id(id), name(name), abbr(abbr), focal(focal)
+        : _id(id)
+        , name(name)
+        , abbr(abbr)
+        , focal(focal)
     {
     }
 

@@ -54,7 +54,8 @@ QSet<QString> MediaFileNames::idsTaggedIn(const QString &folder)
 bool MediaFileNames::nameFiles(const Table &table)
 {
     const QString older = tools.folder + QLatin1Char('/') + QLatin1String(table.olderFolder);
-    const QString folder = QFileInfo(older).isDir() ? older : tools.folder + QLatin1Char('/') + QLatin1String(table.folder);
+    const QString folder =
+        QFileInfo(older).isDir() ? older : tools.folder + QLatin1Char('/') + QLatin1String(table.folder);
     const QString tableName = QLatin1String(table.name);
     QList<QVariantList> rows;
     TalvoQuery query(tools.db);
@@ -66,7 +67,7 @@ bool MediaFileNames::nameFiles(const Table &table)
     for (const QVariantList &row : rows) {
         if (!tools.progress.advance())
             return false;
-        const qint64 id = StoreValues::id(row.at(1)).value_or(0);
+        const qint64 id = StoreValues::integer(row.at(1));
         const QString path = row.at(2).toString();
         const QString file = folder + QLatin1Char('/') + path;
         if (!isBareName(path) || !QFileInfo(file).isFile()) {

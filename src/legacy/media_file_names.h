@@ -15,7 +15,10 @@ struct UpgradeTools;
 class MediaFileNames
 {
 public:
-    explicit MediaFileNames(UpgradeTools &tools) : tools(tools) {}
+    explicit MediaFileNames(UpgradeTools &tools)
+        : tools(tools)
+    {
+    }
 
     // False when the user cancelled.
     bool run();

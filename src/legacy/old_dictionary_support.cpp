@@ -32,7 +32,8 @@ bool OldDictionarySupport::isReadWrite(const QString &storePath) const
 
 std::optional<QString> OldDictionarySupport::decipheredCopy(const QString &securedPath, const QString &folder) const
 {
-    return Csaw::decrypt_file(securedPath, scratchName(folder + QStringLiteral("/deciphered")) + QStringLiteral(".sqlite"));
+    return Csaw::decrypt_file(securedPath,
+                              scratchName(folder + QStringLiteral("/deciphered")) + QStringLiteral(".sqlite"));
 }
 
 std::optional<QString> OldDictionarySupport::unsecureStore(const QString &securedPath) const

@@ -8,7 +8,10 @@ class OldDictionarySupport : public OldDictionaries
 {
 public:
     // `codesConvert`: the code conversion file shipped with the program.
-    explicit OldDictionarySupport(const QString &codesConvert) : codesConvert(codesConvert) {}
+    explicit OldDictionarySupport(const QString &codesConvert)
+        : codesConvert(codesConvert)
+    {
+    }
 
     bool isReadWrite(const QString &storePath) const override;
     std::optional<QString> decipheredCopy(const QString &securedPath, const QString &folder) const override;

@@ -34,7 +34,8 @@ void PlaceholderSenses::replace(qint64 placeholder, qint64 signId)
     const QString sentencesFolder = tools.folder + QStringLiteral("/sentences/");
     for (Sentence sentence : sentences) {
         const std::optional<QString> video =
-            sentence.videoId.isNull() ? std::nullopt : std::optional<QString>(sentencesFolder + sentence.videoPath.toString());
+            sentence.videoId.isNull() ? std::nullopt
+                                      : std::optional<QString>(sentencesFolder + sentence.videoPath.toString());
         tools.edits.addSentence(video, sentence.texts, signId, replacement);
     }
     for (const GramCat &category : categories)
@@ -50,7 +51,8 @@ void PlaceholderSenses::replace(qint64 placeholder, qint64 signId)
 // replacement; those it also holds through another sense stay there.
 void PlaceholderSenses::moveExtraMedia(qint64 placeholder, qint64 replacement, qint64 signId)
 {
-    for (const auto &[links, idColumn] : {std::pair{"exVideo_gloss", "exVideo_id"}, std::pair{"exPicture_gloss", "exPicture_id"}}) {
+    for (const auto &[links, idColumn] :
+         {std::pair{"exVideo_gloss", "exVideo_id"}, std::pair{"exPicture_gloss", "exPicture_id"}}) {
         const QString table = QLatin1String(links);
         const QString column = QLatin1String(idColumn);
         TalvoQuery query(tools.db);

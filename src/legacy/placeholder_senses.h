@@ -11,7 +11,10 @@ struct UpgradeTools;
 class PlaceholderSenses
 {
 public:
-    explicit PlaceholderSenses(UpgradeTools &tools) : tools(tools) {}
+    explicit PlaceholderSenses(UpgradeTools &tools)
+        : tools(tools)
+    {
+    }
 
     void replaceAll();
 

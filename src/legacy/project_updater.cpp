@@ -46,8 +46,9 @@ std::optional<qint64> wholeNumber(const QVariant &value)
 QList<Language> ProjectUpdater::getLangs() const
 {
     QList<Language> languages = dbm ? dbm->reads().langs() : QList<Language>();
-    const bool wholeNumbers = std::all_of(languages.cbegin(), languages.cend(),
-                                          [](const Language &language) { return wholeNumber(language.order).has_value(); });
+    const bool wholeNumbers = std::all_of(languages.cbegin(), languages.cend(), [](const Language &language) {
+        return wholeNumber(language.order).has_value();
+    });
     if (wholeNumbers) {
         std::stable_sort(languages.begin(), languages.end(), [](const Language &a, const Language &b) {
             return *wholeNumber(a.order) < *wholeNumber(b.order);

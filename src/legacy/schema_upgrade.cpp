@@ -136,10 +136,12 @@ bool SchemaUpgrade::resetOldTables(UpgradeTools &tools)
         query.run(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
     if (StoreSchema::getCols(db, QStringLiteral("exTextID")).contains(QLatin1String("citation_id")))
         query.run(QStringLiteral("DROP TABLE exTextID"));
-    query.run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"exText\" (\"id\" INTEGER NOT NULL, \"lang_id\" INTEGER NOT NULL,"
-                             "\"text\" TEXT NOT NULL, PRIMARY KEY (\"id\", \"lang_id\"))"));
-    query.run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"exTextID\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
-                             "\"sign_id\" INTEGER NOT NULL)"));
+    query.run(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"exText\" (\"id\" INTEGER NOT NULL, \"lang_id\" INTEGER NOT NULL,"
+                       "\"text\" TEXT NOT NULL, PRIMARY KEY (\"id\", \"lang_id\"))"));
+    query.run(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"exTextID\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                       "\"sign_id\" INTEGER NOT NULL)"));
     query.run(QStringLiteral("CREATE TABLE IF NOT EXISTS type (id INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE NOT NULL, "
                              "name TEXT UNIQUE)"));
     if (tools.reads.types().isEmpty()) {
@@ -152,7 +154,7 @@ bool SchemaUpgrade::resetOldTables(UpgradeTools &tools)
     QList<std::pair<QVariant, qint64>> links;
     if (query.run(QStringLiteral("SELECT rowid, type_id FROM gloss_type ORDER BY rowid"))) {
         while (query.next())
-            links.append({query.value(0), StoreValues::id(query.value(1)).value_or(0)});
+            links.append({query.value(0), StoreValues::integer(query.value(1))});
     }
     for (const auto &[rowid, oldId] : links) {
         const auto kept = newCategories.constFind(oldCategories.value(oldId));
@@ -190,7 +192,8 @@ bool SchemaUpgrade::replaceOldLocationCodes(UpgradeTools &tools)
 
 bool SchemaUpgrade::createProjectTable(UpgradeTools &)
 {
-    TalvoQuery(db).run(QStringLiteral("CREATE TABLE IF NOT EXISTS project (\"pass_message\" TEXT, \"author_message\" TEXT)"));
+    TalvoQuery(db).run(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS project (\"pass_message\" TEXT, \"author_message\" TEXT)"));
     return true;
 }
 
@@ -252,7 +255,7 @@ bool SchemaUpgrade::linkDialectsAndHashes(UpgradeTools &tools)
     if (query.run(QStringLiteral("SELECT gc.citation_id, gc.gloss_id ") + StoreSchema::sensesWithoutDialect
                   + QStringLiteral(" ORDER BY gc.rowid"))) {
         while (query.next())
-            unlinked.append({StoreValues::id(query.value(0)).value_or(0), StoreValues::id(query.value(1)).value_or(0)});
+            unlinked.append({StoreValues::integer(query.value(0)), StoreValues::integer(query.value(1))});
     }
     const std::optional<Dialect> focal = tools.reads.getFocalDialect();
     for (const auto &[signId, glossId] : unlinked) {

@@ -19,7 +19,8 @@ class SchemaUpgrade
     Q_DECLARE_TR_FUNCTIONS(TalvoDatabaseManager)
 
 public:
-    SchemaUpgrade(TalvoDatabaseManager &store, QSqlDatabase &db, const QString &passMessage, const QString &codesConvert);
+    SchemaUpgrade(TalvoDatabaseManager &store, QSqlDatabase &db, const QString &passMessage,
+                  const QString &codesConvert);
 
     UpgradeOutcome run(QWidget *indicatorParent);
 

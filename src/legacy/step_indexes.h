@@ -13,7 +13,7 @@ class StepIndexes
 public:
     enum class Set {
         Components = 0x1, // components by code, their links by component
-        Senses = 0x2,     // texts and links of senses by sign and sense
+        Senses = 0x2, // texts and links of senses by sign and sense
     };
     Q_DECLARE_FLAGS(Sets, Set)
 

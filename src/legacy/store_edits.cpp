@@ -101,7 +101,7 @@ qint64 StoreEdits::addSentence(const std::optional<QString> &videoPath, Sentence
     TalvoQuery query(db);
     if (!query.run(QStringLiteral("INSERT INTO sentence (video_id, text_id) VALUES (?, ?)"), {videoId, textId}))
         return 0;
-    const qint64 sentenceId = StoreValues::id(query.lastInsertId()).value_or(0);
+    const qint64 sentenceId = StoreValues::integer(query.lastInsertId());
     query.run(QStringLiteral("INSERT INTO sentence_citation (citation_id, gloss_id, sentence_id) VALUES (?, ?, ?)"),
               {signId, glossId, sentenceId});
     return sentenceId;
@@ -165,8 +165,8 @@ void StoreEdits::removeExVideo(const QVariant &id, const QVariant &signId, const
 
 void StoreEdits::removeExPicture(const QVariant &id, const QVariant &signId, const QVariant &glossId, bool delete_all)
 {
-    removeExtraMedia(QStringLiteral("exPicture"), QStringLiteral("exPicture_gloss"), QStringLiteral("exPicture_id"),
-                     id, signId, glossId, delete_all);
+    removeExtraMedia(QStringLiteral("exPicture"), QStringLiteral("exPicture_gloss"), QStringLiteral("exPicture_id"), id,
+                     signId, glossId, delete_all);
 }
 
 void StoreEdits::addComponent(const QString &code, qint64 signId)
@@ -176,7 +176,7 @@ void StoreEdits::addComponent(const QString &code, qint64 signId)
     if (!componentId) {
         if (!query.run(QStringLiteral("INSERT INTO component (code) VALUES (?)"), {code}))
             return;
-        componentId = StoreValues::id(query.lastInsertId()).value_or(0);
+        componentId = StoreValues::integer(query.lastInsertId());
     }
     query.run(QStringLiteral("INSERT INTO component_citation (component_id, citation_id) VALUES (?, ?)"),
               {componentId, signId});

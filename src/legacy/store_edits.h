@@ -14,7 +14,11 @@ class StoreReads;
 class StoreEdits
 {
 public:
-    StoreEdits(const QSqlDatabase &db, const StoreReads &reads) : db(db), reads(reads) {}
+    StoreEdits(const QSqlDatabase &db, const StoreReads &reads)
+        : db(db)
+        , reads(reads)
+    {
+    }
 
     void addType(const QString &name);
     void savePassMessage(const QString &message);

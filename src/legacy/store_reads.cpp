@@ -20,14 +20,10 @@ std::optional<QString> optionalText(const std::optional<QVariant> &value)
     return value->toString();
 }
 
-qint64 integer(const QVariant &value)
-{
-    return StoreValues::id(value).value_or(0);
-}
-
 Dialect dialectOfRow(const TalvoQuery &query)
 {
-    return Dialect(integer(query.value(0)), query.value(1).toString(), query.value(2).toString(), query.value(3));
+    return Dialect(StoreValues::integer(query.value(0)), query.value(1).toString(), query.value(2).toString(),
+                   query.value(3));
 }
 
 } // namespace
@@ -52,8 +48,8 @@ QList<Language> StoreReads::langs() const
         return languages;
     const bool hasOrder = query.record().count() >= 5;
     while (query.next()) {
-        languages.append({integer(query.value(0)), query.value(1).toString(),
-                          hasOrder ? query.value(4) : QVariant()});
+        languages.append(
+            {StoreValues::integer(query.value(0)), query.value(1).toString(), hasOrder ? query.value(4) : QVariant()});
     }
     return languages;
 }
@@ -94,7 +90,7 @@ QList<GramCat> StoreReads::gramCats(const QString &statement, const QVariantList
     QList<GramCat> found;
     if (query.run(statement, values)) {
         while (query.next())
-            found.append({integer(query.value(0)), query.value(1).toString()});
+            found.append({StoreValues::integer(query.value(0)), query.value(1).toString()});
     }
     return found;
 }
@@ -115,7 +111,7 @@ QList<qint64> StoreReads::signIds() const
     QList<qint64> ids;
     if (query.run(QStringLiteral("SELECT id FROM citation ORDER BY rowid"))) {
         while (query.next())
-            ids.append(integer(query.value(0)));
+            ids.append(StoreValues::integer(query.value(0)));
     }
     return ids;
 }
@@ -128,7 +124,7 @@ QList<Gloss> StoreReads::glosses() const
     if (!query.run(QStringLiteral("SELECT gloss_id, lang_id, text FROM glossText ORDER BY gloss_id, lang_id")))
         return found;
     while (query.next()) {
-        const qint64 glossId = integer(query.value(0));
+        const qint64 glossId = StoreValues::integer(query.value(0));
         if (found.isEmpty() || found.last().id != glossId) {
             Gloss gloss{glossId, {}};
             for (const Language &language : languages)
@@ -137,7 +133,7 @@ QList<Gloss> StoreReads::glosses() const
         }
         const QString text = query.value(2).toString();
         if (!text.isEmpty())
-            found.last().texts.set(integer(query.value(1)), text);
+            found.last().texts.set(StoreValues::integer(query.value(1)), text);
     }
     return found;
 }
@@ -169,12 +165,12 @@ QList<Gloss> StoreReads::getGlosses(qint64 signId) const
                       {signId}))
         return senses;
     while (query.next()) {
-        const qint64 glossId = integer(query.value(0));
+        const qint64 glossId = StoreValues::integer(query.value(0));
         if (senses.isEmpty() || senses.last().id != glossId)
             senses.append(Gloss{glossId, {}});
         const QString text = query.value(2).toString();
         if (!text.isEmpty())
-            senses.last().texts.set(integer(query.value(1)), text);
+            senses.last().texts.set(StoreValues::integer(query.value(1)), text);
     }
     return senses;
 }
@@ -194,20 +190,20 @@ QList<Sentence> StoreReads::getSentences(qint64 signId, qint64 glossId) const
                    {signId, glossId}))
         return sentences;
     while (query.next()) {
-        const qint64 sentenceId = integer(query.value(0));
+        const qint64 sentenceId = StoreValues::integer(query.value(0));
         if (sentences.isEmpty() || sentences.last().id != sentenceId) {
             Sentence sentence{sentenceId, query.value(1), query.value(2), {}};
             if (sentence.videoId.isNull())
                 sentence.videoPath = QVariant();
             for (const Language &language : languages)
                 sentence.texts.texts.set(language.id, QString());
-            if (const qint64 setId = integer(query.value(3)))
+            if (const qint64 setId = StoreValues::integer(query.value(3)))
                 sentence.texts.setId = setId;
             sentences.append(sentence);
         }
         const QString text = query.value(5).toString();
         if (!text.isEmpty() && !query.value(4).isNull())
-            sentences.last().texts.texts.set(integer(query.value(4)), text);
+            sentences.last().texts.texts.set(StoreValues::integer(query.value(4)), text);
     }
     return sentences;
 }
@@ -281,21 +277,21 @@ QList<MediaLink> StoreReads::extraMedia(const QString &table, const QString &lin
     QList<MediaLink> found;
     if (query.run(statement, values)) {
         while (query.next())
-            found.append({query.value(0).toString(), integer(query.value(1))});
+            found.append({query.value(0).toString(), StoreValues::integer(query.value(1))});
     }
     return found;
 }
 
 QList<MediaLink> StoreReads::getExVideos(qint64 signId, std::optional<qint64> glossId) const
 {
-    return extraMedia(QStringLiteral("exVideo"), QStringLiteral("exVideo_gloss"), QStringLiteral("exVideo_id"),
-                      signId, glossId);
+    return extraMedia(QStringLiteral("exVideo"), QStringLiteral("exVideo_gloss"), QStringLiteral("exVideo_id"), signId,
+                      glossId);
 }
 
 QList<MediaLink> StoreReads::getExPictures(qint64 signId, std::optional<qint64> glossId) const
 {
-    return extraMedia(QStringLiteral("exPicture"), QStringLiteral("exPicture_gloss"),
-                      QStringLiteral("exPicture_id"), signId, glossId);
+    return extraMedia(QStringLiteral("exPicture"), QStringLiteral("exPicture_gloss"), QStringLiteral("exPicture_id"),
+                      signId, glossId);
 }
 
 LanguageTexts StoreReads::getExTexts(qint64 signId) const
@@ -307,7 +303,7 @@ LanguageTexts StoreReads::getExTexts(qint64 signId) const
                                     "(SELECT id FROM exTextID WHERE sign_id = ?) ORDER BY rowid"),
                      {signId})) {
         while (query.next())
-            texts.set(integer(query.value(0)), query.value(1).toString());
+            texts.set(StoreValues::integer(query.value(0)), query.value(1).toString());
     }
     return texts;
 }
@@ -361,9 +357,9 @@ std::optional<QString> StoreReads::sentenceVideoPath(qint64 sentenceId) const
 {
     const std::optional<QVariant> videoId =
         TalvoQuery(db).lastValue(QStringLiteral("SELECT video_id FROM sentence WHERE id = ?"), {sentenceId});
-    if (!videoId || !integer(*videoId))
+    if (!videoId || !StoreValues::integer(*videoId))
         return std::nullopt;
-    return pathOf(QStringLiteral("sentenceVideo"), integer(*videoId));
+    return pathOf(QStringLiteral("sentenceVideo"), StoreValues::integer(*videoId));
 }
 
 std::optional<qint64> StoreReads::sentenceVideoId(const QString &path) const
@@ -381,8 +377,9 @@ std::optional<qint64> StoreReads::sentenceVideoId(const QString &path) const
 
 qint64 StoreReads::getComponentId(const QString &code) const
 {
-    return integer(TalvoQuery(db).lastValue(QStringLiteral("SELECT id FROM component WHERE code = ?"), {code})
-                       .value_or(QVariant()));
+    return StoreValues::integer(TalvoQuery(db)
+                                    .lastValue(QStringLiteral("SELECT id FROM component WHERE code = ?"), {code})
+                                    .value_or(QVariant()));
 }
 
 QList<MediaLink> StoreReads::signsByComponent(const QString &code) const
@@ -395,7 +392,7 @@ QList<MediaLink> StoreReads::signsByComponent(const QString &code) const
                                  "ORDER BY rowid"),
                   {code})) {
         while (query.next())
-            signs.append({query.value(0).toString(), integer(query.value(1))});
+            signs.append({query.value(0).toString(), StoreValues::integer(query.value(1))});
     }
     return signs;
 }
@@ -404,11 +401,12 @@ QList<qint64> StoreReads::signsByGloss(qint64 glossId, const QList<qint64> &dial
 {
     TalvoQuery query(db);
     QList<qint64> candidates;
-    if (query.run(QStringLiteral("SELECT gc.citation_id FROM gloss_citation gc JOIN citation c ON c.id = gc.citation_id "
-                                 "WHERE gc.gloss_id = ? ORDER BY gc.rowid"),
-                  {glossId})) {
+    if (query.run(
+            QStringLiteral("SELECT gc.citation_id FROM gloss_citation gc JOIN citation c ON c.id = gc.citation_id "
+                           "WHERE gc.gloss_id = ? ORDER BY gc.rowid"),
+            {glossId})) {
         while (query.next()) {
-            const qint64 signId = integer(query.value(0));
+            const qint64 signId = StoreValues::integer(query.value(0));
             if (!candidates.contains(signId))
                 candidates.append(signId);
         }
@@ -431,7 +429,7 @@ QList<UnglossedSigns> StoreReads::findOldUnglossedSigns() const
     if (query.run(QStringLiteral("SELECT gloss_id FROM glossText WHERE text LIKE ? ORDER BY rowid"),
                   {QStringLiteral("###%")})) {
         while (query.next())
-            placeholders.append(integer(query.value(0)));
+            placeholders.append(StoreValues::integer(query.value(0)));
     }
     QList<qint64> dialectIds;
     for (const Dialect &dialect : allDialects())

@@ -14,7 +14,10 @@
 class StoreReads
 {
 public:
-    explicit StoreReads(const QSqlDatabase &db) : db(db) {}
+    explicit StoreReads(const QSqlDatabase &db)
+        : db(db)
+    {
+    }
 
     // Whole-dictionary records.
     std::optional<QString> getAuthorsMessage() const;

@@ -19,11 +19,6 @@ QString orphanedLinks(const QString &links)
     return QStringLiteral("FROM %1 l LEFT JOIN citation c ON c.id = l.citation_id WHERE c.id IS NULL").arg(links);
 }
 
-qint64 integer(const QVariant &value)
-{
-    return StoreValues::id(value).value_or(0);
-}
-
 } // namespace
 
 bool StoreTidying::run()
@@ -91,7 +86,8 @@ void StoreTidying::removeOrphanedExtraMediaLinks(bool videos)
         const QVariant &mediaId = link.at(0);
         if (mediaId.isNull() || mediaId.toString().isEmpty())
             continue;
-        const qint64 uses = videos ? tools.reads.countExVideos(integer(mediaId)) : tools.reads.countExPictures(integer(mediaId));
+        const qint64 uses = videos ? tools.reads.countExVideos(StoreValues::integer(mediaId))
+                                   : tools.reads.countExPictures(StoreValues::integer(mediaId));
         const bool deleteAll = uses <= 1;
         if (videos)
             tools.edits.removeExVideo(mediaId, link.at(1), link.at(2), deleteAll);
@@ -112,9 +108,9 @@ void StoreTidying::removeUnusedSentences()
     for (const QVariantList &sentence : unused) {
         query.run(QStringLiteral("DELETE FROM sentence WHERE id = ?"), {sentence.at(0)});
         if (!sentence.at(1).isNull())
-            tools.edits.removeSentenceText(integer(sentence.at(1)));
+            tools.edits.removeSentenceText(StoreValues::integer(sentence.at(1)));
         if (!sentence.at(2).isNull())
-            tools.edits.removeSentenceVideo(integer(sentence.at(2)));
+            tools.edits.removeSentenceVideo(StoreValues::integer(sentence.at(2)));
     }
 }
 
@@ -126,7 +122,7 @@ void StoreTidying::removeOrphanedSenseLinks()
                                  "AND l.citation_id != '' ORDER BY l.rowid")
                       .arg(orphanedLinks(QStringLiteral("gloss_citation"))))) {
         while (query.next())
-            orphans.append({integer(query.value(0)), integer(query.value(1))});
+            orphans.append({StoreValues::integer(query.value(0)), StoreValues::integer(query.value(1))});
     }
     for (const auto &[glossId, signId] : orphans) {
         tools.edits.removeGloss(glossId, signId, true);

@@ -8,7 +8,10 @@ struct UpgradeTools;
 class StoreTidying
 {
 public:
-    explicit StoreTidying(UpgradeTools &tools) : tools(tools) {}
+    explicit StoreTidying(UpgradeTools &tools)
+        : tools(tools)
+    {
+    }
 
     // False when the user cancelled.
     bool run();

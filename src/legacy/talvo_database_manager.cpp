@@ -151,9 +151,7 @@ std::optional<bool> TalvoDatabaseManager::talvoOlderThan(const QString &version)
 int TalvoDatabaseManager::getUpdateSteps() const
 {
     const auto older = [this](const char *version) { return projectOlderThan(QLatin1String(version)).value_or(false); };
-    const auto rows = [this](const QString &statement) {
-        return int(TalvoQuery(db).count(statement).value_or(0));
-    };
+    const auto rows = [this](const QString &statement) { return int(TalvoQuery(db).count(statement).value_or(0)); };
     int steps = 5;
     for (const char *version : {"0.6.0", "0.6.2", "0.6.7", "0.7.4", "0.8.0", "0.8.3", "0.8.4"})
         steps += older(version) ? 1 : 0;

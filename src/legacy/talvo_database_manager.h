@@ -13,8 +13,8 @@ class QWidget;
 
 // How an upgrade of an old dictionary ended.
 enum class UpgradeOutcome {
-    Upgraded,  // ran to the end
-    Refused,   // nothing changed: too old, needs a newer program, or a version unreadable
+    Upgraded, // ran to the end
+    Refused, // nothing changed: too old, needs a newer program, or a version unreadable
     Cancelled, // the progress indicator was cancelled; the running step was rolled back
 };
 

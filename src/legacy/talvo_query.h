@@ -52,5 +52,10 @@ namespace StoreValues {
 
 // An id value as an integer: integers, and texts holding a whole number.
 std::optional<qint64> id(const QVariant &value);
+// The same, 0 for anything else.
+inline qint64 integer(const QVariant &value)
+{
+    return id(value).value_or(0);
+}
 
 } // namespace StoreValues

@@ -22,7 +22,8 @@ namespace {
 class StdoutCapture
 {
 public:
-    explicit StdoutCapture(const QString &file) : path(file)
+    explicit StdoutCapture(const QString &file)
+        : path(file)
     {
         std::fflush(stdout);
         saved = dup(STDOUT_FILENO);
@@ -113,31 +114,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("components");
         QTest::addColumn<QStringList>("links");
         const Links seed{{1, "10a", 1}, {1, "10a", 2}, {2, "10b", 2}, {3, "10c", 3}};
-        QTest::newRow("right side equal to the code") << QByteArray("10a,10a\n") << seed
-                                                      << QStringList{"1|10a", "2|10b", "3|10c"}
-                                                      << QStringList{"1|1", "1|2", "2|2", "3|3"};
-        QTest::newRow("new code in place, extra code") << QByteArray("# comment\r\n10a,20a,20b\r\n") << seed
-                                                       << QStringList{"1|20a", "2|10b", "3|10c", "4|20b"}
-                                                       << QStringList{"1|1", "1|2", "2|2", "3|3", "4|1", "4|2"};
-        QTest::newRow("links moved to the existing code") << QByteArray("10a,10b,20b\r") << seed
-                                                          << QStringList{"2|10b", "3|10c", "4|20b"}
-                                                          << QStringList{"2|1", "2|2", "3|3", "4|1", "4|2"};
+        QTest::newRow("right side equal to the code")
+            << QByteArray("10a,10a\n") << seed << QStringList{"1|10a", "2|10b", "3|10c"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3"};
+        QTest::newRow("new code in place, extra code")
+            << QByteArray("# comment\r\n10a,20a,20b\r\n") << seed << QStringList{"1|20a", "2|10b", "3|10c", "4|20b"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3", "4|1", "4|2"};
+        QTest::newRow("links moved to the existing code")
+            << QByteArray("10a,10b,20b\r") << seed << QStringList{"2|10b", "3|10c", "4|20b"}
+            << QStringList{"2|1", "2|2", "3|3", "4|1", "4|2"};
         QTest::newRow("withdrawn code") << QByteArray("10a,000\n") << seed << QStringList{"2|10b", "3|10c"}
                                         << QStringList{"2|2", "3|3"};
-        QTest::newRow("mapped, then withdrawn") << QByteArray("10a,10c\n10c,000\n") << seed << QStringList{"2|10b"}
-                                                << QStringList{"2|2"};
-        QTest::newRow("last mapping counts") << QByteArray("10a,30a\n10a,30b\n") << seed
-                                             << QStringList{"1|30b", "2|10b", "3|10c"}
-                                             << QStringList{"1|1", "1|2", "2|2", "3|3"};
-        QTest::newRow("codes no component has") << QByteArray("fff,eee\nddd,000\n") << seed
-                                                << QStringList{"1|10a", "2|10b", "3|10c"}
-                                                << QStringList{"1|1", "1|2", "2|2", "3|3"};
-        QTest::newRow("blanks are part of codes") << QByteArray("10a ,20a\n") << seed
-                                                  << QStringList{"1|10a", "2|10b", "3|10c"}
-                                                  << QStringList{"1|1", "1|2", "2|2", "3|3"};
-        QTest::newRow("duplicate links go") << QByteArray("# nothing to convert\n")
-                                            << Links{{1, "10a", 1}, {1, "10a", 1}, {2, "10b", 1}}
-                                            << QStringList{"1|10a", "2|10b"} << QStringList{"1|1", "2|1"};
+        QTest::newRow("mapped, then withdrawn")
+            << QByteArray("10a,10c\n10c,000\n") << seed << QStringList{"2|10b"} << QStringList{"2|2"};
+        QTest::newRow("last mapping counts")
+            << QByteArray("10a,30a\n10a,30b\n") << seed << QStringList{"1|30b", "2|10b", "3|10c"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3"};
+        QTest::newRow("codes no component has")
+            << QByteArray("fff,eee\nddd,000\n") << seed << QStringList{"1|10a", "2|10b", "3|10c"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3"};
+        QTest::newRow("blanks are part of codes")
+            << QByteArray("10a ,20a\n") << seed << QStringList{"1|10a", "2|10b", "3|10c"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3"};
+        QTest::newRow("duplicate links go")
+            << QByteArray("# nothing to convert\n") << Links{{1, "10a", 1}, {1, "10a", 1}, {2, "10b", 1}}
+            << QStringList{"1|10a", "2|10b"} << QStringList{"1|1", "2|1"};
     }
 
     void conversion()

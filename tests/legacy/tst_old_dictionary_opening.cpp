@@ -73,10 +73,12 @@ private Q_SLOTS:
         else if (file == QLatin1String("y.pelda"))
             QVERIFY(makeZip(path(file), {{"y/y.sqlite.enc", SecuredFileMaker::encipher(store)}}));
         else
-            TestFiles::write(path(file), file.endsWith(QLatin1String(".enc")) ? SecuredFileMaker::encipher(store) : store);
+            TestFiles::write(path(file),
+                             file.endsWith(QLatin1String(".enc")) ? SecuredFileMaker::encipher(store) : store);
         QCOMPARE(pm->isReadWrite(path(file)), readWrite);
         QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{file});
-        QCOMPARE(QDir(TestRegistry::sandbox() + QStringLiteral("/home/Talvo/temp")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(TestRegistry::sandbox() + QStringLiteral("/home/Talvo/temp")).entryList(QDir::Files),
+                 QStringList());
     }
 
     // The manager opens nothing yet (the conversion is still to come), but
@@ -92,7 +94,8 @@ private Q_SLOTS:
 
     void securedStoreThatCannotBeReadStays()
     {
-        const QByteArray secured = SecuredFileMaker::encipherWithPhrase(storeBytes(QVariant()), "a phrase of another build");
+        const QByteArray secured =
+            SecuredFileMaker::encipherWithPhrase(storeBytes(QVariant()), "a phrase of another build");
         TestFiles::write(path("x.sqlite.enc"), secured);
         QVERIFY(!pm->openProject(path("x.sqlite.enc")));
         QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{"x.sqlite.enc"});

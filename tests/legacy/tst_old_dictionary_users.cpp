@@ -37,8 +37,8 @@ private Q_SLOTS:
             QSKIP("a second account needs the tests to run as root");
         root = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/talvo-old-users-XXXXXX"));
         QVERIFY(root->isValid());
-        const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                              | QFile::ReadOther | QFile::ExeOther;
+        const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(root->path(), readable));
         m_dir = root->path() + QStringLiteral("/x");
         QVERIFY(QDir().mkpath(m_dir));
@@ -53,12 +53,15 @@ private Q_SLOTS:
     void securedStoreInAFolderOfAnotherUser()
     {
         TestFiles::write(m_dir + QStringLiteral("/x.sqlite"), storeBytes(QStringLiteral("read-only")));
-        TestFiles::write(m_dir + QStringLiteral("/x.sqlite.enc"), SecuredFileMaker::encipher(storeBytes(Csaw::getPermission())));
+        TestFiles::write(m_dir + QStringLiteral("/x.sqlite.enc"),
+                         SecuredFileMaker::encipher(storeBytes(Csaw::getPermission())));
         const QByteArray plain = TestFiles::read(m_dir + QStringLiteral("/x.sqlite"));
         DriverProcess driver(root->path() + QStringLiteral("/user"), true);
         QVERIFY(driver.start());
-        QCOMPARE(driver.send(QStringLiteral("read-write ") + m_dir + QStringLiteral("/x.sqlite.enc")), QStringLiteral("ok true"));
-        QCOMPARE(driver.send(QStringLiteral("read-write ") + m_dir + QStringLiteral("/x.sqlite")), QStringLiteral("ok false"));
+        QCOMPARE(driver.send(QStringLiteral("read-write ") + m_dir + QStringLiteral("/x.sqlite.enc")),
+                 QStringLiteral("ok true"));
+        QCOMPARE(driver.send(QStringLiteral("read-write ") + m_dir + QStringLiteral("/x.sqlite")),
+                 QStringLiteral("ok false"));
         QCOMPARE(driver.send(QStringLiteral("quit")), QStringLiteral("ok"));
         QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"x.sqlite", "x.sqlite.enc"}));

@@ -159,8 +159,8 @@ private Q_SLOTS:
         const QString digest = Csaw::getPermission();
         QTest::newRow("the read-write digest") << QVariant(digest) << true;
         QTest::newRow("upper case") << QVariant(digest.toUpper()) << false;
-        QTest::newRow("another digest") << QVariant(QString::fromLatin1(
-                                                QCryptographicHash::hash("read-only", QCryptographicHash::Sha256).toHex()))
+        QTest::newRow("another digest") << QVariant(
+            QString::fromLatin1(QCryptographicHash::hash("read-only", QCryptographicHash::Sha256).toHex()))
                                         << false;
         QTest::newRow("empty") << QVariant(QString()) << false;
         QTest::newRow("no value") << QVariant() << false;
@@ -191,7 +191,8 @@ private Q_SLOTS:
         QVERIFY(!permission.isReadWrite(path("x.sqlite")));
         QCOMPARE(TestFiles::read(path("x.sqlite")), plainBefore);
         QCOMPARE(QDir(m_dir).entryList(QDir::Files), (QStringList{"x.sqlite", "x.sqlite.enc"}));
-        QCOMPARE(QDir(TestRegistry::sandbox() + QStringLiteral("/home/Talvo/temp")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(TestRegistry::sandbox() + QStringLiteral("/home/Talvo/temp")).entryList(QDir::Files),
+                 QStringList());
     }
 
     void withoutSupportOldStoresAreReadOnly()

@@ -59,7 +59,8 @@ private Q_SLOTS:
             b.row("writtenLanguage", {"id", "name", "order"}, {id, QStringLiteral("L%1").arg(id), 4 - id});
         b.row("dialect", {"id", "name", "abbrv", "focal"}, {1, "North", "N", 1});
         b.row("citation", {"id", "path"}, {1, "one_id1.mp4"}).row("citation", {"id", "path"}, {2, "../up.mp4"});
-        b.row("gloss_citation", {"gloss_id", "citation_id"}, {11, 1}).row("gloss_citation", {"gloss_id", "citation_id"}, {10, 1});
+        b.row("gloss_citation", {"gloss_id", "citation_id"}, {11, 1})
+            .row("gloss_citation", {"gloss_id", "citation_id"}, {10, 1});
         b.row("glossText", {"gloss_id", "lang_id", "text"}, {10, 1, "cat"});
         b.row("type", {"name"}, {"Noun"}).row("gloss_type", {"citation_id", "gloss_id", "type_id"}, {1, 10, 1});
         b.row("sentenceVideo", {"id", "path"}, {7, "s_id7.mp4"})
@@ -91,12 +92,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("sign") << "sign" << "signs";
-        QTest::newRow("gloss") << "gloss" << "signs";
-        QTest::newRow("sentence") << "sent" << "sentences";
-        QTest::newRow("extra video") << "ex_video" << "extra_videos";
-        QTest::newRow("extra picture") << "ex_picture" << "extra_pictures";
-        QTest::newRow("other") << "logo" << "signs";
+        QTest::newRow("sign") << "sign"
+                              << "signs";
+        QTest::newRow("gloss") << "gloss"
+                               << "signs";
+        QTest::newRow("sentence") << "sent"
+                                  << "sentences";
+        QTest::newRow("extra video") << "ex_video"
+                                     << "extra_videos";
+        QTest::newRow("extra picture") << "ex_picture"
+                                       << "extra_pictures";
+        QTest::newRow("other") << "logo"
+                               << "signs";
     }
 
     void mediaFolders()
@@ -116,8 +123,8 @@ private Q_SLOTS:
         QCOMPARE(model().gloss_id, std::optional<qint64>(11));
         QCOMPARE(files(model().sign_video), QStringList{m_dir + "/signs/one_id1.mp4 sign 0"});
         QCOMPARE(list(model().gloss_list), (QStringList{"11:", "10:1=cat"}));
-        QCOMPARE(files(model().extra_videos),
-                 (QStringList{m_dir + "/extra_videos/v_id4.mp4 ex_video 4", m_dir + "/extra_videos/v_id4.mp4 ex_video 4"}));
+        QCOMPARE(files(model().extra_videos), (QStringList{m_dir + "/extra_videos/v_id4.mp4 ex_video 4",
+                                                           m_dir + "/extra_videos/v_id4.mp4 ex_video 4"}));
         QCOMPARE(files(model().extra_pictures), QStringList{m_dir + "/extra_pictures/p_id8.png ex_picture 8"});
         QCOMPARE(model().component_list, (QStringList{"14c", "500"}));
         // Stored texts first, then the other languages in their order.

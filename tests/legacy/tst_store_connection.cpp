@@ -29,7 +29,9 @@ private Q_SLOTS:
 
     void opensAnOldDictionary()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.3")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.3"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store));
         QCOMPARE(manager.databaseFile(), m_store);
@@ -83,7 +85,9 @@ private Q_SLOTS:
     // be, read one file under connections of their own.
     void everyOpeningHasAConnectionOfItsOwn()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         TalvoDatabaseManager first;
         TalvoDatabaseManager second;
         QVERIFY(first.openDb(m_store));
@@ -95,7 +99,9 @@ private Q_SLOTS:
 
     void readOnlyOpeningCannotWrite()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         const QByteArray before = TestFiles::read(m_store);
         {
             TalvoDatabaseManager manager;
@@ -108,7 +114,9 @@ private Q_SLOTS:
 
     void closeTwice()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store, true));
         const QString name = manager.connection_name();
@@ -121,8 +129,12 @@ private Q_SLOTS:
 
     void previousConnectionName()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
-        { OldStoreBuilder(m_dir + QStringLiteral("/e.sqlite"), QStringLiteral("0.8.5")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
+        {
+            OldStoreBuilder(m_dir + QStringLiteral("/e.sqlite"), QStringLiteral("0.8.5"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store));
         const QString first = manager.connection_name();
@@ -138,8 +150,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("era");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("compatible");
-        QTest::newRow("no compatible column") << QStringLiteral("0.8.3") << QStringLiteral("0.8.3") << QStringLiteral("0.8.4");
-        QTest::newRow("with compatible column") << QStringLiteral("0.8.7") << QStringLiteral("0.8.7") << QStringLiteral("0.8.4");
+        QTest::newRow("no compatible column")
+            << QStringLiteral("0.8.3") << QStringLiteral("0.8.3") << QStringLiteral("0.8.4");
+        QTest::newRow("with compatible column")
+            << QStringLiteral("0.8.7") << QStringLiteral("0.8.7") << QStringLiteral("0.8.4");
     }
 
     void versions()
@@ -147,7 +161,9 @@ private Q_SLOTS:
         QFETCH(QString, era);
         QFETCH(QString, version);
         QFETCH(QString, compatible);
-        { OldStoreBuilder(m_store, era); }
+        {
+            OldStoreBuilder(m_store, era);
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store));
         QCOMPARE(manager.getVersion(), version);
@@ -156,7 +172,9 @@ private Q_SLOTS:
 
     void setVersionUpdatesTheOneRow()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         {
             TalvoDatabaseManager manager;
             QVERIFY(manager.openDb(m_store, true));
@@ -167,7 +185,9 @@ private Q_SLOTS:
 
     void setVersionInsertsIntoAnEmptyMeta()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store, true));
         {
@@ -185,21 +205,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("current");
         QTest::addColumn<std::optional<bool>>("older");
-        QTest::newRow("equal") << "0.8.4" << "0.8.4" << std::optional<bool>(false);
-        QTest::newRow("build makes newer") << "0.8.4" << "0.8.4_2" << std::optional<bool>(true);
-        QTest::newRow("build against none") << "0.9.6_260801" << "0.9.6" << std::optional<bool>(false);
-        QTest::newRow("numbers, not texts") << "0.4.0" << "0.10.0" << std::optional<bool>(true);
-        QTest::newRow("minor") << "0.9.9" << "0.10.0" << std::optional<bool>(true);
-        QTest::newRow("major") << "1.0.0" << "0.99.99" << std::optional<bool>(false);
-        QTest::newRow("micro") << "0.8.3" << "0.8.4" << std::optional<bool>(true);
-        QTest::newRow("build run of non-digits") << "0.8.4-rc1" << "0.8.4-rc2" << std::optional<bool>(true);
-        QTest::newRow("after the build ignored") << "0.8.4_2b9" << "0.8.4_2" << std::optional<bool>(false);
-        QTest::newRow("equal malformed texts") << "x" << "x" << std::optional<bool>(false);
-        QTest::newRow("two parts") << "0.8" << "0.8.4" << std::optional<bool>();
-        QTest::newRow("four parts") << "0.8.4.1" << "0.8.4" << std::optional<bool>();
-        QTest::newRow("no build digits") << "0.8.4_" << "0.8.4" << std::optional<bool>();
-        QTest::newRow("letters") << "0.8.4" << "zero.8.4" << std::optional<bool>();
-        QTest::newRow("empty") << "" << "0.8.4" << std::optional<bool>();
+        QTest::newRow("equal") << "0.8.4"
+                               << "0.8.4" << std::optional<bool>(false);
+        QTest::newRow("build makes newer") << "0.8.4"
+                                           << "0.8.4_2" << std::optional<bool>(true);
+        QTest::newRow("build against none") << "0.9.6_260801"
+                                            << "0.9.6" << std::optional<bool>(false);
+        QTest::newRow("numbers, not texts") << "0.4.0"
+                                            << "0.10.0" << std::optional<bool>(true);
+        QTest::newRow("minor") << "0.9.9"
+                               << "0.10.0" << std::optional<bool>(true);
+        QTest::newRow("major") << "1.0.0"
+                               << "0.99.99" << std::optional<bool>(false);
+        QTest::newRow("micro") << "0.8.3"
+                               << "0.8.4" << std::optional<bool>(true);
+        QTest::newRow("build run of non-digits") << "0.8.4-rc1"
+                                                 << "0.8.4-rc2" << std::optional<bool>(true);
+        QTest::newRow("after the build ignored") << "0.8.4_2b9"
+                                                 << "0.8.4_2" << std::optional<bool>(false);
+        QTest::newRow("equal malformed texts") << "x"
+                                               << "x" << std::optional<bool>(false);
+        QTest::newRow("two parts") << "0.8"
+                                   << "0.8.4" << std::optional<bool>();
+        QTest::newRow("four parts") << "0.8.4.1"
+                                    << "0.8.4" << std::optional<bool>();
+        QTest::newRow("no build digits") << "0.8.4_"
+                                         << "0.8.4" << std::optional<bool>();
+        QTest::newRow("letters") << "0.8.4"
+                                 << "zero.8.4" << std::optional<bool>();
+        QTest::newRow("empty") << ""
+                               << "0.8.4" << std::optional<bool>();
     }
 
     void olderThan()
@@ -215,14 +250,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("era");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
-        QTest::newRow("languages before 0.8.5")
-            << "0.8.4" << "writtenLanguage" << QStringList{"id", "name", "focal", "layout"};
+        QTest::newRow("languages before 0.8.5") << "0.8.4"
+                                                << "writtenLanguage" << QStringList{"id", "name", "focal", "layout"};
         QTest::newRow("languages from 0.8.5")
-            << "0.8.5" << "writtenLanguage" << QStringList{"id", "name", "focal", "layout", "order"};
-        QTest::newRow("constraint clause") << "0.8.7" << "exText"
-                                           << QStringList{"id", "lang_id", "text", "PRIMARY", "lang_id"};
-        QTest::newRow("old extra-text ids") << "0.4.0" << "exTextID" << QStringList{"id", "citation_id"};
-        QTest::newRow("missing table") << "0.8.7" << "nothing" << QStringList();
+            << "0.8.5"
+            << "writtenLanguage" << QStringList{"id", "name", "focal", "layout", "order"};
+        QTest::newRow("constraint clause") << "0.8.7"
+                                           << "exText" << QStringList{"id", "lang_id", "text", "PRIMARY", "lang_id"};
+        QTest::newRow("old extra-text ids") << "0.4.0"
+                                            << "exTextID" << QStringList{"id", "citation_id"};
+        QTest::newRow("missing table") << "0.8.7"
+                                       << "nothing" << QStringList();
     }
 
     void getCols()
@@ -230,7 +268,9 @@ private Q_SLOTS:
         QFETCH(QString, era);
         QFETCH(QString, table);
         QFETCH(QStringList, columns);
-        { OldStoreBuilder(m_store, era); }
+        {
+            OldStoreBuilder(m_store, era);
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store));
         QCOMPARE(manager.getCols(table), columns);
@@ -258,7 +298,9 @@ private Q_SLOTS:
     // open for the upgrade.
     void holdsTheFileExclusively()
     {
-        { OldStoreBuilder(m_store, QStringLiteral("0.8.7")); }
+        {
+            OldStoreBuilder(m_store, QStringLiteral("0.8.7"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(m_store, true));
         manager.setVersion(QStringLiteral("0.8.7"), QStringLiteral("0.8.4"));

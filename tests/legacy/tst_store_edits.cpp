@@ -150,7 +150,8 @@ private Q_SLOTS:
         QVERIFY(!texts.setId);
         QCOMPARE(rows("sentenceTextID"), QStringList{"5"});
         QCOMPARE(OldStoreBuilder::dump(m_store, QStringLiteral("sentenceText")), QStringList{"5|1|hi"});
-        QCOMPARE(OldStoreBuilder::dump(m_store, QStringLiteral("sentence")), QStringList{QString::number(sentence) + "|NULL|5"});
+        QCOMPARE(OldStoreBuilder::dump(m_store, QStringLiteral("sentence")),
+                 QStringList{QString::number(sentence) + "|NULL|5"});
         QCOMPARE(OldStoreBuilder::dump(m_store, QStringLiteral("sentence_citation")),
                  QStringList{"1|10|" + QString::number(sentence)});
     }
@@ -275,14 +276,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("orphaned");
-        QTest::newRow("named by a row") << "clip.mp4" << "clip.mp4" << "sentences" << false;
-        QTest::newRow("tag of a row with a path") << "other.mp4" << "clip_id12.mp4" << "sentences" << false;
-        QTest::newRow("tag of a row without a path") << "" << "clip_id12.mp4" << "sentences" << true;
-        QTest::newRow("tag of no row") << "other.mp4" << "clip_id13.mp4" << "sentences" << true;
-        QTest::newRow("tag not a number") << "other.mp4" << "clip_idxy.mp4" << "sentences" << true;
-        QTest::newRow("no tag") << "other.mp4" << "clip.mp4" << "sentences" << true;
-        QTest::newRow("another folder's table") << "clip.mp4" << "clip.mp4" << "signs" << true;
-        QTest::newRow("unknown type") << "clip.mp4" << "clip.mp4" << "logos" << true;
+        QTest::newRow("named by a row") << "clip.mp4"
+                                        << "clip.mp4"
+                                        << "sentences" << false;
+        QTest::newRow("tag of a row with a path") << "other.mp4"
+                                                  << "clip_id12.mp4"
+                                                  << "sentences" << false;
+        QTest::newRow("tag of a row without a path") << ""
+                                                     << "clip_id12.mp4"
+                                                     << "sentences" << true;
+        QTest::newRow("tag of no row") << "other.mp4"
+                                       << "clip_id13.mp4"
+                                       << "sentences" << true;
+        QTest::newRow("tag not a number") << "other.mp4"
+                                          << "clip_idxy.mp4"
+                                          << "sentences" << true;
+        QTest::newRow("no tag") << "other.mp4"
+                                << "clip.mp4"
+                                << "sentences" << true;
+        QTest::newRow("another folder's table") << "clip.mp4"
+                                                << "clip.mp4"
+                                                << "signs" << true;
+        QTest::newRow("unknown type") << "clip.mp4"
+                                      << "clip.mp4"
+                                      << "logos" << true;
     }
 
     void orphanedFile()

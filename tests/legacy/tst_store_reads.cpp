@@ -52,12 +52,16 @@ void seed(OldStoreBuilder &store)
         .row("sentence_citation", {"citation_id", "gloss_id", "sentence_id"}, {1, 10, 6})
         .row("sentence_citation", {"citation_id", "gloss_id", "sentence_id"}, {1, 10, 5});
     const QStringList link{"citation_id", "gloss_id", "dialect_id"};
-    store.row("gloss_dialect", link, {1, 10, 3}).row("gloss_dialect", link, {1, 10, 1}).row("gloss_dialect", link, {1, 10, 1});
+    store.row("gloss_dialect", link, {1, 10, 3})
+        .row("gloss_dialect", link, {1, 10, 1})
+        .row("gloss_dialect", link, {1, 10, 1});
     store.row("type", {"id", "name"}, {1, "Noun"})
         .row("type", {"id", "name"}, {2, "Verb"})
         .row("gloss_type", {"citation_id", "gloss_id", "type_id"}, {1, 10, 2});
     const QStringList component{"id", "code"};
-    store.row("component", component, {1, "500"}).row("component", component, {2, "14c"}).row("component", component, {3, "1f5"});
+    store.row("component", component, {1, "500"})
+        .row("component", component, {2, "14c"})
+        .row("component", component, {3, "1f5"});
     for (int code : {1, 2, 3, 2})
         store.row("component_citation", {"component_id", "citation_id"}, {code, 1});
     store.row("component_citation", {"component_id", "citation_id"}, {1, 2});

@@ -26,7 +26,11 @@ bool before(const QString &era, const char *release)
 class EraDictionary
 {
 public:
-    EraDictionary(const QString &dir, const QString &era) : dir(dir), era(era) {}
+    EraDictionary(const QString &dir, const QString &era)
+        : dir(dir)
+        , era(era)
+    {
+    }
 
     QString store() const { return dir + QStringLiteral("/d.sqlite"); }
     QString signs() const { return before(era, "0.6.0") ? QStringLiteral("citations") : QStringLiteral("signs"); }
@@ -65,7 +69,8 @@ private:
     void seedLanguagesAndDialects(OldStoreBuilder &b) const
     {
         const bool ordered = OldStoreBuilder::hasLanguageOrder(era);
-        const QStringList columns = ordered ? QStringList{"id", "name", "focal", "order"} : QStringList{"id", "name", "focal"};
+        const QStringList columns =
+            ordered ? QStringList{"id", "name", "focal", "order"} : QStringList{"id", "name", "focal"};
         const auto language = [&](int id, const char *name, const QVariant &focal, int order) {
             QVariantList values{id, name, focal};
             if (ordered)
@@ -111,19 +116,27 @@ private:
         b.row("gloss_citation", link, {10, 1});
         if (before(era, "0.8.4")) {
             // A placeholder sense before the sign's other senses.
-            b.row("glossID", {"id"}, {20}).row("glossText", text, {20, 1, "###old"}).row("gloss_citation", link, {20, 2});
+            b.row("glossID", {"id"}, {20})
+                .row("glossText", text, {20, 1, "###old"})
+                .row("gloss_citation", link, {20, 2});
         }
         b.row("gloss_citation", link, {21, 2}).row("gloss_citation", link, {22, 2});
         const QStringList dialect{"citation_id", "gloss_id", "dialect_id"};
         b.row("gloss_dialect", dialect, {1, 10, 1}).row("gloss_dialect", dialect, {2, 21, 1});
         if (before(era, "0.8.5")) {
             // A sense of a sign that no longer exists.
-            b.row("glossID", {"id"}, {98}).row("glossText", text, {98, 1, "gone"}).row("gloss_citation", link, {98, 99});
+            b.row("glossID", {"id"}, {98})
+                .row("glossText", text, {98, 1, "gone"})
+                .row("gloss_citation", link, {98, 99});
         }
         const QStringList category{"citation_id", "gloss_id", "type_id"};
         if (before(era, "0.6.0")) {
-            b.row("type", {"id", "name"}, {1, "Verb"}).row("type", {"id", "name"}, {2, "Noun"}).row("type", {"id", "name"}, {3, "Adverb"});
-            b.row("gloss_type", category, {1, 10, 1}).row("gloss_type", category, {2, 20, 2}).row("gloss_type", category, {2, 21, 3});
+            b.row("type", {"id", "name"}, {1, "Verb"})
+                .row("type", {"id", "name"}, {2, "Noun"})
+                .row("type", {"id", "name"}, {3, "Adverb"});
+            b.row("gloss_type", category, {1, 10, 1})
+                .row("gloss_type", category, {2, 20, 2})
+                .row("gloss_type", category, {2, 21, 3});
             b.row("citation_type", {"citation_id", "type_id"}, {1, 1});
             return;
         }
@@ -246,8 +259,9 @@ QMap<QString, QStringList> EraDictionary::expectedRows() const
     const auto when = [](bool condition, const QStringList &rows) { return condition ? rows : QStringList(); };
     QMap<QString, QStringList> rows;
     rows["meta"] = QStringList{running + QStringLiteral("|0.8.4")};
-    rows["writtenLanguage"] = orphans ? QStringList{"1|English|0|NULL|2", "2|Deutsch|1|NULL|1", "3|Zulu|0|NULL|3"}
-                                      : QStringList{"1|English|false|NULL|2", "2|Deutsch|TRUE|NULL|1", "3|Zulu|0|NULL|3"};
+    rows["writtenLanguage"] = orphans
+                                  ? QStringList{"1|English|0|NULL|2", "2|Deutsch|1|NULL|1", "3|Zulu|0|NULL|3"}
+                                  : QStringList{"1|English|false|NULL|2", "2|Deutsch|TRUE|NULL|1", "3|Zulu|0|NULL|3"};
     rows["dialect"] = QStringList{"1|North|N|0", "2|South|S|TRUE"};
     rows["citation"] = QStringList{"1|one_id1.mp4|NULL", "2|two_id2.mp4|NULL"}
                        + when(orphans, {"4|four_id4.mp4|NULL", "5|five_id5.mp4|NULL"});
@@ -269,14 +283,17 @@ QMap<QString, QStringList> EraDictionary::expectedRows() const
     rows["exPicture"] = QStringList{"45|ep_id45.png|NULL"} + when(placeholders, {"41|x41_id41.png|NULL"});
     rows["exPicture_gloss"] = QStringList{"45|1|10"} + when(placeholders, {"41|2|21"});
     // 2ab becomes 2ac in place and its signs get 2ad, under the next free id.
-    const QString extra = before(era, "0.6.2") ? QStringLiteral("12") : orphans ? QStringLiteral("11") : QStringLiteral("9");
+    const QString extra = before(era, "0.6.2") ? QStringLiteral("12")
+                          : orphans            ? QStringLiteral("11")
+                                               : QStringLiteral("9");
     rows["component"] = QStringList{"5|1f5", "6|2ac", "8|14c", extra + "|2ad"}
                         + (before(era, "0.6.2") ? QStringList{"11|500"} : QStringList{"1|500"});
     rows["component_citation"] = QStringList{"5|1", "6|1", "8|2", extra + "|1"}
                                  + (before(era, "0.6.2") ? QStringList{"11|1"} : QStringList{"1|2"});
     rows["exTextID"] = before(era, "0.6.0") ? QStringList() : QStringList{"1|1"};
     rows["exText"] = before(era, "0.6.0") ? QStringList() : QStringList{"1|1|note"};
-    rows["project"] = QStringList{before(era, "0.8.3") ? Csaw::getPermission() + QStringLiteral("|NULL") : QStringLiteral("other|About")};
+    rows["project"] = QStringList{before(era, "0.8.3") ? Csaw::getPermission() + QStringLiteral("|NULL")
+                                                       : QStringLiteral("other|About")};
     rows["files2Delete"] = QStringList();
     for (QStringList &table : rows)
         table.sort();
@@ -287,15 +304,22 @@ QStringList EraDictionary::expectedFiles() const
 {
     const bool placeholders = before(era, "0.8.4");
     const bool orphans = before(era, "0.8.5");
-    QStringList files{"d.sqlite", "sentences", "sentences/s5_id51.mp4", signs(), signs() + "/one_id1.mp4",
-                      signs() + "/two_id2.mp4", videos(), videos() + "/ev_id44.mp4", pictures(),
+    QStringList files{"d.sqlite",
+                      "sentences",
+                      "sentences/s5_id51.mp4",
+                      signs(),
+                      signs() + "/one_id1.mp4",
+                      signs() + "/two_id2.mp4",
+                      videos(),
+                      videos() + "/ev_id44.mp4",
+                      pictures(),
                       pictures() + "/ep_id45.png"};
     if (placeholders) {
         files << "sentences/s6_id52.mp4" << videos() + "/x40_id40.mp4" << pictures() + "/x41_id41.png";
     }
     if (orphans) {
-        files << "escape.mp4" << signs() + "/renamed_id4.mp4" << signs() + "/five_id5.mp4" << "sentences/s8.mp4"
-              << videos() + "/orph_id42.mp4" << pictures() + "/orph.png";
+        files << "escape.mp4" << signs() + "/renamed_id4.mp4" << signs() + "/five_id5.mp4"
+              << "sentences/s8.mp4" << videos() + "/orph_id42.mp4" << pictures() + "/orph.png";
     }
     files.sort();
     return files;
@@ -362,13 +386,15 @@ private Q_SLOTS:
             QCOMPARE(OldStoreBuilder::dump(dictionary.store(), table.key()), table.value());
         }
         for (const char *table : {"citation", "sentenceVideo", "exVideo", "exPicture"})
-            QCOMPARE(OldStoreBuilder::columns(dictionary.store(), QLatin1String(table)), (QStringList{"id", "path", "hash"}));
+            QCOMPARE(OldStoreBuilder::columns(dictionary.store(), QLatin1String(table)),
+                     (QStringList{"id", "path", "hash"}));
         QCOMPARE(OldStoreBuilder::columns(dictionary.store(), "writtenLanguage"),
                  (QStringList{"id", "name", "focal", "layout", "order"}));
         QCOMPARE(OldStoreBuilder::columns(dictionary.store(), "meta"), (QStringList{"version", "compatible_version"}));
         QCOMPARE(TestFiles::tree(m_dir), dictionary.expectedFiles());
         // The indexes the steps build for themselves are gone.
-        QCOMPARE(OldStoreBuilder::dump(dictionary.store(), "sqlite_master").filter(QStringLiteral("talvo_upgrade")), QStringList());
+        QCOMPARE(OldStoreBuilder::dump(dictionary.store(), "sqlite_master").filter(QStringLiteral("talvo_upgrade")),
+                 QStringList());
     }
 
     void refusalsLeaveTheFileAlone_data()
@@ -376,11 +402,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("compatible");
         QTest::addColumn<QString>("runningVersion");
-        QTest::newRow("older than 0.4.0") << "0.3.9" << "0.8.4" << running;
-        QTest::newRow("needs a newer program") << "0.8.7" << "1.0.0" << running;
-        QTest::newRow("unreadable version") << "0.8" << "0.8.4" << running;
-        QTest::newRow("unreadable compatible version") << "0.8.7" << "soon" << running;
-        QTest::newRow("unreadable running version") << "0.8.7" << "0.8.4" << "dev";
+        QTest::newRow("older than 0.4.0") << "0.3.9"
+                                          << "0.8.4" << running;
+        QTest::newRow("needs a newer program") << "0.8.7"
+                                               << "1.0.0" << running;
+        QTest::newRow("unreadable version") << "0.8"
+                                            << "0.8.4" << running;
+        QTest::newRow("unreadable compatible version") << "0.8.7"
+                                                       << "soon" << running;
+        QTest::newRow("unreadable running version") << "0.8.7"
+                                                    << "0.8.4"
+                                                    << "dev";
     }
 
     void refusalsLeaveTheFileAlone()
@@ -404,7 +436,9 @@ private Q_SLOTS:
     void theOldestReadableEraRunsEveryStep()
     {
         const QString store = m_dir + QStringLiteral("/d.sqlite");
-        { OldStoreBuilder(store, QStringLiteral("0.4.0")); }
+        {
+            OldStoreBuilder(store, QStringLiteral("0.4.0"));
+        }
         TalvoDatabaseManager manager;
         QVERIFY(manager.openDb(store, true));
         QCOMPARE(manager.getUpdateSteps(), 5 + 7);
@@ -439,7 +473,8 @@ private Q_SLOTS:
             b.row("sentenceVideo", {"id", "path"}, {1, "s.mp4"}).row("exVideo", {"id", "path"}, {1, "v.mp4"});
             for (int id : {1, 2, 3})
                 b.row("writtenLanguage", {"id", "name"}, {id, "L"});
-            b.row("gloss_citation", {"gloss_id", "citation_id"}, {1, 1}).row("gloss_citation", {"gloss_id", "citation_id"}, {2, 2});
+            b.row("gloss_citation", {"gloss_id", "citation_id"}, {1, 1})
+                .row("gloss_citation", {"gloss_id", "citation_id"}, {2, 2});
             b.row("gloss_dialect", {"citation_id", "gloss_id", "dialect_id"}, {1, 1, 1});
             b.row("component", {"id", "code"}, {1, "500"}).row("component", {"id", "code"}, {2, "14c"});
             QVERIFY2(b.ok(), qPrintable(b.error()));

@@ -172,7 +172,8 @@ private Q_SLOTS:
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(TestRegistry::sandbox() + QStringLiteral("/indicator.png")));
         const QWidgetList left = QApplication::allWidgets();
-        QVERIFY(std::none_of(left.cbegin(), left.cend(), [](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget); }));
+        QVERIFY(std::none_of(left.cbegin(), left.cend(),
+                             [](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget); }));
     }
 
     // The cancel is noticed at the next step: the step for 0.6.0 is done,
@@ -184,7 +185,8 @@ private Q_SLOTS:
             for (int id = 1; id <= 20; ++id)
                 b.row("citation", {"id", "path"}, {id, QStringLiteral("v%1.mp4").arg(id)});
             b.row("type", {"id", "name"}, {1, "Adverb"});
-            b.row("component", {"id", "code"}, {1, "504"}).row("component_citation", {"component_id", "citation_id"}, {1, 1});
+            b.row("component", {"id", "code"}, {1, "504"})
+                .row("component_citation", {"component_id", "citation_id"}, {1, 1});
             QVERIFY(b.ok());
         }
         {

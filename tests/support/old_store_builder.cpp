@@ -136,7 +136,8 @@ void OldStoreBuilder::createTables(const QString &version)
         QStringLiteral("CREATE TABLE dialect (id INTEGER PRIMARY KEY, name TEXT, abbrv TEXT, focal)"),
         QStringLiteral("CREATE TABLE writtenLanguage (id INTEGER PRIMARY KEY, name TEXT, focal, layout TEXT%1)")
             .arg(hasLanguageOrder(version) ? QStringLiteral(", \"order\" INTEGER NOT NULL DEFAULT 1") : QString()),
-        QStringLiteral("CREATE TABLE sentence (id INTEGER PRIMARY KEY AUTOINCREMENT, video_id INTEGER, text_id INTEGER)"),
+        QStringLiteral(
+            "CREATE TABLE sentence (id INTEGER PRIMARY KEY AUTOINCREMENT, video_id INTEGER, text_id INTEGER)"),
         QStringLiteral("CREATE TABLE sentence_citation (citation_id INTEGER, gloss_id INTEGER, sentence_id INTEGER)"),
         QStringLiteral("CREATE TABLE sentenceVideo (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT%1)").arg(hash),
         QStringLiteral("CREATE TABLE sentenceTextID (id INTEGER PRIMARY KEY AUTOINCREMENT)"),
@@ -149,10 +150,9 @@ void OldStoreBuilder::createTables(const QString &version)
         QStringLiteral("CREATE TABLE component_citation (component_id INTEGER, citation_id INTEGER)"),
         QStringLiteral("CREATE TABLE files2Delete (path TEXT)"),
     };
-    tables.append(hasCompatibleVersion(version)
-                      ? QStringLiteral("CREATE TABLE meta (version TEXT NOT NULL, "
-                                       "compatible_version TEXT NOT NULL DEFAULT '0.8.4')")
-                      : QStringLiteral("CREATE TABLE meta (version TEXT NOT NULL)"));
+    tables.append(hasCompatibleVersion(version) ? QStringLiteral("CREATE TABLE meta (version TEXT NOT NULL, "
+                                                                 "compatible_version TEXT NOT NULL DEFAULT '0.8.4')")
+                                                : QStringLiteral("CREATE TABLE meta (version TEXT NOT NULL)"));
     if (hasProjectTable(version))
         tables.append(QStringLiteral("CREATE TABLE project (pass_message TEXT, author_message TEXT)"));
     if (before(version, "0.6.0")) {
@@ -163,7 +163,8 @@ void OldStoreBuilder::createTables(const QString &version)
                << QStringLiteral("CREATE TABLE exPicture_sentence (exPicture_id INTEGER, sentence_id INTEGER)")
                << QStringLiteral("CREATE TABLE exVideo_sentence (exVideo_id INTEGER, sentence_id INTEGER)");
     } else {
-        tables << QStringLiteral("CREATE TABLE type (id INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE NOT NULL, name TEXT UNIQUE)")
+        tables << QStringLiteral(
+            "CREATE TABLE type (id INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE NOT NULL, name TEXT UNIQUE)")
                << QStringLiteral("CREATE TABLE \"exText\" (\"id\" INTEGER NOT NULL, \"lang_id\" INTEGER NOT NULL,"
                                  "\"text\" TEXT NOT NULL, PRIMARY KEY (\"id\", \"lang_id\"))")
                << QStringLiteral("CREATE TABLE \"exTextID\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
