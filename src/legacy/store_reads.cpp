@@ -20,6 +20,14 @@ std::optional<QString> optionalText(const std::optional<QVariant> &value)
     return value->toString();
 }
 
+// A stored text counts for its language when it is not empty and names one.
+void setText(LanguageTexts &texts, const QVariant &languageId, const QVariant &text)
+{
+    const std::optional<qint64> language = StoreValues::id(languageId);
+    if (language && !text.toString().isEmpty())
+        texts.set(*language, text.toString());
+}
+
 Dialect dialectOfRow(const TalvoQuery &query)
 {
     return Dialect(StoreValues::integer(query.value(0)), query.value(1).toString(), query.value(2).toString(),
@@ -131,9 +139,7 @@ QList<Gloss> StoreReads::glosses() const
                 gloss.texts.set(language.id, QString());
             found.append(gloss);
         }
-        const QString text = query.value(2).toString();
-        if (!text.isEmpty())
-            found.last().texts.set(StoreValues::integer(query.value(1)), text);
+        setText(found.last().texts, query.value(1), query.value(2));
     }
     return found;
 }
@@ -168,9 +174,7 @@ QList<Gloss> StoreReads::getGlosses(qint64 signId) const
         const qint64 glossId = StoreValues::integer(query.value(0));
         if (senses.isEmpty() || senses.last().id != glossId)
             senses.append(Gloss{glossId, {}});
-        const QString text = query.value(2).toString();
-        if (!text.isEmpty())
-            senses.last().texts.set(StoreValues::integer(query.value(1)), text);
+        setText(senses.last().texts, query.value(1), query.value(2));
     }
     return senses;
 }
@@ -201,9 +205,7 @@ QList<Sentence> StoreReads::getSentences(qint64 signId, qint64 glossId) const
                 sentence.texts.setId = setId;
             sentences.append(sentence);
         }
-        const QString text = query.value(5).toString();
-        if (!text.isEmpty() && !query.value(4).isNull())
-            sentences.last().texts.texts.set(StoreValues::integer(query.value(4)), text);
+        setText(sentences.last().texts.texts, query.value(4), query.value(5));
     }
     return sentences;
 }

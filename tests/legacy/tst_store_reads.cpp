@@ -36,6 +36,8 @@ void seed(OldStoreBuilder &store)
         .row("gloss_citation", {"gloss_id", "citation_id"}, {32, 2})
         .row("gloss_citation", {"gloss_id", "citation_id"}, {31, 99});
     const QStringList text{"gloss_id", "lang_id", "text"};
+    // A text without a language counts for none.
+    store.row("glossText", text, {10, QVariant(), "stray"});
     store.row("glossText", text, {10, 2, "chat"})
         .row("glossText", text, {10, 1, "cat"})
         .row("glossText", text, {20, 1, ""})
