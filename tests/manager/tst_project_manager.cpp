@@ -4,6 +4,7 @@
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -299,13 +300,20 @@ private Q_SLOTS:
         QVERIFY(pm->possible_removals().isEmpty());
     }
 
-    void writeProbe()
+    void writeProbeTouchesNothingItDidNotMake()
     {
-        QDir().mkpath(dictionary->dir() + QStringLiteral("/test/left"));
+        // Another user's "test" folder, and a link of that name to a folder
+        // outside: the probe makes and removes only a folder of its own.
+        dictionary->writeFile(QStringLiteral("test/left.txt"), "another user's");
+        const QString outside = QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside");
+        TestFiles::write(outside + QStringLiteral("/test.txt"), "outside");
+        QVERIFY(QFile::link(outside, dictionary->dir() + QStringLiteral("/test.txt")));
+        const QStringList before = TestFiles::tree(dictionary->dir());
         QVERIFY(pm->isWritableLocation(dictionary->projectFile()));
-        QVERIFY(!dictionary->exists(QStringLiteral("test")));
         QVERIFY(pm->isWritableLocation(dictionary->projectFile()));
-        QVERIFY(!dictionary->exists(QStringLiteral("test")));
+        QCOMPARE(TestFiles::tree(dictionary->dir()), before);
+        QCOMPARE(TestFiles::read(outside + QStringLiteral("/test.txt")), QByteArray("outside"));
+        QVERIFY(pm->possible_removals().isEmpty());
         QVERIFY(!pm->isWritableLocation(dictionary->dir() + QStringLiteral("/missing/demo.json")));
     }
 
