@@ -88,10 +88,16 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^%1/Talvo_\\w+$").arg(QRegularExpression::escape(QDir::tempPath())))
                     .match(arguments.value(3)).hasMatch());
         QVERIFY(!QFile::exists(arguments.value(3))); // the temporary copy is gone
+        // ffmpeg writes into a temporary file of the program's own, never
+        // into the dictionary.
+        QVERIFY(QRegularExpression(QStringLiteral("^%1/Talvo_\\w+\\.png$").arg(QRegularExpression::escape(QDir::tempPath())))
+                    .match(arguments.last()).hasMatch());
+        QVERIFY(!QFile::exists(arguments.last()));
         arguments[3] = QStringLiteral("COPY");
+        arguments.last() = QStringLiteral("OUTPUT");
         QCOMPARE(arguments, QStringList({"-stdin", "-y", "-i", "COPY", "-vf",
-                                         "scale=-2:trunc(576/2)*2:flags=lanczos,transpose=1",
-                                         pictures + QStringLiteral("/tall_id56.png")}));
+                                         "scale=-2:trunc(576/2)*2:flags=lanczos,transpose=1", "-frames:v", "1",
+                                         "-update", "1", "OUTPUT"}));
     }
 
     void jpegHeightLimit_data()
