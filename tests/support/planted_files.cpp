@@ -82,6 +82,24 @@ void PlantedFiles::plant(Kind kind, const QString &root, const QString &path)
     }
 }
 
+bool PlantedFiles::stillPlanted(Kind kind, const QString &path)
+{
+    const QFileInfo info(path);
+    switch (kind) {
+    case Kind::LinkToOutsideFile:
+        return info.isSymLink();
+    case Kind::LinkedFolderOnTheWay:
+        return QFileInfo(info.path()).isSymLink();
+    case Kind::Fifo: {
+        struct stat status;
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+    case Kind::FolderNamedLikeFile:
+        return info.isDir() && !info.isSymLink();
+    }
+    return false;
+}
+
 QMap<QString, QByteArray> PlantedFiles::outsideState() const
 {
     QMap<QString, QByteArray> state;

@@ -31,6 +31,9 @@ public:
     // held moved into the outside one).
     void plant(Kind kind, const QString &root, const QString &path);
 
+    // Whether what `plant` put at `path` is still there as planted.
+    static bool stillPlanted(Kind kind, const QString &path);
+
     // Every entry below the outside folder with the content of its files.
     QMap<QString, QByteArray> outsideState() const;
     QString outside() const { return m_outside; }
