@@ -21,6 +21,18 @@ QString checkedRoot(const QString &path, const QString &projectDir)
     return clean.startsWith(dictionary + QLatin1Char('/')) ? dictionary : QFileInfo(clean).path();
 }
 
+// Media folders hold files only: a folder queued there was planted in the
+// place of a file.
+bool namesMediaFolderEntry(const QString &path, const QString &projectDir)
+{
+    const QString clean = QDir::cleanPath(path);
+    for (const char *folder : kMediaFolders) {
+        if (clean.startsWith(QDir::cleanPath(projectDir) + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString RemovalQueue::normalised(const QString &path)
@@ -88,7 +100,7 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
         const QFileInfo entry(path);
         const QString root = checkedRoot(path, projectDir);
         if (entry.isDir() && !entry.isSymLink()) {
-            if (!fromSharedList.contains(path))
+            if (!fromSharedList.contains(path) && !namesMediaFolderEntry(path, projectDir))
                 CheckedFiles::removeFolder(root, path);
             continue;
         }

@@ -34,11 +34,13 @@ QList<std::pair<PlantedFiles::Kind, QString>> PlantedFiles::kinds()
             {Kind::FolderNamedLikeFile, QStringLiteral("folder named like the file")}};
 }
 
-void PlantedFiles::addKinds()
+void PlantedFiles::addKinds(bool withFolderOnTheWay)
 {
     addColumn();
-    for (const auto &[kind, name] : kinds())
-        QTest::newRow(qPrintable(name)) << kind;
+    for (const auto &[kind, name] : kinds()) {
+        if (withFolderOnTheWay || kind != Kind::LinkedFolderOnTheWay)
+            QTest::newRow(qPrintable(name)) << kind;
+    }
 }
 
 PlantedFiles::PlantedFiles(const QString &outside)

@@ -18,8 +18,9 @@ public:
 
     // Every kind with its name for test rows.
     static QList<std::pair<Kind, QString>> kinds();
-    // Adds the column "kind" and one row per kind.
-    static void addKinds();
+    // Adds the column "kind" and one row per kind; without a folder on the
+    // way (a file directly in the dictionary folder) no linked folder.
+    static void addKinds(bool withFolderOnTheWay = true);
     static void addColumn();
 
     // `outside` is a folder outside every dictionary of the test.
