@@ -286,11 +286,14 @@ private Q_SLOTS:
         dictionary->writeFile(QStringLiteral("_signs/old_id1.mp4"));
         dictionary->writeFile(QStringLiteral("_extra_pictures/old_id2.png"));
         dictionary->writeFile(QStringLiteral("keep.txt"));
+        dictionary->writeFile(QStringLiteral("_signs/2.json"), "another sign");
+        dictionary->writeFile(QStringLiteral("_signs/2.json.lock"), "another lock");
         const QString outside = TestRegistry::sandbox() + QStringLiteral("/outside.txt");
         QFile(outside).open(QIODevice::WriteOnly);
         const QStringList listed{dir + QStringLiteral("/_signs/old_id1.mp4"), dir + QStringLiteral("/_extra_pictures/old_id2.png"),
                                  dir + QStringLiteral("/keep.txt"), dir + QStringLiteral("/_signs/../keep.txt"), outside,
-                                 dir + QStringLiteral("/_signs/gone.mp4")};
+                                 dir + QStringLiteral("/_signs/gone.mp4"), dir + QStringLiteral("/_signs/2.json"),
+                                 dir + QStringLiteral("/_signs/2.json.lock")};
         dictionary->writeFile(QStringLiteral("files_to_remove.txt"), (listed.join(QLatin1Char(',')) + QLatin1Char(',')).toUtf8());
         QVERIFY(openDemo());
         QVERIFY(!dictionary->exists(QStringLiteral("files_to_remove.txt")));
@@ -300,6 +303,8 @@ private Q_SLOTS:
         QVERIFY(!dictionary->exists(QStringLiteral("_signs/old_id1.mp4")));
         QVERIFY(!dictionary->exists(QStringLiteral("_extra_pictures/old_id2.png")));
         QVERIFY(dictionary->exists(QStringLiteral("keep.txt")));
+        QVERIFY(dictionary->exists(QStringLiteral("_signs/2.json")));
+        QVERIFY(dictionary->exists(QStringLiteral("_signs/2.json.lock")));
         QVERIFY(QFileInfo::exists(outside));
     }
 
