@@ -25,7 +25,9 @@ public:
 
     bool isReadWrite(const QString &path) const;
     bool isSqliteReadWrite(const QString &path) const;
-    // A probe: can a folder and a file be made beside the project file?
+    // A probe: can a folder and a file be made beside the project file? The
+    // probe folder is this call's own, made exclusively and removed again
+    // (queued for removal at close when that fails).
     bool isWritableLocation(const QString &projectFile) const;
 
 private:
@@ -34,7 +36,7 @@ private:
     // Tested on a deciphered copy in the program's temporary folder, never
     // beside the secured file.
     bool isSecuredReadWrite(const QString &path) const;
-    bool removeProbe(const QString &probeDir) const;
+    bool removeProbe(const QString &folder, const QString &probeDir) const;
 
     CatalogueLookup catalogue;
     QueueRemoval queueRemoval;
