@@ -1,5 +1,6 @@
 #include "legacy/media_file_names.h"
 
+#include "app/checked_files.h"
 #include "legacy/store_edits.h"
 #include "legacy/store_reads.h"
 #include "legacy/talvo_query.h"
@@ -18,12 +19,6 @@ QString idTag(qint64 id)
 }
 
 } // namespace
-
-bool MediaFileNames::isBareName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String(".."));
-}
 
 bool MediaFileNames::run()
 {
@@ -54,8 +49,10 @@ QSet<QString> MediaFileNames::idsTaggedIn(const QString &folder)
 bool MediaFileNames::nameFiles(const Table &table)
 {
     const QString older = tools.folder + QLatin1Char('/') + QLatin1String(table.olderFolder);
-    const QString folder =
-        QFileInfo(older).isDir() ? older : tools.folder + QLatin1Char('/') + QLatin1String(table.folder);
+    const QFileInfo olderFolder(older);
+    const QString folder = olderFolder.isDir() && !olderFolder.isSymLink()
+                               ? older
+                               : tools.folder + QLatin1Char('/') + QLatin1String(table.folder);
     const QString tableName = QLatin1String(table.name);
     QList<QVariantList> rows;
     TalvoQuery query(tools.db);
@@ -70,13 +67,13 @@ bool MediaFileNames::nameFiles(const Table &table)
         const qint64 id = StoreValues::integer(row.at(1));
         const QString path = row.at(2).toString();
         const QString file = folder + QLatin1Char('/') + path;
-        if (!isBareName(path) || !QFileInfo(file).isFile()) {
+        if (!CheckedFiles::isPlainName(path) || !CheckedFiles::check(tools.folder, file)) {
             settleMissingFile(tableName, folder, row.at(0), id, path, taggedIds);
             continue;
         }
         if (!path.contains(idTag(id))) {
             tools.edits.embedID(id, file);
-            if (QFileInfo(folder + QLatin1Char('/') + StoreEdits::embeddedName(path, id)).isFile())
+            if (CheckedFiles::check(tools.folder, folder + QLatin1Char('/') + StoreEdits::embeddedName(path, id)))
                 taggedIds.insert(QString::number(id));
         }
     }
@@ -87,9 +84,9 @@ void MediaFileNames::settleMissingFile(const QString &table, const QString &fold
                                        const QString &path, const QSet<QString> &taggedIds)
 {
     TalvoQuery query(tools.db);
-    if (isBareName(path)) {
+    if (CheckedFiles::isPlainName(path)) {
         const QString renamed = StoreEdits::embeddedName(path, id);
-        if (renamed != path && QFileInfo(folder + QLatin1Char('/') + renamed).isFile()) {
+        if (renamed != path && CheckedFiles::check(tools.folder, folder + QLatin1Char('/') + renamed)) {
             query.run(QStringLiteral("UPDATE %1 SET path = ? WHERE rowid = ?").arg(table), {renamed, rowid});
             return;
         }

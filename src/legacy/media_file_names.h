@@ -9,9 +9,10 @@ struct UpgradeTools;
 // written into its file's name ("clip.mp4" of row 12 becomes
 // "clip_id12.mp4"), and rows whose file is gone are removed.
 //
-// A stored name is used only as a bare file name inside its media folder: a
-// name holding "/", "\", ".." or nothing counts as a missing file and is
-// never joined to the folder.
+// A stored name is used only as a plain file name inside its media folder
+// (`CheckedFiles::isPlainName`): any other counts as a missing file and is
+// never joined to the folder. Files are looked at and renamed only through
+// the checked file operations, inside the dictionary folder.
 class MediaFileNames
 {
 public:
@@ -22,8 +23,6 @@ public:
 
     // False when the user cancelled.
     bool run();
-
-    static bool isBareName(const QString &name);
 
 private:
     struct Table

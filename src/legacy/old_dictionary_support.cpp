@@ -1,12 +1,14 @@
 #include "legacy/old_dictionary_support.h"
 
+#include "app/checked_files.h"
+#include "app/working_folders.h"
 #include "legacy/csaw.h"
 #include "legacy/project_updater.h"
 #include "legacy/talvo_database_manager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
-#include <filesystem>
 
 namespace {
 
@@ -16,10 +18,11 @@ bool isOldStore(const QString &path)
     return store.openDb(path);
 }
 
-// A name for a file being made beside `path`.
-QString scratchName(const QString &path)
+// A new file name in `folder`.
+QString scratchName(const QString &folder)
 {
-    return path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return folder + QStringLiteral("/deciphered-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+           + QStringLiteral(".sqlite");
 }
 
 } // namespace
@@ -32,29 +35,26 @@ bool OldDictionarySupport::isReadWrite(const QString &storePath) const
 
 std::optional<QString> OldDictionarySupport::decipheredCopy(const QString &securedPath, const QString &folder) const
 {
-    return Csaw::decrypt_file(securedPath,
-                              scratchName(folder + QStringLiteral("/deciphered")) + QStringLiteral(".sqlite"));
+    return Csaw::decrypt_file(securedPath, scratchName(folder));
 }
 
+// Deciphered into the program's temporary folder first: only a file that
+// opens as an old dictionary then takes the secured file's place.
 std::optional<QString> OldDictionarySupport::unsecureStore(const QString &securedPath) const
 {
-    if (!securedPath.endsWith(QLatin1String(".enc"), Qt::CaseInsensitive))
+    const QString folder = QFileInfo(securedPath).path();
+    if (!securedPath.endsWith(QLatin1String(".enc"), Qt::CaseInsensitive) || !CheckedFiles::check(folder, securedPath))
         return std::nullopt;
-    const QString plain = securedPath.chopped(4);
-    const std::optional<QString> copy = Csaw::decrypt_file(securedPath, scratchName(plain));
+    const std::optional<QString> copy = decipheredCopy(securedPath, WorkingFolders::tempDir());
     if (!copy)
         return std::nullopt;
-    if (isOldStore(*copy)) {
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(copy->toStdU16String()),
-                                std::filesystem::path(plain.toStdU16String()), error);
-        if (!error) {
-            QFile::remove(securedPath);
-            return plain;
-        }
-    }
+    const QString plain = securedPath.chopped(4);
+    const bool placed = isOldStore(*copy) && CheckedFiles::moveIn(*copy, folder, plain);
     QFile::remove(*copy);
-    return std::nullopt;
+    if (!placed)
+        return std::nullopt;
+    CheckedFiles::remove(folder, securedPath);
+    return plain;
 }
 
 std::optional<QString> OldDictionarySupport::convert(const QString &storePath, QWidget *)

@@ -1,6 +1,6 @@
 #include "legacy/sign_model_updater.h"
 
-#include "legacy/media_file_names.h"
+#include "app/checked_files.h"
 #include "legacy/project_updater.h"
 #include "legacy/talvo_database_manager.h"
 
@@ -68,7 +68,7 @@ void SignModelUpdater::clearAndReset(bool resetModel)
 std::optional<MediaObject> SignModelUpdater::mediaObject(const QString &name, const QString &mediaType,
                                                          const QVariant &id) const
 {
-    if (!MediaFileNames::isBareName(name))
+    if (!CheckedFiles::isPlainName(name))
         return std::nullopt;
     return MediaObject(get_root(mediaType) + QLatin1Char('/') + name, mediaType, QVariant(), std::nullopt, 0, id);
 }

@@ -1,9 +1,9 @@
 #include "legacy/store_edits.h"
 
+#include "app/checked_files.h"
 #include "legacy/store_reads.h"
 #include "legacy/talvo_query.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Legacy;
@@ -198,9 +198,12 @@ void StoreEdits::removeComponent(const QString &code, qint64 signId)
 
 void StoreEdits::embedID(qint64 id, const QString &path)
 {
+    // Media folders lie directly in the dictionary folder, which the file
+    // operations must not leave.
     const QFileInfo file(path);
+    const QString dictionary = QFileInfo(file.path()).path();
     const QString table = StoreReads::mediaTableOfFolder(path);
-    if (!file.isFile() || table.isEmpty())
+    if (table.isEmpty() || !CheckedFiles::check(dictionary, path))
         return;
     TalvoQuery query(db);
     const std::optional<QVariant> stored =
@@ -209,7 +212,7 @@ void StoreEdits::embedID(qint64 id, const QString &path)
     const QString update = QStringLiteral("UPDATE %1 SET path = ? WHERE id = ?").arg(table);
     if (!stored || !query.run(update, {newName, id}))
         return;
-    if (!QFile::rename(file.filePath(), file.path() + QLatin1Char('/') + newName))
+    if (!CheckedFiles::rename(dictionary, path, file.path() + QLatin1Char('/') + newName))
         query.run(update, {*stored, id});
 }
 

@@ -254,6 +254,8 @@ private Q_SLOTS:
                                      << QStringList{"signs", "signs/c.mp4", "signs/hello_id2.mp4"};
         QTest::newRow("name taken") << "signs/hello.mp4" << qint64(2)
                                     << QStringList{"signs", "signs/hello.mp4", "signs/hello_id2.mp4"};
+        QTest::newRow("planted link") << "signs/link.mp4" << qint64(1)
+                                      << QStringList{"outside.mp4", "signs", "signs/hello_id2.mp4", "signs/link.mp4"};
     }
 
     void embedIDLeavesFilesAndRowsInStep()
@@ -262,8 +264,12 @@ private Q_SLOTS:
         QFETCH(qint64, id);
         QFETCH(QStringList, files);
         TestFiles::write(m_dir + QStringLiteral("/signs/hello_id2.mp4"), "taken");
-        if (!file.contains(QLatin1String("none")))
+        if (file.contains(QLatin1String("link"))) {
+            TestFiles::write(m_dir + QStringLiteral("/outside.mp4"), "video");
+            QVERIFY(QFile::link(m_dir + QStringLiteral("/outside.mp4"), m_dir + QLatin1Char('/') + file));
+        } else if (!file.contains(QLatin1String("none"))) {
             TestFiles::write(m_dir + QLatin1Char('/') + file, "video");
+        }
         edits().embedID(id, m_dir + QLatin1Char('/') + file);
         QCOMPARE(rows("citation"), (QStringList{"1|a.mp4|NULL", "2|b.mp4|NULL"}));
         QFile::remove(m_store);
