@@ -71,11 +71,8 @@ bool MediaFileNames::nameFiles(const Table &table)
             settleMissingFile(tableName, folder, row.at(0), id, path, taggedIds);
             continue;
         }
-        if (!path.contains(idTag(id))) {
-            tools.edits.embedID(id, file);
-            if (CheckedFiles::check(tools.folder, folder + QLatin1Char('/') + StoreEdits::embeddedName(path, id)))
-                taggedIds.insert(QString::number(id));
-        }
+        if (!path.contains(idTag(id)) && tools.edits.embedID(id, file))
+            taggedIds.insert(QString::number(id));
     }
     return true;
 }

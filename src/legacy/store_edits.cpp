@@ -196,7 +196,7 @@ void StoreEdits::removeComponent(const QString &code, qint64 signId)
         query.run(QStringLiteral("DELETE FROM component WHERE id = ?"), {componentId});
 }
 
-void StoreEdits::embedID(qint64 id, const QString &path)
+bool StoreEdits::embedID(qint64 id, const QString &path)
 {
     // Media folders lie directly in the dictionary folder, which the file
     // operations must not leave.
@@ -204,16 +204,18 @@ void StoreEdits::embedID(qint64 id, const QString &path)
     const QString dictionary = QFileInfo(file.path()).path();
     const QString table = StoreReads::mediaTableOfFolder(path);
     if (table.isEmpty() || !CheckedFiles::check(dictionary, path))
-        return;
+        return false;
     TalvoQuery query(db);
     const std::optional<QVariant> stored =
         query.lastValue(QStringLiteral("SELECT path FROM %1 WHERE id = ?").arg(table), {id});
     const QString newName = embeddedName(file.fileName(), id);
     const QString update = QStringLiteral("UPDATE %1 SET path = ? WHERE id = ?").arg(table);
     if (!stored || !query.run(update, {newName, id}))
-        return;
-    if (!CheckedFiles::rename(dictionary, path, file.path() + QLatin1Char('/') + newName))
-        query.run(update, {*stored, id});
+        return false;
+    if (CheckedFiles::rename(dictionary, path, file.path() + QLatin1Char('/') + newName))
+        return true;
+    query.run(update, {*stored, id});
+    return false;
 }
 
 QString StoreEdits::embeddedName(const QString &fileName, qint64 id)

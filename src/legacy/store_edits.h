@@ -59,8 +59,8 @@ public:
     // Writes the row's id into its media file's name ("clip.mp4" of row 7
     // becomes "clip_id7.mp4") and into the row; the file and the row stay as
     // they were when either cannot change. Only a regular file is renamed,
-    // never over another one and never through a link.
-    void embedID(qint64 id, const QString &path);
+    // never over another one and never through a link. True when renamed.
+    bool embedID(qint64 id, const QString &path);
     // The file name with "_id" and the id before its extension.
     static QString embeddedName(const QString &fileName, qint64 id);
 
