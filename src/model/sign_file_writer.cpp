@@ -38,9 +38,12 @@ const Json *member(const Json *object, const char *key)
     return found == object->end() ? nullptr : &*found;
 }
 
+// The stored form of a media path: the media folder and the file name; an
+// empty text for a record without a file.
 QString storedPath(const char *folder, const QString &path)
 {
-    return QLatin1String(folder) + QFileInfo(path).fileName();
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QString() : QLatin1String(folder) + name;
 }
 
 // Only the texts with content, ascending by language, each on the old
@@ -123,7 +126,8 @@ bool SignFileWriter::remove(qint64 id)
               raw.end());
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
     QDir().mkpath(folder);
-    const QString file = folder + QLatin1Char('/') + QString::number(id) + QLatin1String(".json");
+    const QString name = QString::number(id) + QLatin1String(".json");
+    const QString file = folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(file)) {
         QFile::remove(file);
         const QString lock = file + QLatin1String(".lock");
@@ -132,6 +136,10 @@ bool SignFileWriter::remove(qint64 id)
                 pm->releaseSignLock(lock);
         }
     }
+    // "5.JSON" is the file "5.json" too: the sign must not come back with it.
+    const QStringList spellings = QDir(folder).entryList({name}, QDir::Files);
+    for (const QString &spelling : spellings)
+        QFile::remove(folder + QLatin1Char('/') + spelling);
     return true;
 }
 
