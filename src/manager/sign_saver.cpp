@@ -270,7 +270,6 @@ void SignSaver::queueDroppedExtraMedia(const Json &record)
 void SignSaver::importExtraMedia(Json &record, IdRecorder &ids, Imports &imports)
 {
     queueDroppedExtraMedia(record);
-    const MediaHashes hashes(project->project_dir());
     for (Json &file : SignData::list(record, "extraMediaFiles")) {
         if (!file.is_object())
             continue;
@@ -286,7 +285,7 @@ void SignSaver::importExtraMedia(Json &record, IdRecorder &ids, Imports &imports
         // An entry whose id a crashed save recorded before importing it
         // still names the file chosen outside the dictionary.
         const std::optional<qint64> id = JsonStore::toInteger(file["id"]);
-        if (id && !path.isEmpty() && !hashes.isInProject(path) && QFileInfo::exists(path))
+        if (id && !path.isEmpty() && !pm.isInProject(path) && QFileInfo::exists(path))
             importEntry(file, type, *id, imports);
     }
 }
@@ -303,9 +302,9 @@ void SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerI
         hash = MediaHashes::getFreshHash(media.filename());
     std::unique_ptr<MediaWrapper> wrapper;
     if (isVideoType(mediaType))
-        wrapper = std::make_unique<VideoWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, importContext());
+        wrapper = std::make_unique<VideoWrapper>(media, pm.get_root(mediaType), ownerId, nullptr, importContext());
     else
-        wrapper = std::make_unique<PictureWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, true,
+        wrapper = std::make_unique<PictureWrapper>(media, pm.get_root(mediaType), ownerId, nullptr, true,
                                                    importContext());
     entry["path"] = JsonStore::fromQString(wrapper->newPath());
     entry["hash"] = JsonStore::fromQString(hash);
@@ -464,11 +463,6 @@ MediaImportContext SignSaver::importContext() const
     context.projectDir = project->project_dir();
     context.addPossibleRemoval = [this](const QString &path) { pm.addPossibleRemoval(path); };
     return context;
-}
-
-QString SignSaver::mediaFolder(const QString &mediaType) const
-{
-    return MediaHashes(project->project_dir()).get_root(mediaType);
 }
 
 QList<QPair<QString, double>> SignSaver::progressDurations(const QStringList &paths, const QString &projectDir)

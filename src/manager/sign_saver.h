@@ -73,7 +73,6 @@ private:
     ObsoleteMedia obsolete() const;
     SignPtr storedSign(const Json &id) const;
     MediaImportContext importContext() const;
-    QString mediaFolder(const QString &mediaType) const;
 
     ProjectManager &pm;
     Project *project = nullptr;
