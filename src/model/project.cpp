@@ -216,29 +216,29 @@ bool Project::updateProject()
     return true;
 }
 
-void Project::updateProjectSignCount(qint64 count)
+bool Project::updateProjectSignCount(qint64 count)
 {
     auto onDisk = JsonStore::readFile(json_file);
     if (!onDisk || !onDisk->is_object())
-        return;
+        return false;
     if (JsonStore::integer(*onDisk, "signCount", -1) == count)
-        return;
+        return true;
     (*onDisk)["signCount"] = count;
-    JsonStore::writeFile(json_file, *onDisk);
+    return JsonStore::writeFile(json_file, *onDisk);
 }
 
-void Project::updateProjectTimeStamp(const QString &iso)
+bool Project::updateProjectTimeStamp(const QString &iso)
 {
     auto onDisk = JsonStore::readFile(json_file);
     if (!onDisk || !onDisk->is_object())
-        return;
+        return false;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
     if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
-        return;
+        return true;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
-    JsonStore::writeFile(json_file, *onDisk);
+    return JsonStore::writeFile(json_file, *onDisk);
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)

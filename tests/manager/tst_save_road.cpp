@@ -287,6 +287,21 @@ private Q_SLOTS:
         QVERIFY(pm->projectChanged());
     }
 
+    void aDictionaryFileThatCannotBeStampedIsTold()
+    {
+        // Someone broke the dictionary file after the open.
+        dictionary->writeFile(QStringLiteral("demo.json"), "{broken");
+        SignData data = recordOf(2);
+        data.json()["componentCodes"] = Json::array({"1a"});
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        save(data);
+        // The sign file holds the save; the user learns that others may not see it.
+        QVERIFY(pm->saveFailure().isEmpty());
+        QCOMPARE(dictionary->readJson(QStringLiteral("_signs/2.json"))["componentCodes"], Json::array({"1a"}));
+        QCOMPARE(warned.count(), 1);
+        QVERIFY(warned.first().at(1).toString().contains(dictionary->projectFile()));
+    }
+
     void anAbortedSaveLeavesNothing()
     {
         const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/2.json"));

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void timeStampMovesOnlyForward();
     void mediaPathsStayInsideTheDictionary();
     void failedRewriteKeepsPendingRepairs();
+    void stampWritesTellTheirFailure();
     void aDeeplyNestedSignFileIsUnreadable();
     void theStrayFolderDialogGoesThroughTheAnswerer();
     void signsWithoutATextPathAreRepaired_data();
@@ -418,6 +419,27 @@ void TestProjectLoader::failedRewriteKeepsPendingRepairs()
     QVERIFY(QDir().rename(away, folder.dir()));
     QVERIFY(loaded.updateProject());
     QVERIFY(!loaded.project_updates);
+}
+
+void TestProjectLoader::stampWritesTellTheirFailure()
+{
+    DictionaryFolder folder(root(), QStringLiteral("stampfails"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    Project loaded(folder.projectFile());
+    const QString later = QStringLiteral("2020-12-04T00:05:00+00:00");
+
+    const QString away = folder.dir() + QStringLiteral("-away");
+    QVERIFY(QDir().rename(folder.dir(), away));
+    QVERIFY(!loaded.updateProjectTimeStamp(later));
+    QVERIFY(!loaded.updateProjectSignCount(3));
+    QVERIFY(QDir().rename(away, folder.dir()));
+
+    QVERIFY(loaded.updateProjectTimeStamp(later));
+    QVERIFY(loaded.updateProjectSignCount(3));
+    // Nothing to change is no failure.
+    QVERIFY(loaded.updateProjectTimeStamp(QStringLiteral("2020-12-04T00:00:01+00:00")));
+    QVERIFY(loaded.updateProjectSignCount(3));
+    QCOMPARE(folder.readJson(QStringLiteral("demo.json"))["timeStamp"], Json("300"));
 }
 
 void TestProjectLoader::aDeeplyNestedSignFileIsUnreadable()
