@@ -155,7 +155,9 @@ void ProjectLoader::splitProjectSignData(Json &data)
             continue;
         }
         updatePathsInSign(sign);
-        JsonStore::writeFile(folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign);
+        // A sign whose file could not be written stays where it is.
+        if (!JsonStore::writeFile(folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign))
+            kept.push_back(sign);
     }
     Json rewritten = data;
     if (kept.empty())

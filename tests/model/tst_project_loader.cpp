@@ -53,6 +53,7 @@ private Q_SLOTS:
     void currentLayoutRoundTrip();
     void signFileReorderedAtLoad();
     void oneFileLayout();
+    void oneFileLayoutKeepsWhatWasNotSplit();
     void oldMediaFolders();
     void strayFolders_data();
     void strayFolders();
@@ -171,6 +172,31 @@ void TestProjectLoader::oneFileLayout()
     QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_pictures/p_id60.png", "_extra_videos", "_sentences",
                                          "_sentences/s_id50.mp4", "_signs", "_signs/3.json", "_signs/fish_id3.mp4",
                                          "demo.json"}));
+}
+
+void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
+{
+    DictionaryFolder folder(root(), QStringLiteral("halfsplit"));
+    Json project = DictionaryFolder::projectObject();
+    Json noId = DictionaryFolder::signObject(0, 42, QStringLiteral("owl"));
+    noId["id"] = "not a number";
+    project["signs"] = Json::array({DictionaryFolder::signObject(3, 40, QStringLiteral("fish")),
+                                    DictionaryFolder::signObject(4, 41, QStringLiteral("bird")), noId});
+    folder.writeProject(project);
+    // A folder where the file of sign 4 should go: it cannot be written.
+    QVERIFY(QDir().mkpath(folder.dir() + QStringLiteral("/signs/4.json")));
+    DialogAnswerer::clearAnswers();
+    DialogAnswerer::answer(QStringLiteral("accept")); // the folder is moved out
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 1);
+    QCOMPARE(loaded.signs.at(0)->id, Json(3));
+    const Json rewritten = folder.readJson(QStringLiteral("demo.json"));
+    QCOMPARE(rewritten["signs"].size(), std::size_t(2));
+    QCOMPARE(rewritten["signs"][0]["id"], Json(4));
+    QCOMPARE(rewritten["signs"][1]["id"], Json("not a number"));
+    QCOMPARE(rewritten["signs"][0]["senses"][0]["glossTexts"][0]["text"], Json("bird"));
+    QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
 }
 
 void TestProjectLoader::oldMediaFolders()
