@@ -53,6 +53,8 @@ void MediaSaver::save()
             return;
         if (!wrapper->success())
             m_failures.append(wrapper->path());
+        if (!MediaFiles::hasContent(wrapper->new_file_path()))
+            m_missing.append(wrapper->path());
     }
     media_objects.clear();
     Q_EMIT finished(m_updateLastChange);
@@ -71,12 +73,17 @@ void MediaSaver::abort()
     abort_flag = true;
     if (m_running)
         m_running->abort();
+    undoImports();
+    media_objects.clear();
+    Q_EMIT finished(false);
+}
+
+void MediaSaver::undoImports()
+{
     for (const QPointer<MediaWrapper> &wrapper : std::as_const(m_imports)) {
         if (wrapper && wrapper->started())
             undo(wrapper);
     }
-    media_objects.clear();
-    Q_EMIT finished(false);
 }
 
 void MediaSaver::undo(MediaWrapper *wrapper)

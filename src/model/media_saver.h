@@ -32,6 +32,13 @@ public:
     // Source files whose import did not produce its file (a failed transcode
     // leaves a copy of the source under the target's stem).
     QStringList failures() const { return m_failures; }
+    // Source files whose import left no file at all in the dictionary, not
+    // even a copy of the source.
+    QStringList missing() const { return m_missing; }
+    // Undoes every import that started: targets the save wrote over get
+    // their earlier content back, the files it wrote are sent to
+    // `remove_file`.
+    void undoImports();
 
     QList<MediaWrapper *> media_objects;
     bool abort_flag = false;
@@ -50,4 +57,5 @@ private:
     QList<QPointer<MediaWrapper>> m_imports;
     QPointer<MediaWrapper> m_running;
     QStringList m_failures;
+    QStringList m_missing;
 };
