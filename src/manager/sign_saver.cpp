@@ -345,8 +345,9 @@ bool SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerI
     else
         wrapper = std::make_unique<PictureWrapper>(media, pm.get_root(mediaType), ownerId, nullptr, true,
                                                    importContext());
+    // A broken file of the dictionary itself stays as the record names it.
     if (video ? static_cast<VideoWrapper &>(*wrapper).isCorrupt() : static_cast<PictureWrapper &>(*wrapper).isCorrupt())
-        return false;
+        return pm.isInProject(media.filename());
     QString hash = media.getHash();
     if (hash.isEmpty())
         hash = JsonStore::text(entry, "hash");

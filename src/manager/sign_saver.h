@@ -67,8 +67,8 @@ private:
     bool needsImport(const MediaObject &media) const;
     bool chosenOutside(const QString &path) const;
     // Builds the import of the entry's media file and names its target in
-    // the entry; false (nothing imported) when the file cannot be read as a
-    // video or picture.
+    // the entry; false (nothing imported) when a file chosen outside the
+    // dictionary cannot be read as a video or picture.
     bool importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports);
     // As importEntry for a sign or sentence video; a file that cannot be
     // read goes to `unreadable` and fails the save.
