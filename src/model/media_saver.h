@@ -8,8 +8,9 @@
 class MediaWrapper;
 
 // Runs the media imports of one sign save in turn. Before any import starts
-// it writes every target into the saved-media log and takes the targets off
-// the removal queue; it forwards the imports' progress and ends with
+// it writes every target into the saved-media log (see SavedMediaLog) and
+// takes the targets off the removal queue; it adds the ".old" copies and the
+// files the imports write as they come; it forwards the imports' progress and ends with
 // `finished` (the update-last-change flag), or `finished(false)` when aborted.
 // An abort ends the running import, puts back the earlier content of targets
 // the save wrote over, and queues the files the save wrote for removal.
@@ -51,6 +52,7 @@ Q_SIGNALS:
     void save_progress(const QString &file, int progress, double duration, bool complete);
 
 private:
+    void appendToLog(const QByteArray &line);
     void undo(MediaWrapper *wrapper);
 
     const bool m_updateLastChange;

@@ -51,6 +51,7 @@ QString MediaWrapper::prepareTarget()
         const QString old = m_target + QStringLiteral(".old");
         if (MediaFiles::copyReplacing(m_target, old)) {
             m_oldCopy = old;
+            Q_EMIT oldCopyMade(old);
             if (context.addPossibleRemoval)
                 context.addPossibleRemoval(old);
         } else {

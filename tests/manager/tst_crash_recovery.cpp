@@ -7,6 +7,7 @@
 #include "manager/project_manager.h"
 #include "manager/record_sequence.h"
 #include "media_maker.h"
+#include "model/saved_media_log.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 #include "test_files.h"
@@ -158,8 +159,8 @@ private Q_SLOTS:
         QFETCH(QString, gloss);
         // The interrupted save had written one file of its own.
         const QString made = dictionary->dir() + QStringLiteral("/_sentences/half_id9.mp4");
-        TestFiles::write(mediaLogPath(), made.toUtf8() + '\n', QDateTime::currentDateTime().addSecs(-10));
         TestFiles::write(made, "half");
+        TestFiles::write(mediaLogPath(), SavedMediaLog::targetLine(made) + SavedMediaLog::wroteLine(made));
         writeJournal({signRecord(QStringLiteral("kitten"), false)});
         DialogAnswerer::answer(answer);
         QVERIFY(open());
