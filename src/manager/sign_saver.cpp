@@ -106,6 +106,7 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
     ended = false;
     journalled = false;
     written.clear();
+    queuedBefore = pm.possible_removals();
     unreadable.clear();
     dropped.clear();
     m_failure.clear();
@@ -413,6 +414,7 @@ void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
             failUnsaved(tr("These files could not be copied into the dictionary: %1")
                             .arg(missing.join(QStringLiteral(", "))));
         } else if (storeSign(update_last_change)) {
+            keepObsoleteFilesForNextSessions();
             stampDictionary();
             if (journalled)
                 pm.journal().removeLastSignRecord();
@@ -443,6 +445,14 @@ bool SignSaver::storeSign(bool update_last_change)
     if (update_last_change && journalled)
         pm.journal().updateLastChange();
     return project->updateSignFile(saved, saved ? Json() : data.id());
+}
+
+void SignSaver::keepObsoleteFilesForNextSessions() const
+{
+    QStringList queued = pm.possible_removals();
+    queued.removeIf([this](const QString &path) { return queuedBefore.contains(path); });
+    if (!queued.isEmpty())
+        RemovalQueue::keepForNextSessions(project->project_dir(), queued);
 }
 
 void SignSaver::stampDictionary()

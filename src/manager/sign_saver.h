@@ -77,6 +77,10 @@ private:
 
     void onSaveFinished(bool update_last_change, MediaSaver &saver);
     bool storeSign(bool update_last_change);
+    // The files this save made obsolete (replaced media, their ".old"
+    // copies) are listed in the dictionary folder as soon as the sign file
+    // holds the save, so they go even if this session is killed.
+    void keepObsoleteFilesForNextSessions() const;
     void stampDictionary();
     void endSave();
     // Fails a save whose journal record has not reached the files: the
@@ -94,6 +98,8 @@ private:
     bool ended = false;
     bool journalled = false;
     QStringList written;
+    // The removal queue when the save began.
+    QStringList queuedBefore;
     // Chosen media files that cannot be read: sign and sentence videos fail
     // the save, extra media are dropped from the record.
     QStringList unreadable;

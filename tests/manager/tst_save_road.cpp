@@ -408,6 +408,41 @@ private Q_SLOTS:
         QCOMPARE(stored(2)->path, path(QStringLiteral("_signs/dog_id2.mp4")));
     }
 
+    // Killed after the save, the session never closes the dictionary: the
+    // files the save made obsolete are listed in the folder at once.
+    void obsoleteFilesAreListedForTheNextSession_data()
+    {
+        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<QString>("obsolete");
+        QTest::newRow("a video of another name") << "lion.mp4" << "_signs/cat_id1.mp4";
+        QTest::newRow("a video of the same name") << "cat.mp4" << "_signs/cat_id1.mp4.old";
+    }
+
+    void obsoleteFilesAreListedForTheNextSession()
+    {
+        QFETCH(QString, chosenName);
+        QFETCH(QString, obsolete);
+        QVERIFY(!MediaMaker::video(path(QStringLiteral("_signs/cat_id1.mp4")), QSize(96, 64), 1).isEmpty());
+        const QString chosen = video(chosenName);
+        SignData data = recordOf(1);
+        data.json()["path"] = chosen.toStdString();
+        data.json()["media_object"][0] = chosen.toStdString();
+        save(data);
+        QVERIFY2(pm->saveFailure().isEmpty(), qPrintable(pm->saveFailure()));
+        QVERIFY(dictionary->exists(obsolete));
+        const QStringList listed = QString::fromUtf8(dictionary->read(QStringLiteral("files_to_remove.txt")))
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QVERIFY2(listed.contains(path(obsolete)), qPrintable(listed.join(QLatin1Char(' '))));
+
+        // The next session to open and close the dictionary removes them.
+        RemovalQueue next;
+        next.setPossibleRemovals(dictionary->dir());
+        next.removeDeletedFilesOnClose(dictionary->dir());
+        QVERIFY(!dictionary->exists(obsolete));
+        QVERIFY(QFileInfo(path(JsonStore::text(dictionary->readJson(QStringLiteral("_signs/1.json")), "path").mid(1)))
+                    .size() > 0);
+    }
+
     void anAbortedSaveLeavesNothing()
     {
         const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/2.json"));
