@@ -87,6 +87,14 @@ ProjectManager::ProjectManager(QObject *parent)
     , fileSystemWatcher([this] { return current_project_filename().value_or(QString()); }, this)
     , known_project_info_dict([this](const QString &path) { return isReadWrite(path); })
     , locations([this](const QString &folder) { known_project_info_dict.setKnownProjectInfo(folder); })
+    , langSettings([this] {
+        QList<LanguageRef> languages;
+        if (project) {
+            for (const WrittenLanguage &language : std::as_const(project->writtenLanguages))
+                languages.append({int(language.id), language.name});
+        }
+        return languages;
+    })
     , permissions([this](const QString &path) -> std::optional<bool> {
                       const std::optional<KnownProjectRecord> known = known_project_info_dict.find(path);
                       return known ? std::optional<bool>(known->readWrite) : std::nullopt;
@@ -104,7 +112,7 @@ ProjectManager::~ProjectManager() = default;
 
 int ProjectManager::refreshIntervalMs()
 {
-    const int seconds = getSettings()->value(QStringLiteral("lockTimeoutSeconds"), LOCK_EXPIRES).toInt();
+    const int seconds = SettingsStore::timeSetting(SettingsStore::TimeSetting::LockTimeoutSeconds);
     return int(qint64(seconds) * 1000 / 4);
 }
 
@@ -415,7 +423,6 @@ void ProjectManager::openSession()
         applyChanges();
         recoverAfterCrash();
         // The journal may have brought back other written languages.
-        useLanguagesOf(project.get());
         setProjectSettings();
     }
     QCoreApplication::processEvents();
@@ -459,12 +466,16 @@ void ProjectManager::setProjectSettings()
 
 void ProjectManager::useLanguagesOf(const Project *opened)
 {
-    QList<LanguageRef> languages;
-    if (opened) {
-        for (const WrittenLanguage &language : opened->writtenLanguages)
-            languages.append({int(language.id), language.name});
-    }
-    langSettings.setDictionary(opened ? opened->filename() : QString(), languages);
+    langSettings.setDictionary(opened ? opened->filename() : QString());
+}
+
+void ProjectManager::followLanguageList()
+{
+    const DictionarySettings::Followed followed = langSettings.followLanguageList();
+    if (followed.selection)
+        emit lang_selection_change();
+    if (followed.search)
+        emit search_lang_change();
 }
 
 void ProjectManager::reloadCurrentProject()
@@ -475,6 +486,7 @@ void ProjectManager::reloadCurrentProject()
     if (reloaded->jsn.is_null() || reloaded->jsn.empty())
         return;
     setCurrentProject(std::move(reloaded));
+    followLanguageList();
     emit project_reloaded();
     updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
 }
@@ -728,10 +740,8 @@ void ProjectManager::leaveEditingMode()
 
 void ProjectManager::onAmended()
 {
-    bool anythingDirty = false;
-    if (QObject *window = mainWindow())
-        QMetaObject::invokeMethod(window, "dirty", Qt::DirectConnection, Q_RETURN_ARG(bool, anythingDirty));
-    emit dirty(anythingDirty);
+    const MyApp *app = MyApp::instance();
+    emit dirty(app && app->dirty());
 }
 
 void ProjectManager::cleanupNewSign()
@@ -1151,8 +1161,10 @@ void ProjectManager::amendProjectDialectList(QVariantList &rows)
 
 void ProjectManager::amendLanguageList(const QVariantList &rows)
 {
-    if (project && !rows.isEmpty())
-        project->amendLanguageList(rows);
+    if (!project || rows.isEmpty())
+        return;
+    project->amendLanguageList(rows);
+    followLanguageList();
 }
 
 void ProjectManager::amendGramCatsList(const QVariantList &rows)

@@ -18,11 +18,9 @@
 
 namespace {
 
-constexpr int kDefaultLockExpires = 1800; // LOCK_EXPIRES
-
 int lockTimeoutSeconds()
 {
-    return getSettings()->value(QStringLiteral("lockTimeoutSeconds"), kDefaultLockExpires).toInt();
+    return SettingsStore::timeSetting(SettingsStore::TimeSetting::LockTimeoutSeconds);
 }
 
 QString brokenLine()

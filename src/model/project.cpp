@@ -19,11 +19,14 @@
 
 namespace {
 
+// A copy of `records` sorted by name, the order they are written in; the
+// list in memory keeps its own order.
 template <typename Record>
-void sortByName(QList<Record> &records)
+QList<Record> sortedByName(QList<Record> records)
 {
     std::stable_sort(records.begin(), records.end(),
                      [](const Record &a, const Record &b) { return a.name < b.name; });
+    return records;
 }
 
 void sortEach(Json &object, const char *key, const KeyOrder &order)
@@ -186,23 +189,20 @@ bool Project::updateProject()
     jsn["projectCreator"] = JsonStore::fromQString(project_creator);
     jsn["projectDescription"] = JsonStore::fromQString(description);
 
-    sortByName(writtenLanguages);
     std::vector<std::pair<qint64, Json>> languages;
-    for (const WrittenLanguage &language : writtenLanguages)
+    for (const WrittenLanguage &language : sortedByName(writtenLanguages))
         languages.emplace_back(language.id, Json{{"langId", language.id},
                                                  {"langName", JsonStore::fromQString(language.name)},
                                                  {"order", language.order}});
     jsn["writtenLanguages"] = listWithOldEntries("writtenLanguages", "langId", languages);
 
-    sortByName(dialects);
     std::vector<std::pair<qint64, Json>> dialectEntries;
-    for (const Dialect &dialect : dialects)
+    for (const Dialect &dialect : sortedByName(dialects))
         dialectEntries.emplace_back(dialect.id, dialect.toFinalJsn());
     jsn["dialects"] = listWithOldEntries("dialects", "id", dialectEntries);
 
-    sortByName(grammar_categories);
     std::vector<std::pair<qint64, Json>> categories;
-    for (const GrammarCategory &category : grammar_categories)
+    for (const GrammarCategory &category : sortedByName(grammar_categories))
         categories.emplace_back(category.id, category.toFinalJsn());
     jsn["grammarCategories"] = listWithOldEntries("grammarCategories", "id", categories);
 

@@ -5,12 +5,14 @@
 #include "manager/project_manager.h"
 #include "model/project.h"
 #include "test_registry.h"
+#include "window/main_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 class ProjectManagerTest : public QObject
@@ -65,6 +67,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("interval");
         QTest::newRow("1000 s") << QVariant(1000) << 250000;
         QTest::newRow("absent") << QVariant() << 450000;
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 450000;
+        QTest::newRow("zero") << QVariant(0) << 450000;
+        QTest::newRow("negative") << QVariant(-60) << 450000;
     }
 
     void refreshIntervalsAreAQuarterOfTheTimeOut()
@@ -83,6 +88,25 @@ private Q_SLOTS:
         QCOMPARE(manager.locks.user_update_timer.interval(), interval);
         QVERIFY(!manager.locks.lock_update_timer.isActive());
         getSettings()->setValue(QStringLiteral("lockTimeoutSeconds"), 1800);
+    }
+
+    void theApplicationAnswersTheMainWindowsEditingState()
+    {
+        MyApp *app = MyApp::instance();
+        QVERIFY(!app->property("editing").toBool());
+        QVERIFY(!app->dirty());
+        MainWindow window;
+        window.editing = true;
+        QVERIFY(app->property("editing").toBool());
+        // An amendment asks the window through the application, by type.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("invokeMethod")));
+        QSignalSpy dirty(pm, &ProjectManager::dirty);
+        pm->onAmended();
+        QCOMPARE(dirty.size(), 1);
+        QCOMPARE(dirty.constFirst().constFirst().toBool(), window.dirty());
+        window.editing = false;
+        QVERIFY(!app->property("editing").toBool());
+        QVERIFY(!app->dirty());
     }
 
     void nothingOpen()

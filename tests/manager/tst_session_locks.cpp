@@ -142,6 +142,28 @@ private Q_SLOTS:
         QVERIFY(locks->lockFileHasExpired(dir + QStringLiteral("/missing.lock")));
     }
 
+    void aTimeOutThatIsNoWholeNumberExpiresNoLiveLock_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-100);
+    }
+
+    void aTimeOutThatIsNoWholeNumberExpiresNoLiveLock()
+    {
+        QFETCH(QVariant, setting);
+        getSettings()->setValue(QStringLiteral("lockTimeoutSeconds"), setting);
+        const QDateTime reference = QDateTime::currentDateTime().addDays(-3);
+        setAge(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"), reference, 0);
+        const QString lock = signLock(QStringLiteral("5"));
+        writeFile(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
+        setAge(lock, reference, 60); // refreshed a minute ago: alive under the default 1800 s
+        QVERIFY(!locks->lockFileHasExpired(lock));
+        setAge(lock, reference, 1801);
+        QVERIFY(locks->lockFileHasExpired(lock));
+    }
+
     void ownership_data()
     {
         QTest::addColumn<QString>("who"); // which holder writes the lock

@@ -65,24 +65,35 @@ bool DriverProcess::start(const QVariantMap &settings)
     }
     if (unprivileged && !giveToNobody(root))
         return false;
+    process.setProcessEnvironment(isolatedEnvironment(root));
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(root + QStringLiteral("/driver.err"));
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    startAs(process, unprivileged, programPath.isEmpty() ? program() : programPath);
+    return process.waitForStarted(10000);
+}
+
+QProcessEnvironment DriverProcess::isolatedEnvironment(const QString &root)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
     environment.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(root + QStringLiteral("/driver.err"));
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    const QString driver = programPath.isEmpty() ? program() : programPath;
+    return environment;
+}
+
+void DriverProcess::startAs(QProcess &child, bool unprivileged, const QString &program, const QStringList &arguments)
+{
     if (unprivileged) {
-        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                  QStringLiteral("--clear-groups"), driver});
+        child.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
+                                                           QStringLiteral("--regid=65534"),
+                                                           QStringLiteral("--clear-groups"), program}
+                                                   + arguments);
     } else {
-        process.start(driver, {});
+        child.start(program, arguments);
     }
-    return process.waitForStarted(10000);
 }
 
 void DriverProcess::sendOnly(const QString &command)

@@ -35,6 +35,12 @@ public:
     static bool runningAsRoot();
     // Makes `path` and everything below it belong to user 65534 (as root).
     static bool giveToNobody(const QString &path);
+    // The environment of a child run under `root`: HOME, XDG_CONFIG_HOME,
+    // TMPDIR and XDG_RUNTIME_DIR of its own there, the offscreen platform.
+    static QProcessEnvironment isolatedEnvironment(const QString &root);
+    // Starts `program` in `child`, as user and group 65534 when `unprivileged`.
+    static void startAs(QProcess &child, bool unprivileged, const QString &program,
+                        const QStringList &arguments = {});
 
 private:
     QString root;
