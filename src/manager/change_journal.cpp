@@ -1,9 +1,9 @@
 #include "manager/change_journal.h"
 
+#include "app/checked_files.h"
 #include "app/atomic_file.h"
 #include "manager/dictionary_files.h"
 #include "manager/record_sequence.h"
-#include "model/media_files.h"
 #include "model/saved_media_log.h"
 
 #include <QDir>
@@ -213,6 +213,13 @@ void ChangeJournal::removeFile(const QString &path) const
         queueRemoval(path);
 }
 
+void ChangeJournal::removeMedia(const QString &path) const
+{
+    const CheckedFiles::Result removed = CheckedFiles::remove(QFileInfo(projectFile).path(), path);
+    if (!removed && !removed.missing() && !removed.isRefused() && queueRemoval)
+        queueRemoval(path);
+}
+
 void ChangeJournal::undoCrashedSave(const SavedMediaLog::Content &log) const
 {
     // Every save keeps a target's earlier content in its ".old" copy before
@@ -225,7 +232,7 @@ void ChangeJournal::undoCrashedSave(const SavedMediaLog::Content &log) const
             || !liesInDictionary(old))
             continue;
         const QString target = old.chopped(4);
-        if (!MediaFiles::moveReplacing(old, target) && queueRemoval)
+        if (!CheckedFiles::renameReplacing(QFileInfo(projectFile).path(), old, target) && queueRemoval)
             queueRemoval(old);
         restored.insert(target);
     }
@@ -233,7 +240,7 @@ void ChangeJournal::undoCrashedSave(const SavedMediaLog::Content &log) const
     for (auto file = log.written.cbegin(); file != log.written.cend(); ++file) {
         if (!restored.contains(file.key()) && SavedMediaLog::unchanged(log.written, file.key())
             && liesInDictionary(file.key()))
-            removeFile(file.key());
+            removeMedia(file.key());
     }
 }
 
@@ -248,7 +255,7 @@ void ChangeJournal::clearSavedMediaLog(const std::optional<QStringList> &written
     } else {
         for (const QString &path : content.targets) {
             if (written->contains(path) && liesInDictionary(path))
-                removeFile(path);
+                removeMedia(path);
         }
     }
     removeSavedMediaLog();

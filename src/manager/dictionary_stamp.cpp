@@ -1,6 +1,6 @@
 #include "manager/dictionary_stamp.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 
@@ -35,9 +35,15 @@ bool stampDictionary(ProjectManager &manager, Project &project)
     const SessionLocks &locks = manager.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
     if (!manager.acquireProjectLock(nullptr)) {
-        if (AtomicFile::write(project.project_dir() + QStringLiteral("/update_datetime.txt"), when.toUtf8()))
+        const QString dictionary = project.project_dir();
+        const CheckedFiles::Result written =
+            CheckedFiles::write(dictionary, dictionary + QStringLiteral("/update_datetime.txt"), when.toUtf8());
+        if (written)
             return true;
-        warnNotStamped(manager, project);
+        if (written.isRefused())
+            project.warnFileRefused(written);
+        else
+            warnNotStamped(manager, project);
         return false;
     }
     const bool stamped = project.updateProjectTimeStamp(when);

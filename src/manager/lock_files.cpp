@@ -1,64 +1,45 @@
 #include "manager/lock_files.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace LockFiles {
 
 namespace {
 
-// Where hard links are not supported, the file is created exclusively and
-// written at once; a reader may then see it empty for a moment, which the
-// ownership test treats as held.
-bool createAndWrite(const QString &path, const QByteArray &content)
+// Lock and session files lie directly in the dictionary folder, in its
+// "_signs" folder, or in the working folder: the folder below which they are
+// checked is the dictionary folder (or the working folder).
+QString checkedRoot(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    return written;
+    const QFileInfo folder(QFileInfo(path).path());
+    return folder.fileName() == QLatin1String("_signs") ? folder.path() : folder.filePath();
 }
 
 } // namespace
 
 bool createExclusive(const QString &path, const QByteArray &content)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || temporary.write(content) != content.size() || !temporary.flush())
-        return createAndWrite(path, content);
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(path);
-    if (::link(from.constData(), to.constData()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    return createAndWrite(path, content);
+    return CheckedFiles::createExclusive(checkedRoot(path), path, content).ok();
 }
 
 bool replace(const QString &path, const QByteArray &content)
 {
-    return AtomicFile::write(path, content);
+    return CheckedFiles::write(checkedRoot(path), path, content).ok();
 }
 
 bool removeWithRetry(const QString &path)
 {
-    return QFile::remove(path) || QFile::remove(path);
+    const CheckedFiles::Result first = CheckedFiles::remove(checkedRoot(path), path);
+    if (first || first.isRefused())
+        return first.ok();
+    return CheckedFiles::remove(checkedRoot(path), path).ok();
 }
 
 std::optional<QByteArray> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return CheckedFiles::read(checkedRoot(path), path);
 }
 
 std::optional<double> modifiedSeconds(const QString &path)

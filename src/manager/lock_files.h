@@ -4,9 +4,11 @@
 #include <QString>
 #include <optional>
 
-// File operations of lock and session files. A lock file is never seen
-// empty: its content is written to a temporary file first and then linked or
-// renamed into place.
+// File operations of lock and session files, through the checked file
+// operations of the folder they lie in: a planted link, FIFO or folder in a
+// lock's place is never followed, written or deleted. A lock file is never
+// seen empty: its content is written to a temporary file first and then
+// linked or renamed into place.
 namespace LockFiles {
 
 // Creates `path` holding `content`, failing at once when it exists (the one

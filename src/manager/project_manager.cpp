@@ -1,5 +1,6 @@
 #include "manager/project_manager.h"
 
+#include "app/checked_files.h"
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
 #include "app/process_info.h"
@@ -402,15 +403,14 @@ Project *ProjectManager::openLegacyProject(const QString &path)
     if (!endsWith(database, ".sqlite"))
         return nullptr;
     const QString backup = database + QStringLiteral("-backup");
-    if (QFileInfo::exists(backup)) {
-        QFile::remove(database);
-        QFile::copy(backup, database);
-    } else {
-        QFile::copy(database, backup);
-    }
+    const QString folder = QFileInfo(database).path();
+    if (CheckedFiles::check(folder, backup))
+        CheckedFiles::copy(folder, backup, folder, database);
+    else
+        CheckedFiles::copy(folder, database, folder, backup);
     const std::optional<QString> converted = ProjectUpdater().update(database);
     Project *opened = converted ? openProject(*converted) : nullptr;
-    QFile::remove(backup);
+    CheckedFiles::remove(folder, backup);
     QCoreApplication::processEvents();
     return opened;
 }
@@ -752,7 +752,7 @@ void ProjectManager::cleanupNewSign()
     if (!QFileInfo::exists(stub))
         return;
     locks.releaseSignLock(stub + QStringLiteral(".lock"));
-    QFile::remove(stub);
+    CheckedFiles::remove(project->project_dir(), stub);
     sign.reset();
 }
 
@@ -873,15 +873,13 @@ bool ProjectManager::makeNewSignFile(qint64 signId)
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QString::number(signId) + QStringLiteral(".json");
     // The name is taken exclusively: an existing sign file is never touched.
-    QFile reserved(path);
-    if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!CheckedFiles::createExclusive(project->project_dir(), path, QByteArray()))
         return false;
-    reserved.close();
     acquireSignLocks({QString::number(signId)});
     Json stub = Json::object();
     stub["id"] = signId;
     stub["new"] = true;
-    return JsonStore::writeFile(path, stub);
+    return JsonStore::writeFileInside(project->project_dir(), path, stub).ok();
 }
 
 void ProjectManager::addObsoleteMedia(const QString &path)

@@ -1,19 +1,36 @@
 #include "manager/removal_queue.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
+#include "model/media_names.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
 const char *const kMediaFolders[] = {"_signs", "_sentences", "_extra_videos", "_extra_pictures"};
 
-QByteArray readAll(const QString &path)
+// A path inside the dictionary is checked from the dictionary folder on.
+// Anything else was queued by this session in its own folders (working and
+// temporary folders, a dictionary it deleted): only its last part is checked.
+QString checkedRoot(const QString &path, const QString &projectDir)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QString dictionary = QDir::cleanPath(projectDir);
+    const QString clean = QDir::cleanPath(path);
+    return clean.startsWith(dictionary + QLatin1Char('/')) ? dictionary : QFileInfo(clean).path();
+}
+
+// Media folders hold files only: a folder queued there was planted in the
+// place of a file.
+bool namesMediaFolderEntry(const QString &path, const QString &projectDir)
+{
+    const QString clean = QDir::cleanPath(path);
+    for (const char *folder : kMediaFolders) {
+        if (clean.startsWith(QDir::cleanPath(projectDir) + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -43,7 +60,7 @@ void RemovalQueue::removePossibleRemoval(const QString &path)
 bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &projectDir)
 {
     const QFileInfo entry(path);
-    if (!entry.isFile())
+    if (!entry.isFile() || entry.isSymLink() || !MediaNames::isMediaFileOrOldCopy(entry.fileName()))
         return false;
     const QString resolved = entry.canonicalFilePath();
     const QString dictionary = QFileInfo(projectDir).canonicalFilePath();
@@ -59,11 +76,13 @@ bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &project
 void RemovalQueue::setPossibleRemovals(const QString &projectDir)
 {
     const QString listPath = projectDir + QLatin1Char('/') + sharedListName();
-    if (!QFileInfo::exists(listPath))
+    // A planted link, FIFO or folder in the list's place is no list.
+    const std::optional<QByteArray> content = CheckedFiles::read(projectDir, listPath);
+    if (!content)
         return;
     paths.clear();
     fromSharedList.clear();
-    const QStringList listed = QString::fromUtf8(readAll(listPath)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList listed = QString::fromUtf8(*content).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &item : listed) {
         const QString path = normalised(item.trimmed());
         if (liesInMediaFolder(path, projectDir)) {
@@ -71,28 +90,28 @@ void RemovalQueue::setPossibleRemovals(const QString &projectDir)
             fromSharedList.insert(path);
         }
     }
-    QFile::remove(listPath);
+    CheckedFiles::remove(projectDir, listPath);
 }
 
 void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
 {
-    QStringList files, folders;
+    QStringList failed;
     for (const QString &path : std::as_const(paths)) {
         const QFileInfo entry(path);
-        if (entry.isFile() || entry.isSymLink())
-            files.append(path);
-        else if (entry.isDir() && !fromSharedList.contains(path))
-            folders.append(path);
-    }
-    QStringList failed;
-    for (const QString &path : std::as_const(files)) {
-        if (!QFile::remove(path))
+        const QString root = checkedRoot(path, projectDir);
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!fromSharedList.contains(path) && !namesMediaFolderEntry(path, projectDir))
+                CheckedFiles::removeFolder(root, path);
+            continue;
+        }
+        const CheckedFiles::Result removed = CheckedFiles::remove(root, path);
+        if (removed.isRefused())
+            std::printf("Talvo: not removed, %s: %s\n", qPrintable(path), qPrintable(removed.reason()));
+        else if (!removed && !removed.missing())
             failed.append(path);
     }
     if (!failed.isEmpty())
         recordFailures(projectDir, failed);
-    for (const QString &path : std::as_const(folders))
-        QDir(path).removeRecursively();
     paths.clear();
     fromSharedList.clear();
 }
@@ -100,8 +119,11 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
 void RemovalQueue::recordFailures(const QString &projectDir, const QStringList &failed)
 {
     const QString listPath = projectDir + QLatin1Char('/') + sharedListName();
-    QByteArray text = readAll(listPath);
+    CheckedFiles::Result why;
+    QByteArray text = CheckedFiles::read(projectDir, listPath, &why).value_or(QByteArray());
+    if (why.isRefused())
+        return;
     for (const QString &path : failed)
         text += path.toUtf8() + ',';
-    AtomicFile::write(listPath, text);
+    CheckedFiles::write(projectDir, listPath, text);
 }

@@ -1,5 +1,6 @@
 #include "manager/sign_saver.h"
 
+#include "app/checked_files.h"
 #include "manager/change_journal.h"
 #include "manager/dictionary_stamp.h"
 #include "manager/date_times.h"
@@ -359,7 +360,7 @@ bool SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerI
     entry["hash"] = JsonStore::fromQString(hash);
     // A corrupt file left at the target by an earlier attempt goes first.
     if (QFileInfo::exists(target) && (video ? isCorruptVideoFile(target) : isCorruptPictureFile(target)))
-        QFile::remove(target);
+        CheckedFiles::remove(project->project_dir(), target);
     imports.push_back(std::move(wrapper));
     return true;
 }

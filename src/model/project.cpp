@@ -11,6 +11,7 @@
 #include "model/sign_file_writer.h"
 #include "manager/date_times.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,16 +126,29 @@ QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) 
 
 bool Project::writeProjectFile(const Json &object)
 {
-    QFile file(json_file);
-    const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
-    if (readOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const bool written = JsonStore::writeFile(json_file, object);
-    if (!written)
+    // A read-only project file stays read-only: the write keeps its mode.
+    const CheckedFiles::Result written = JsonStore::writeFileInside(project_dir(), json_file, object);
+    if (written.isRefused())
+        warnFileRefused(written);
+    else if (!written)
         std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
-    if (readOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return written;
+    return written.ok();
+}
+
+std::optional<Json> Project::readProjectFile() const
+{
+    std::optional<Json> onDisk = JsonStore::readFileInside(project_dir(), json_file);
+    if (!onDisk || !onDisk->is_object())
+        return std::nullopt;
+    return onDisk;
+}
+
+void Project::warnFileRefused(const CheckedFiles::Result &refused) const
+{
+    if (ProjectManager *pm = manager())
+        Q_EMIT pm->show_warning(QCoreApplication::translate("Project", "A file in the dictionary was left untouched:"),
+                                QStringLiteral("<b>%1</b><br>%2").arg(refused.path().toHtmlEscaped(),
+                                                                      refused.reason().toHtmlEscaped()));
 }
 
 Json Project::listWithOldEntries(const char *key, const char *idKey,
@@ -162,8 +176,8 @@ Json Project::listWithOldEntries(const char *key, const char *idKey,
 
 std::optional<QString> Project::takeNewerFileTimes()
 {
-    const auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    const auto onDisk = readProjectFile();
+    if (!onDisk)
         return std::nullopt;
     const QString fileStamp = JsonStore::text(*onDisk, "timeStamp");
     if (!DateTimes::timeStampIsNewer(fileStamp, getModifiedTimeStampProject()))
@@ -218,19 +232,19 @@ bool Project::updateProject()
 
 bool Project::updateProjectSignCount(qint64 count)
 {
-    auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    auto onDisk = readProjectFile();
+    if (!onDisk)
         return false;
     if (JsonStore::integer(*onDisk, "signCount", -1) == count)
         return true;
     (*onDisk)["signCount"] = count;
-    return JsonStore::writeFile(json_file, *onDisk);
+    return writeProjectFile(*onDisk);
 }
 
 bool Project::updateProjectTimeStamp(const QString &iso)
 {
-    auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    auto onDisk = readProjectFile();
+    if (!onDisk)
         return false;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
@@ -238,19 +252,17 @@ bool Project::updateProjectTimeStamp(const QString &iso)
         return true;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
-    return JsonStore::writeFile(json_file, *onDisk);
+    return writeProjectFile(*onDisk);
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
 {
     const QString path = project_dir() + QLatin1String("/update_datetime.txt");
-    QFile file(path);
-    if (!file.exists())
+    // A planted link or FIFO in its place counts as no stamp at all.
+    const std::optional<QByteArray> content = CheckedFiles::read(project_dir(), path);
+    if (!content)
         return std::nullopt;
-    QString when;
-    if (file.open(QIODevice::ReadOnly))
-        when = QString::fromUtf8(file.readAll()).trimmed();
-    file.close();
+    QString when = QString::fromUtf8(*content).trimmed();
     if (when.isEmpty())
         when = last_save_datetime;
     const QString stamp = getModifiedTimeStampProject(when);
@@ -258,13 +270,13 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
     if (!set)
         return newer;
     if (newer) {
-        if (auto onDisk = JsonStore::readFile(json_file); onDisk && onDisk->is_object()) {
+        if (auto onDisk = readProjectFile()) {
             (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
             (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(when);
-            JsonStore::writeFile(json_file, *onDisk);
+            writeProjectFile(*onDisk);
         }
     }
-    QFile::remove(path);
+    CheckedFiles::remove(project_dir(), path);
     return false;
 }
 

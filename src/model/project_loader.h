@@ -43,6 +43,8 @@ public:
     // The stub of an interrupted first save: nothing but `id` and `new`
     // true.
     static bool isLeftover(const Json &sign);
+    // A sign id that is a number, or a text that can name a file.
+    static bool hasPlainId(const Json &sign);
 
 private:
     // Moves the old media folders' files into the current ones; false on
@@ -54,6 +56,8 @@ private:
     // a file of the exact name it is not read.
     static QStringList signFileNames(const QString &folder, bool write);
     void reportUnreadable(const QStringList &names);
+    // False (and the user told) when the project id cannot name a file.
+    bool hasPlainProjectId(const Json &data) const;
     void readFields();
     void readWrittenLanguages();
     void buildSigns();
