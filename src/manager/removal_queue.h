@@ -25,6 +25,13 @@ public:
     // Deletes the queued files and folders and empties the queue.
     void removeDeletedFilesOnClose(const QString &projectDir);
 
+    // Writes `files` into files_to_remove.txt at once, so that they go also
+    // when this session ends without closing the dictionary.
+    static void keepForNextSessions(const QString &projectDir, const QStringList &files)
+    {
+        recordFailures(projectDir, files);
+    }
+
 private:
     static QString normalised(const QString &path);
     static bool liesInMediaFolder(const QString &path, const QString &projectDir);

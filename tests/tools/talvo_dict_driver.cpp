@@ -8,6 +8,7 @@
 
 #include <QSocketNotifier>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 class CommandReader : public QObject
 {
 public:
-    explicit CommandReader(DictDriver &driver)
+    CommandReader(DictDriver &driver, FILE *replies)
         : driver(driver)
+        , replies(replies)
         , notifier(STDIN_FILENO, QSocketNotifier::Read)
     {
         connect(&notifier, &QSocketNotifier::activated, this, &CommandReader::readAvailable);
@@ -42,8 +44,8 @@ private:
             if (line.trimmed().isEmpty())
                 continue;
             const QString reply = driver.run(line);
-            std::fprintf(stdout, "%s\n", reply.toUtf8().constData());
-            std::fflush(stdout);
+            std::fprintf(replies, "%s\n", reply.toUtf8().constData());
+            std::fflush(replies);
             if (driver.quitRequested()) {
                 QCoreApplication::quit();
                 return;
@@ -53,20 +55,35 @@ private:
     }
 
     DictDriver &driver;
+    FILE *replies;
     QSocketNotifier notifier;
     QByteArray pending;
 };
+
+// The replies keep standard output to themselves: whatever else the program
+// prints there goes to standard error. Returns the stream of the replies.
+FILE *keepStandardOutputForReplies()
+{
+    std::fflush(stdout);
+    // Not inherited by the ffmpeg runs, which must not hold the replies open.
+    const int replies = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (replies < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return stdout;
+    FILE *stream = ::fdopen(replies, "w");
+    return stream ? stream : stdout;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    FILE *replies = keepStandardOutputForReplies();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     MyApp app(argc, argv);
     DialogAnswerer::setUnattended(true);
     DictDriver driver(*app.pm);
-    CommandReader reader(driver);
+    CommandReader reader(driver, replies);
     const int result = app.exec();
     app.pm->closeProject(false);
     return result;
