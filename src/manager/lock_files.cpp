@@ -1,46 +1,41 @@
 #include "manager/lock_files.h"
 
-#include "app/atomic_file.h"
-
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace LockFiles {
 
-namespace {
-
-// Where hard links are not supported, the file is created exclusively and
-// written at once; a reader may then see it empty for a moment, which the
-// ownership test treats as held.
-bool createAndWrite(const QString &path, const QByteArray &content)
+Creation createExclusive(const QString &path, const QByteArray &content, QString *failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    return written;
+    return AtomicFile::createNew(path, content, failure);
 }
 
-} // namespace
-
-bool createExclusive(const QString &path, const QByteArray &content)
+QString takeOverMarker(const QString &path)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || temporary.write(content) != content.size() || !temporary.flush())
-        return createAndWrite(path, content);
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(path);
-    if (::link(from.constData(), to.constData()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    return createAndWrite(path, content);
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".takeover");
+}
+
+Creation takeOver(const QString &path, const FileVersion &judged, const QByteArray &content, QString *failure)
+{
+    // Only one session at a time takes over a given lock: the holder of its
+    // marker, which is created exclusively like any lock.
+    const QString marker = takeOverMarker(path);
+    const Creation marked = createExclusive(marker, content, failure);
+    if (marked != Creation::Created)
+        return marked;
+    Creation result = Creation::Exists;
+    const std::optional<FileVersion> now = FileVersion::of(path);
+    if (!now) {
+        // Given back meanwhile: whoever creates it first holds it.
+        result = createExclusive(path, content, failure);
+    } else if (*now == judged && QFile::remove(path)) {
+        // Still the abandoned version: replaced. Another session creating
+        // it right after the removal wins instead.
+        result = createExclusive(path, content, failure);
+    }
+    QFile::remove(marker);
+    return result;
 }
 
 bool replace(const QString &path, const QByteArray &content)

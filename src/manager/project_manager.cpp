@@ -94,6 +94,7 @@ ProjectManager::ProjectManager(QObject *parent)
     connect(&fileSystemWatcher, &MyPathWatcher::projectChanged, this, &ProjectManager::onProjectChanged);
     connect(&fileSystemWatcher, &MyPathWatcher::networkLost, this, &ProjectManager::onNetworkLost);
     connect(&locks, &SessionLocks::sessionRefreshed, this, &ProjectManager::updateProjectFiles);
+    connect(&locks, &SessionLocks::lockLost, this, &ProjectManager::onLockLost);
     saver = std::make_unique<SignSaver>(*this);
     inactivity = std::make_unique<InactivityTimer>(*this);
 }
@@ -290,9 +291,11 @@ ProjectDeleter ProjectManager::deleter()
     hooks.takeFullLock = [this](const QString &projectDir) {
         const QString lock = projectDir + QStringLiteral("/full_project.lock");
         const QByteArray data = LockData::forSession(ProcessInfo::sessionId()).toJson();
-        if (LockFiles::createExclusive(lock, data))
+        if (LockFiles::createExclusive(lock, data) == LockFiles::Creation::Created)
             return true;
-        return locks.lockFileHasExpired(lock) && LockFiles::removeWithRetry(lock) && LockFiles::createExclusive(lock, data);
+        const std::optional<FileVersion> version = FileVersion::of(lock);
+        return version && locks.lockFileHasExpired(lock)
+            && LockFiles::takeOver(lock, *version, data) == LockFiles::Creation::Created;
     };
     hooks.releaseFullLock = [](const QString &projectDir) {
         LockFiles::removeWithRetry(projectDir + QStringLiteral("/full_project.lock"));
@@ -554,6 +557,17 @@ void ProjectManager::onProjectChanged()
 {
     if (projectTimestampChanged())
         emit project_changed();
+}
+
+void ProjectManager::onLockLost(const QString &lockFile)
+{
+    const QString name = QFileInfo(lockFile).fileName();
+    const QString signId = name.endsWith(QLatin1String(".json.lock")) ? name.chopped(10) : QString();
+    const QString text = signId.isEmpty()
+        ? tr("The lock of this dictionary was taken over by another user or removed.")
+        : tr("The lock of sign %1 was taken over by another user or removed: your changes to it cannot be saved.")
+              .arg(signId.toHtmlEscaped());
+    emit show_warning(tr("Lock lost"), text);
 }
 
 void ProjectManager::onNetworkLost(const QString &path)

@@ -357,6 +357,8 @@ public:
 public Q_SLOTS:
     void onProjectChanged();
     void onNetworkLost(const QString &path);
+    // Tells the user that a lock this session held was taken over or removed.
+    void onLockLost(const QString &lockFile);
 
 Q_SIGNALS:
     void project_closed();
