@@ -4,9 +4,29 @@
 #include "manager/project_manager.h"
 #include "model/project.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <cstdio>
 
 namespace {
+
+// Another session holds the project lock only for its own stamp most of the
+// time: it is asked again for a short while before the time goes to
+// "update_datetime.txt".
+constexpr int kProjectLockPatienceMs = 1500;
+
+bool takeProjectLock(ProjectManager &manager)
+{
+    const QDeadlineTimer deadline(kProjectLockPatienceMs);
+    while (!manager.acquireProjectLock(nullptr)) {
+        if (deadline.hasExpired() || !manager.locks.lastFailure().isEmpty())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(20);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -17,13 +37,14 @@ void stampDictionary(ProjectManager &manager, Project &project)
     const QString when = project.last_save_datetime;
     const SessionLocks &locks = manager.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
-    if (!manager.acquireProjectLock(nullptr)) {
+    if (!takeProjectLock(manager)) {
         if (!AtomicFile::write(project.project_dir() + QStringLiteral("/update_datetime.txt"), when.toUtf8()))
             std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project.project_dir()));
         return;
     }
     project.updateProjectTimeStamp(when);
-    const int count = int(project.signs.size());
+    // Counted on disk under the lock: other sessions' signs count too.
+    const int count = project.countSignFiles();
     manager.updateKnownProjectInfoDatetime(project.filename(), when);
     manager.updateKnownProjectInfoSize(project.filename(), count);
     project.updateProjectSignCount(count);

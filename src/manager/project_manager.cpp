@@ -1,5 +1,6 @@
 #include "manager/project_manager.h"
 
+#include "app/atomic_file.h"
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
 #include "app/process_info.h"
@@ -28,8 +29,10 @@
 #include "manager/used_ids.h"
 #include "manager/write_bits.h"
 #include "model/json_store.h"
+#include "model/key_orders.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
+#include "model/project_loader.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -41,6 +44,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -336,8 +340,11 @@ bool ProjectManager::deleteProject(const QString &projectFile)
 
 Project *ProjectManager::openProject(const QString &path)
 {
-    if (path.isEmpty())
+    // A save under way keeps its dictionary open until it has ended.
+    if (path.isEmpty() || saver->saving())
         return nullptr;
+    // The dictionary open so far gives back its locks and session first.
+    closeProject(false);
     BusyCursor busy;
     Project *opened = loadProject(path);
     if (!opened) {
@@ -438,18 +445,55 @@ void ProjectManager::updateProjectFiles()
         project->updateProject(); // keeps the pending repairs when the write fails
         locks.releaseProjectLock();
     }
-    const QString edited = editedSignId();
     for (qsizetype index = project->sign_updates.size() - 1; index >= 0; --index) {
         const SignPtr pending = project->sign_updates.at(index);
         const QString id = signIdText(pending->id);
-        // A sign this session is editing waits until editing ends.
-        if (id.isEmpty() || id == edited || !locks.acquireSignLocks({id}, QString()))
+        // A sign this session edits or makes waits until its lock is given back.
+        if (id.isEmpty() || locks.sign_locks.contains(locks.signLockPath(id)) || !locks.acquireSignLock(id))
             continue;
-        if (locks.holdsSignLock(id)) {
-            project->updateSignFile(pending);
-            project->sign_updates.removeAt(index);
-        }
+        project->updateSignFile(pending);
+        project->sign_updates.removeAt(index);
         locks.releaseSignLock(locks.signLockPath(id));
+    }
+    rewriteSignFilesFoundByTheLoad();
+}
+
+void ProjectManager::rewriteSignFilesFoundByTheLoad()
+{
+    // Left by a crash of a first save: deleted unless that save has written
+    // the sign meanwhile.
+    rewriteUnderSignLocks(project->leftover_sign_files, [](const QString &file) {
+        const std::optional<Json> now = JsonStore::readFile(file);
+        if (now && now->is_object() && ProjectLoader::isLeftover(*now))
+            QFile::remove(file);
+    });
+    rewriteUnderSignLocks(project->unsorted_sign_files, [](const QString &file) {
+        std::optional<Json> now = JsonStore::readFile(file);
+        if (!now || !now->is_object() || JsonStore::hasKeyOrder(*now, KeyOrders::sign_attributes))
+            return;
+        Project::sortSignJsn(*now);
+        JsonStore::writeFile(file, *now);
+    });
+}
+
+void ProjectManager::rewriteUnderSignLocks(QStringList &files, const std::function<void(const QString &file)> &rewrite)
+{
+    for (qsizetype index = files.size() - 1; index >= 0; --index) {
+        const QString file = files.at(index);
+        const QString id = QFileInfo(file).completeBaseName();
+        const QString lock = locks.signLockPath(id);
+        // This session's own sign: its save writes the file.
+        if (locks.sign_locks.contains(lock)) {
+            files.removeAt(index);
+            continue;
+        }
+        // Another user's save of the sign may be under way: asked again later.
+        if (!locks.acquireSignLock(id))
+            continue;
+        // The file is read again under the lock.
+        rewrite(file);
+        locks.releaseSignLock(lock);
+        files.removeAt(index);
     }
 }
 
@@ -472,12 +516,18 @@ void ProjectManager::reloadCurrentProject()
 {
     if (!project)
         return;
+    if (saver->saving()) {
+        reloadAfterSave = true;
+        return;
+    }
     auto reloaded = std::make_unique<Project>(project->filename());
     if (reloaded->jsn.is_null() || reloaded->jsn.empty())
         return;
     setCurrentProject(std::move(reloaded));
     emit project_reloaded();
     updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
+    if (locks.hasSession())
+        rewriteSignFilesFoundByTheLoad();
 }
 
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
@@ -510,6 +560,14 @@ void ProjectManager::closeProject(bool emitClosed, bool network)
 {
     if (!project)
         return;
+    if (saver->saving()) {
+        // The save under way still uses the dictionary: it is aborted, and
+        // the dictionary closes when the save has returned.
+        closeAfterSave = DeferredClose{emitClosed, network};
+        saver->abortSave(tr("The dictionary was closed during the save, so the sign has not been saved. "
+                            "Talvo offers to save it when the dictionary is opened again."));
+        return;
+    }
     if (network) {
         locks.releaseSignLocks(true);
         locks.releaseProjectLock();
@@ -750,11 +808,14 @@ void ProjectManager::cleanupNewSign()
 {
     if (!sign || !sign->jsn || !sign->isNew || !project)
         return;
-    const QString stub = project->project_dir() + QStringLiteral("/_signs/") + signIdText(sign->id) + QStringLiteral(".json");
+    const QString id = signIdText(sign->id);
+    const QString stub = project->project_dir() + QStringLiteral("/_signs/") + id + QStringLiteral(".json");
     if (!QFileInfo::exists(stub))
         return;
-    locks.releaseSignLock(stub + QStringLiteral(".lock"));
-    QFile::remove(stub);
+    // The stub goes while its lock is still held.
+    if (locks.holdsSignLock(id))
+        QFile::remove(stub);
+    locks.releaseSignLock(locks.signLockPath(id));
     sign.reset();
 }
 
@@ -771,6 +832,17 @@ qint64 ProjectManager::getNewId()
 void ProjectManager::saveSign(SignData &data, bool record, bool update_last_change)
 {
     saver->saveSign(data, record, update_last_change);
+    runDeferredAfterSave();
+}
+
+void ProjectManager::runDeferredAfterSave()
+{
+    if (const std::optional<DeferredClose> close = std::exchange(closeAfterSave, std::nullopt)) {
+        reloadAfterSave = false;
+        closeProject(close->emitClosed, close->network);
+    } else if (std::exchange(reloadAfterSave, false)) {
+        reloadCurrentProject();
+    }
 }
 
 void ProjectManager::abortSave()
@@ -833,18 +905,26 @@ SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
 {
     if (!project)
         return nullptr;
+    if (!project->writePermission || !locks.hasSession()) {
+        emit show_warning(tr("New sign"), tr("This dictionary is open read-only: no sign can be added to it."));
+        return nullptr;
+    }
     // The texts are not used: without texts the sense gets one gloss without
     // a language, with texts none.
     const QList<GlossText> glossTexts = texts.isEmpty() ? QList<GlossText>() : QList<GlossText>{GlossText()};
     SignPtr made;
-    qint64 id = 0;
+    NewSignFile stub = NewSignFile::Taken;
     // An id whose sign file already exists is passed over: its stub is made
     // exclusively, so an existing sign file is never touched.
-    do {
+    while (stub == NewSignFile::Taken) {
         made = project->getNewSign(file, glossTexts);
-        id = JsonStore::toInteger(made->id).value_or(0);
-    } while (!makeNewSignFile(id) && QFileInfo::exists(project->project_dir() + QStringLiteral("/_signs/")
-                                                       + QString::number(id) + QStringLiteral(".json")));
+        stub = createNewSignFile(JsonStore::toInteger(made->id).value_or(0));
+    }
+    if (stub == NewSignFile::Failed) {
+        emit show_warning(tr("New sign"), tr("No new sign can be made here:") + QStringLiteral("<br>")
+                                              + newSignFailure.toHtmlEscaped());
+        return nullptr;
+    }
     sign = made;
     signs = {sign};
     emit signs_found(signs);
@@ -869,21 +949,36 @@ void ProjectManager::addNewSentence(const QString &file, const Json &senseId, co
 
 bool ProjectManager::makeNewSignFile(qint64 signId)
 {
-    if (!project)
-        return false;
-    const QString folder = project->project_dir() + QStringLiteral("/_signs");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + QString::number(signId) + QStringLiteral(".json");
-    // The name is taken exclusively: an existing sign file is never touched.
-    QFile reserved(path);
-    if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    reserved.close();
-    acquireSignLocks({QString::number(signId)});
+    return createNewSignFile(signId) == NewSignFile::Made;
+}
+
+ProjectManager::NewSignFile ProjectManager::createNewSignFile(qint64 signId)
+{
+    newSignFailure.clear();
+    if (!project || signId == 0 || !locks.hasSession()) {
+        newSignFailure = tr("This dictionary is open read-only.");
+        return NewSignFile::Failed;
+    }
+    const QString id = QString::number(signId);
+    // The lock comes first, so that no other session's load takes the stub
+    // for one left by a crash.
+    if (!locks.acquireSignLock(id)) {
+        newSignFailure = locks.lastFailure();
+        if (newSignFailure.isEmpty())
+            return NewSignFile::Taken;
+        return NewSignFile::Failed;
+    }
     Json stub = Json::object();
     stub["id"] = signId;
     stub["new"] = true;
-    return JsonStore::writeFile(path, stub);
+    const QString path = project->project_dir() + QStringLiteral("/_signs/") + id + QStringLiteral(".json");
+    // Made exclusively: an existing sign file is never touched.
+    const AtomicFile::Creation made = AtomicFile::createNew(path, JsonStore::serialise(stub), &newSignFailure);
+    if (made != AtomicFile::Creation::Created)
+        locks.releaseSignLock(locks.signLockPath(id));
+    if (made == AtomicFile::Creation::Exists)
+        return NewSignFile::Taken;
+    return made == AtomicFile::Creation::Created ? NewSignFile::Made : NewSignFile::Failed;
 }
 
 void ProjectManager::addObsoleteMedia(const QString &path)

@@ -31,6 +31,8 @@ void RemovalQueue::addPossibleRemoval(const QString &path)
     const QString entry = normalised(path);
     if (!paths.contains(entry))
         paths.append(entry);
+    // Queued again after this session rewrote it: the new version goes.
+    queuedVersions.insert(entry, FileVersion::of(entry));
 }
 
 void RemovalQueue::removePossibleRemoval(const QString &path)
@@ -38,6 +40,7 @@ void RemovalQueue::removePossibleRemoval(const QString &path)
     if (path.isEmpty())
         return;
     paths.removeAll(normalised(path));
+    queuedVersions.remove(normalised(path));
 }
 
 bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &projectDir)
@@ -84,9 +87,10 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
         else if (entry.isDir() && !fromSharedList.contains(path))
             folders.append(path);
     }
+    const QByteArray signFiles = files.isEmpty() ? QByteArray() : signFilesText(projectDir);
     QStringList failed;
     for (const QString &path : std::as_const(files)) {
-        if (!QFile::remove(path))
+        if (stillObsolete(path, projectDir, signFiles) && !QFile::remove(path))
             failed.append(path);
     }
     if (!failed.isEmpty())
@@ -95,6 +99,30 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
         QDir(path).removeRecursively();
     paths.clear();
     fromSharedList.clear();
+    queuedVersions.clear();
+}
+
+bool RemovalQueue::stillObsolete(const QString &path, const QString &projectDir, const QByteArray &signFiles) const
+{
+    if (FileVersion::of(path) != queuedVersions.value(path))
+        return false;
+    if (!liesInMediaFolder(path, projectDir))
+        return true;
+    // Sign files store "/<media folder>/<file name>".
+    const QFileInfo file(path);
+    const QByteArray stored = '/' + file.dir().dirName().toUtf8() + '/' + file.fileName().toUtf8() + '"';
+    return !signFiles.contains(stored);
+}
+
+QByteArray RemovalQueue::signFilesText(const QString &projectDir)
+{
+    const QDir folder(projectDir + QStringLiteral("/_signs"));
+    QByteArray text;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
+        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            text += readAll(folder.filePath(name));
+    }
+    return text;
 }
 
 void RemovalQueue::recordFailures(const QString &projectDir, const QStringList &failed)

@@ -4,6 +4,7 @@
 #include "manager/dictionary_stamp.h"
 #include "manager/date_times.h"
 #include "manager/project_manager.h"
+#include "manager/sign_file_version.h"
 #include "model/media_hashes.h"
 #include "model/media_names.h"
 #include "model/media_saver.h"
@@ -11,6 +12,7 @@
 #include "model/project.h"
 #include "model/video_wrapper.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <map>
@@ -103,8 +105,10 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
     project = pm.currentProject();
     pm.abort_flag = false;
     running = true;
+    mediaDone = false;
     ended = false;
     journalled = false;
+    lockedSign.clear();
     written.clear();
     m_failure.clear();
     if (!project) {
@@ -117,14 +121,24 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
             fail(tr("The sign has no id."));
             return;
         }
+        // A record marked new gets its id (and needs no lock) below.
+        if (!data.flag("new"))
+            lockedSign = QString::number(*Project::getSignID(data.id()));
+        if (const QString refused = refusal(data.flag("delete")); !refused.isEmpty()) {
+            fail(refused);
+            return;
+        }
         json["saved"] = false;
         json["modifiedDateTime"] = JsonStore::fromQString(DateTimes::storedText(Moment::now()));
+        // The journal notes which version of the sign file the save started
+        // from, so that a recovery never writes over another user's save.
+        const Json journalForm = lockedSign.isEmpty() ? json : SignFileVersion::noted(json, signFile(lockedSign));
         if (record) {
-            journalled = pm.journal().recordChanges(json);
+            journalled = pm.journal().recordChanges(journalForm);
             if (!journalled)
                 std::printf("Talvo: cannot write the change journal %s\n", qPrintable(pm.getChangesFilePath()));
         }
-        IdRecorder ids(json);
+        IdRecorder ids(journalForm);
         Imports imports;
         prepare(json, ids, imports);
         if (journalled && ids.any())
@@ -351,7 +365,7 @@ void SignSaver::runImports(Imports &imports, bool update_last_change)
     for (const auto &wrapper : imports)
         wrappers.append(wrapper.get());
     MediaSaver saver(wrappers, update_last_change, pm.getSavedMediaLogPath());
-    QObject::connect(&saver, &MediaSaver::finished, &saver, [this](bool flag) { onSaveFinished(flag); });
+    QObject::connect(&saver, &MediaSaver::finished, &saver, [this, &saver](bool flag) { onSaveFinished(flag, saver); });
     QObject::connect(&saver, &MediaSaver::remove_file, &saver, [this](const QString &path) {
         written.append(path);
         pm.addPossibleRemoval(path);
@@ -368,26 +382,36 @@ void SignSaver::runImports(Imports &imports, bool update_last_change)
 
 // ------------------------------------------------------- end of the save
 
-void SignSaver::onSaveFinished(bool update_last_change)
+void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
 {
+    mediaDone = true;
     try {
         const bool logExisted = pm.getSavedMediaLog().has_value();
-        if (!pm.abort_flag) {
-            if (storeSign(update_last_change)) {
-                stampDictionary();
-                if (journalled)
-                    pm.journal().removeLastSignRecord();
-                if (logExisted)
-                    pm.journal().removeSavedMediaLog();
-            } else {
-                m_failure = tr("The sign file could not be written.");
-            }
-        } else if (logExisted) {
-            pm.journal().clearSavedMediaLog(written);
+        if (pm.abort_flag) {
+            if (logExisted)
+                pm.journal().clearSavedMediaLog(written);
+        } else if (const QString gone = missingFolder(); !gone.isEmpty()) {
+            // The journal and the saved-media log stay for the next opening.
+            warn(gone);
+        } else if (const QString lost = lostLock(); !lost.isEmpty()) {
+            // Nothing of the dictionary changes: the media go back as they were.
+            saver.undoImports();
+            if (journalled)
+                pm.journal().removeLastSignRecord();
+            if (logExisted)
+                pm.journal().clearSavedMediaLog(written);
+            warn(lost);
+        } else if (storeSign(update_last_change)) {
+            if (journalled)
+                pm.journal().removeLastSignRecord();
+            if (logExisted)
+                pm.journal().removeSavedMediaLog();
+            stampDictionary();
+        } else {
+            m_failure = tr("The sign file could not be written.");
         }
     } catch (const std::exception &error) {
-        m_failure = QString::fromUtf8(error.what());
-        Q_EMIT pm.show_warning(tr("Sign not saved"), m_failure.toHtmlEscaped());
+        warn(QString::fromUtf8(error.what()));
     }
     endSave();
 }
@@ -421,22 +445,75 @@ void SignSaver::endSave()
     Q_EMIT pm.save_finished();
 }
 
-void SignSaver::fail(const QString &reason)
+void SignSaver::warn(const QString &reason)
 {
     m_failure = reason;
     std::printf("Talvo: sign not saved: %s\n", qPrintable(reason));
     Q_EMIT pm.show_warning(tr("Sign not saved"), reason.toHtmlEscaped());
+}
+
+void SignSaver::fail(const QString &reason)
+{
+    warn(reason);
     endSave();
 }
 
-void SignSaver::abortSave()
+void SignSaver::abortSave(const QString &closing)
 {
-    if (!running)
+    if (!running || mediaDone)
         return;
     pm.abort_flag = true;
+    m_failure = closing;
     Q_EMIT pm.abort_save();
-    if (journalled)
+    if (journalled && closing.isEmpty())
         pm.journal().removeUnsavedChanges();
+}
+
+// --------------------------------------------------------- refusals
+
+QString SignSaver::notSaved()
+{
+    return tr("Your changes have not been saved.");
+}
+
+QString SignSaver::signFile(const QString &signId) const
+{
+    return project->project_dir() + QStringLiteral("/_signs/") + signId + QStringLiteral(".json");
+}
+
+QString SignSaver::refusal(bool deletion) const
+{
+    if (const QString gone = missingFolder(); !gone.isEmpty())
+        return gone;
+    if (lockedSign.isEmpty())
+        return {};
+    if (const QString lost = lostLock(); !lost.isEmpty())
+        return lost;
+    if (!deletion && !QFileInfo::exists(signFile(lockedSign)))
+        return tr("Sign %1 has been deleted by another user.").arg(lockedSign) + QLatin1Char(' ') + notSaved();
+    return {};
+}
+
+QString SignSaver::missingFolder() const
+{
+    // A save never makes the dictionary's folders: they are gone or moved.
+    if (QFileInfo(project->project_dir() + QStringLiteral("/_signs")).isDir())
+        return {};
+    return tr("The dictionary folder %1 cannot be found.").arg(QDir::toNativeSeparators(project->project_dir()))
+        + QLatin1Char(' ') + notSaved();
+}
+
+QString SignSaver::lostLock() const
+{
+    if (lockedSign.isEmpty() || pm.locks.holdsSignLock(lockedSign))
+        return {};
+    if (!pm.locks.hasSession())
+        return tr("This dictionary is open read-only.") + QLatin1Char(' ') + notSaved();
+    const QString holder = pm.locks.getLockSessionFromFile(pm.locks.signLockPath(lockedSign)).value_or(QString());
+    const QString text = holder.isEmpty()
+        ? tr("Sign %1 is no longer locked for you: another user may have changed it.").arg(lockedSign)
+        : tr("Another user (%1) has taken over sign %2.").arg(holder, lockedSign);
+    return text + QLatin1Char(' ') + notSaved();
 }
 
 // ------------------------------------------------------------- helpers

@@ -1,5 +1,6 @@
 #include "model/media_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,9 +46,18 @@ bool moveReplacing(const QString &source, const QString &target)
     return copyReplacing(source, target) && QFile::remove(source);
 }
 
+bool moveIntoDictionary(const QString &source, const QString &target)
+{
+    // A rename would keep the temporary file's private mode.
+    return copyReplacing(source, target) && QFile::remove(source);
+}
+
 QString newTemporaryFile(const QString &suffix)
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Talvo_XXXXXX") + suffix);
+    // The process id tells other running instances of this user whose
+    // copies these are.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Talvo_%1_XXXXXX").arg(QCoreApplication::applicationPid())
+                        + suffix);
     file.setAutoRemove(false);
     if (!file.open())
         return QString();

@@ -11,8 +11,12 @@ namespace MediaFiles {
 bool copyReplacing(const QString &source, const QString &target);
 // Moves `source` over `target`, across file systems too.
 bool moveReplacing(const QString &source, const QString &target);
-// A new empty file in the system's temporary folder, named "Talvo_", random
-// characters and `suffix`; empty on failure.
+// Moves a temporary file of this program (made private to this user) over
+// `target` in a dictionary: a new target gets the mode a plain create gives
+// under the user's umask, so other users of a shared folder can read it.
+bool moveIntoDictionary(const QString &source, const QString &target);
+// A new empty file in the system's temporary folder, named "Talvo_", this
+// process's id, "_", random characters and `suffix`; empty on failure.
 QString newTemporaryFile(const QString &suffix);
 // A copy of `source` in a new temporary file (as above); empty on failure.
 QString temporaryCopy(const QString &source, const QString &suffix);

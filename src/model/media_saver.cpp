@@ -71,12 +71,17 @@ void MediaSaver::abort()
     abort_flag = true;
     if (m_running)
         m_running->abort();
+    undoImports();
+    media_objects.clear();
+    Q_EMIT finished(false);
+}
+
+void MediaSaver::undoImports()
+{
     for (const QPointer<MediaWrapper> &wrapper : std::as_const(m_imports)) {
         if (wrapper && wrapper->started())
             undo(wrapper);
     }
-    media_objects.clear();
-    Q_EMIT finished(false);
 }
 
 void MediaSaver::undo(MediaWrapper *wrapper)

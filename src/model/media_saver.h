@@ -26,6 +26,10 @@ public:
     // Returns when the imports are done or the save was aborted.
     void save();
     void abort();
+    // Takes back what the finished imports wrote (as an abort does) without
+    // a second `finished`: used when the save turns out to be refused after
+    // its media were imported.
+    void undoImports();
     void onProgress(int progress, double duration, const QString &file, bool complete);
     void logMediaSavePaths(const QString &path);
 

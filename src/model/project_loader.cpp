@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -252,19 +255,25 @@ void ProjectLoader::addSignData(bool write)
     m_project.sign_jsns.clear();
     m_project.sign_jsns.reserve(files.size());
     m_signFileNames.clear();
+    QSet<QString> unsorted;
     for (const QString &name : files) {
         m_progress.step();
-        const QString path = folder + QLatin1Char('/') + name;
-        std::optional<Json> sign = JsonStore::readFile(path);
+        std::optional<Json> sign = JsonStore::readFile(folder + QLatin1Char('/') + name);
         if (!sign || !sign->is_object())
             continue;
         if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
             Project::sortSignJsn(*sign);
-            if (write)
-                JsonStore::writeFile(path, *sign);
+            unsorted.insert(name);
         }
         m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
         m_signFileNames.append(name);
+    }
+    dropIdCopies();
+    // Rewritten in order by the manager, under each sign's lock: another
+    // user may be saving the sign right now.
+    for (qsizetype i = 0; write && i < m_signFileNames.size(); ++i) {
+        if (unsorted.contains(m_signFileNames.at(i)) && !isLeftover(*m_project.sign_jsns[std::size_t(i)]))
+            m_project.unsorted_sign_files.append(folder + QLatin1Char('/') + m_signFileNames.at(i));
     }
 }
 
@@ -345,20 +354,6 @@ bool ProjectLoader::isLeftover(const Json &sign)
     return path.isEmpty() || path == QLatin1String("/");
 }
 
-void ProjectLoader::removeLeftover(const Json &sign, const QString &fileName)
-{
-    const auto id = JsonStore::toInteger(sign.value("id", Json()));
-    if (!id || fileName != QString::number(*id) + QLatin1String(".json"))
-        return;
-    const QString file = m_project.project_dir() + QLatin1String("/_signs/") + fileName;
-    const QString lock = file + QLatin1String(".lock");
-    // A fresh lock: another user's first save of this sign is under way.
-    if (m_pm && !m_pm->lockFileHasExpired(lock))
-        return;
-    QFile::remove(file);
-    QFile::remove(lock);
-}
-
 void ProjectLoader::buildSigns()
 {
     m_project.mediaPaths().setCaching(true);
@@ -367,7 +362,7 @@ void ProjectLoader::buildSigns()
     for (std::size_t i = 0; i < m_project.sign_jsns.size(); ++i) {
         const std::shared_ptr<Json> &object = m_project.sign_jsns[i];
         if (m_writable && isLeftover(*object)) {
-            removeLeftover(*object, m_signFileNames.value(qsizetype(i)));
+            noteLeftover(*object, m_signFileNames.value(qsizetype(i)));
             continue;
         }
         auto sign = std::make_shared<Sign>(m_project, object);
@@ -378,4 +373,60 @@ void ProjectLoader::buildSigns()
     std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
         return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
     });
+}
+
+void ProjectLoader::noteLeftover(const Json &sign, const QString &fileName)
+{
+    const auto id = JsonStore::toInteger(sign.value("id", Json()));
+    if (id && fileName == QString::number(*id) + QLatin1String(".json"))
+        m_project.leftover_sign_files.append(m_project.project_dir() + QLatin1String("/_signs/") + fileName);
+}
+
+void ProjectLoader::dropIdCopies()
+{
+    // Per id, the file read as the sign: the one named after the id, else
+    // the first in listing order.
+    const auto idAt = [this](qsizetype i) {
+        return JsonStore::toInteger(m_project.sign_jsns[std::size_t(i)]->value("id", Json()));
+    };
+    std::map<qint64, qsizetype> chosen;
+    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
+        const std::optional<qint64> id = idAt(i);
+        if (!id)
+            continue;
+        const auto found = chosen.find(*id);
+        if (found == chosen.end() || m_signFileNames.at(i) == QString::number(*id) + QLatin1String(".json"))
+            chosen[*id] = i;
+    }
+    std::vector<std::shared_ptr<Json>> signs;
+    QStringList names, copies;
+    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
+        const std::optional<qint64> id = idAt(i);
+        if (id && chosen.at(*id) != i) {
+            copies.append(m_signFileNames.at(i));
+            continue;
+        }
+        signs.push_back(m_project.sign_jsns[std::size_t(i)]);
+        names.append(m_signFileNames.at(i));
+    }
+    m_project.sign_jsns = std::move(signs);
+    m_signFileNames = names;
+    if (!copies.isEmpty())
+        reportIdCopies(copies);
+}
+
+void ProjectLoader::reportIdCopies(const QStringList &names)
+{
+    std::printf("Talvo: sign files holding the id of another sign file, left alone: %s\n",
+                qPrintable(names.join(QStringLiteral(", "))));
+    if (!m_pm)
+        return;
+    QStringList escaped;
+    for (const QString &name : names)
+        escaped.append(name.toHtmlEscaped());
+    Q_EMIT m_pm->show_warning(tr("Copies of sign files"),
+                              QStringLiteral("<b>%1</b><br>%2<br>%3")
+                                  .arg(tr("These files in the _signs folder hold the id of another sign file:"),
+                                       escaped.join(QStringLiteral("<br>")),
+                                       tr("They were not opened and are left as they are.")));
 }

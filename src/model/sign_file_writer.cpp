@@ -6,7 +6,6 @@
 #include "model/timed_write.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -100,7 +99,8 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
         *base = *onDisk;
     QString previousPath;
     fillBase(*base, *sign, previousPath);
-    QDir().mkpath(folder);
+    // The folder is never made here: a missing one means the dictionary is
+    // gone, and the write fails.
     const bool written = TimedWrite::run([file, content = *base] { return JsonStore::writeFile(file, content); },
                                          TimedWrite::kSignFileMs);
     if (!written) {
@@ -122,7 +122,6 @@ bool SignFileWriter::remove(qint64 id)
                              [id](const auto &entry) { return JsonStore::integer(*entry, "id", -1) == id; }),
               raw.end());
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
-    QDir().mkpath(folder);
     const QString file = folder + QLatin1Char('/') + QString::number(id) + QLatin1String(".json");
     if (QFileInfo::exists(file)) {
         QFile::remove(file);

@@ -168,7 +168,7 @@ void VideoWrapper::onRunEnded()
             copySourceBesideTarget(target());
     } else if (ownerId) {
         const QString finalPath = newPath();
-        if (MediaFiles::moveReplacing(output, finalPath)) {
+        if (MediaFiles::moveIntoDictionary(output, finalPath)) {
             wrote(finalPath);
             setNewFilePath(finalPath);
         } else {
