@@ -1061,8 +1061,13 @@ bool ProjectManager::recordChanges(const Json &record)
 
 void ProjectManager::applyChanges()
 {
-    if (project)
-        CrashRecovery(*this).applyChanges();
+    if (!project)
+        return;
+    CrashRecovery recovery(*this);
+    recovery.applyChanges();
+    // The signs in memory learn what the completed list edits changed.
+    if (recovery.rewroteSignFiles())
+        reloadCurrentProject();
 }
 
 void ProjectManager::recordNameChange(const QString &name)
