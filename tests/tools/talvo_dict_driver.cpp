@@ -16,8 +16,9 @@ namespace {
 class CommandReader : public QObject
 {
 public:
-    explicit CommandReader(DictDriver &driver)
+    CommandReader(DictDriver &driver, std::FILE *replies)
         : driver(driver)
+        , replies(replies)
         , notifier(STDIN_FILENO, QSocketNotifier::Read)
     {
         connect(&notifier, &QSocketNotifier::activated, this, &CommandReader::readAvailable);
@@ -42,8 +43,8 @@ private:
             if (line.trimmed().isEmpty())
                 continue;
             const QString reply = driver.run(line);
-            std::fprintf(stdout, "%s\n", reply.toUtf8().constData());
-            std::fflush(stdout);
+            std::fprintf(replies, "%s\n", reply.toUtf8().constData());
+            std::fflush(replies);
             if (driver.quitRequested()) {
                 QCoreApplication::quit();
                 return;
@@ -53,20 +54,32 @@ private:
     }
 
     DictDriver &driver;
+    std::FILE *replies;
     QSocketNotifier notifier;
     QByteArray pending;
 };
+
+// Standard output carries only the replies, one line per command: what the
+// program prints on the way goes to standard error.
+std::FILE *takeReplyChannel()
+{
+    std::fflush(stdout);
+    const int channel = ::dup(STDOUT_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    return channel >= 0 ? ::fdopen(channel, "w") : stdout;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::FILE *replies = takeReplyChannel();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     MyApp app(argc, argv);
     DialogAnswerer::setUnattended(true);
     DictDriver driver(*app.pm);
-    CommandReader reader(driver);
+    CommandReader reader(driver, replies);
     const int result = app.exec();
     app.pm->closeProject(false);
     return result;
