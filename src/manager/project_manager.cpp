@@ -964,8 +964,11 @@ ProjectManager::NewSignFile ProjectManager::createNewSignFile(qint64 signId)
     // for one left by a crash.
     if (!locks.acquireSignLock(id)) {
         newSignFailure = locks.lastFailure();
-        if (newSignFailure.isEmpty())
+        // Another session holds this id's lock: the next id is tried.
+        if (newSignFailure.isEmpty() && QFileInfo::exists(locks.signLockPath(id)))
             return NewSignFile::Taken;
+        if (newSignFailure.isEmpty())
+            newSignFailure = tr("The dictionary is locked against editing by another user.");
         return NewSignFile::Failed;
     }
     Json stub = Json::object();

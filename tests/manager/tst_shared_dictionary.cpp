@@ -167,6 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only dictionary") << "read-only" << "open read-only";
         QTest::newRow("no sign folder") << "no _signs" << "cannot be found";
+        QTest::newRow("fully locked by another user") << "full lock" << "locked against editing";
     }
 
     void aNewSignIsRefusedWhereItCannotBeMade()
@@ -176,6 +177,8 @@ private Q_SLOTS:
         QVERIFY(pm->openProject(dictionary->projectFile()));
         if (obstacle == QLatin1String("read-only"))
             pm->currentProject()->writePermission = false;
+        else if (obstacle == QLatin1String("full lock"))
+            dictionary->writeFile(QStringLiteral("full_project.lock"), othersLock());
         else
             QVERIFY(QDir(path(QStringLiteral("_signs"))).removeRecursively());
         const QStringList before = dictionary->tree();
