@@ -8,9 +8,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
+#include <QRegularExpression>
+#endif
 
 namespace {
 
@@ -20,13 +29,49 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The process id in a log name such as "crash-anna_4711.log", or -1.
-qint64 pidOfLog(const QString &fileName)
+// A run's logs are named "crash-" or "error-", the run and ".log"; the run
+// is the session id (user and process id) and the time the run started, so a
+// later process that gets the same id never takes an earlier run's logs.
+QString runName()
 {
-    static const QRegularExpression pattern(QStringLiteral("_(\\d+)\\.log$"));
-    const QRegularExpressionMatch match = pattern.match(fileName);
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    return ProcessInfo::sessionId() + QLatin1Char('_')
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
 }
+
+QString runOfLog(const QString &fileName)
+{
+    return fileName.section(QLatin1Char('-'), 1).chopped(4); // without "crash-" or "error-" and ".log"
+}
+
+#if defined(Q_OS_UNIX)
+// A run holds a lock on its open crash log for as long as it lives; the
+// system lets it go when the process ends in any way.
+void holdRunLock(int fd)
+{
+    ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Whether the run that owns `crashLog` is still alive.
+bool runIsAlive(const QString &crashLog)
+{
+    const int fd = ::open(QFile::encodeName(crashLog).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+#else
+void holdRunLock(int) {}
+
+// Without run locks: alive while a process of the run's id exists.
+bool runIsAlive(const QString &crashLog)
+{
+    static const QRegularExpression pid(QStringLiteral("_(\\d+)_[^_]*\\.log$"));
+    const QRegularExpressionMatch match = pid.match(crashLog);
+    return match.hasMatch() && ProcessInfo::isProcessRunning(match.captured(1).toLongLong());
+}
+#endif
 
 QString localTimeText(const QDateTime &time)
 {
@@ -42,7 +87,9 @@ ErrorLogs::ErrorLogs(const QString &workingDir)
 
 void ErrorLogs::setup()
 {
-    const QString run = ProcessInfo::sessionId();
+    QString run = runName();
+    while (QFileInfo::exists(m_workingDir + QStringLiteral("/crash-") + run + QStringLiteral(".log")))
+        run += QLatin1Char('-') + QString::number(QRandomGenerator::global()->generate(), 16);
     m_errorLog = m_workingDir + QStringLiteral("/error-") + run + QStringLiteral(".log");
     m_crashLogPath = m_workingDir + QStringLiteral("/crash-") + run + QStringLiteral(".log");
     openCrashLog(QIODevice::ReadWrite | QIODevice::Append);
@@ -57,6 +104,7 @@ void ErrorLogs::openCrashLog(QIODevice::OpenMode mode)
         return;
     }
     m_crashLog = std::move(file);
+    holdRunLock(m_crashLog->handle());
     CrashHandler::enable(m_crashLog->handle());
 }
 
@@ -87,12 +135,12 @@ ErrorRecordList ErrorLogs::currentRecords() const
     return ErrorRecords::fromJson(readAll(m_errorLog));
 }
 
-void ErrorLogs::logErrorMessages(const ErrorRecordList &records)
+bool ErrorLogs::logErrorMessages(const ErrorRecordList &records)
 {
-    AtomicFile::write(m_errorLog, ErrorRecords::toJson(records));
+    return AtomicFile::write(m_errorLog, ErrorRecords::toJson(records));
 }
 
-void ErrorLogs::addErrorRecords(const ErrorRecordList &records)
+bool ErrorLogs::addErrorRecords(const ErrorRecordList &records)
 {
     ErrorRecordList logged = currentRecords();
     for (const ErrorRecord &record : records) {
@@ -104,7 +152,7 @@ void ErrorLogs::addErrorRecords(const ErrorRecordList &records)
         else
             logged.append(record);
     }
-    logErrorMessages(logged);
+    return logErrorMessages(logged);
 }
 
 void ErrorLogs::removeErrorRecords(const ErrorRecordList &records)
@@ -142,7 +190,7 @@ QStringList ErrorLogs::otherRunsLogs(const QString &prefix, const QString &ownLo
     for (const QFileInfo &info : entries) {
         if (info.absoluteFilePath() == QFileInfo(ownLog).absoluteFilePath())
             continue;
-        if (ProcessInfo::isProcessRunning(pidOfLog(info.fileName())))
+        if (runIsAlive(m_workingDir + QStringLiteral("/crash-") + runOfLog(info.fileName()) + QStringLiteral(".log")))
             continue;
         if (info.size() == 0) {
             QFile::remove(info.absoluteFilePath());
@@ -215,9 +263,9 @@ QString ErrorLogs::getFeedbackFile(bool fresh) const
     return (fresh || QFileInfo::exists(path)) ? path : QString();
 }
 
-void ErrorLogs::saveFeedback(const QString &text)
+bool ErrorLogs::saveFeedback(const QString &text)
 {
-    AtomicFile::write(getFeedbackFile(true), text.toUtf8());
+    return AtomicFile::write(getFeedbackFile(true), text.toUtf8());
 }
 
 void ErrorLogs::removeFeedback()

@@ -29,11 +29,13 @@ public:
     // Closes the crash log and deletes the run's logs when they are empty.
     void removeLogs();
 
-    // Writes `records` as the run's error log, replacing its content.
-    void logErrorMessages(const ErrorRecordList &records);
+    // Writes `records` as the run's error log, replacing its content. False
+    // when the log could not be written (it is then unchanged).
+    bool logErrorMessages(const ErrorRecordList &records);
     // Adds `records` to the run's error log: a record whose error message is
-    // already logged replaces that entry, the others are appended.
-    void addErrorRecords(const ErrorRecordList &records);
+    // already logged replaces that entry, the others are appended. False
+    // when the log could not be written.
+    bool addErrorRecords(const ErrorRecordList &records);
     // Takes `records` (by error message) out of the run's error log, and
     // deletes the log when nothing is left.
     void removeErrorRecords(const ErrorRecordList &records);
@@ -58,7 +60,8 @@ public:
 
     // The feedback file's path when `fresh` or when it exists, else empty.
     QString getFeedbackFile(bool fresh = false) const;
-    void saveFeedback(const QString &text);
+    // False when the feedback file could not be written.
+    bool saveFeedback(const QString &text);
     void removeFeedback();
     // The system information, a line break and the stored feedback.
     QString getFeedbackMsg() const;

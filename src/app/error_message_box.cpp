@@ -91,26 +91,32 @@ void ErrorMessageBox::onAccepted()
     MessageBox::onAccepted();
 }
 
-void ErrorMessageBox::saveErrors()
+bool ErrorMessageBox::saveErrors()
 {
-    if (errors.isEmpty()) {
+    const bool fresh = errors.isEmpty();
+    if (fresh)
         errors.append({getUserComments(), msg, SystemInfo::userSystemInfo()});
+    if (!logs().addErrorRecords(errors))
+        return false;
+    if (fresh)
         logs().clearCrashReport();
-    }
-    logs().addErrorRecords(errors);
+    return true;
 }
 
-void ErrorMessageBox::saveReport()
+bool ErrorMessageBox::saveReport()
 {
     keepComment();
-    saveErrors();
+    if (saveErrors())
+        return true;
+    ReportSending::showNotSavedNotice(this, logs().errorLogPath(), false);
+    return false;
 }
 
-void ErrorMessageBox::sendReport()
+bool ErrorMessageBox::sendReport()
 {
     send_complete = false;
     keepComment();
-    saveErrors();
+    const bool saved = saveErrors();
     const ReportSiteClient::FormFields fields{
         {QStringLiteral("user_email"), emailToSend()},
         {QStringLiteral("user_message"), QString::fromUtf8(ErrorRecords::toJson(errors))},
@@ -130,18 +136,21 @@ void ErrorMessageBox::sendReport()
     const ReportSending::Outcome outcome =
         ReportSending::run(this, *sender, QStringLiteral("/error_report.php"), fields, texts);
     send_complete = true;
+    QApplication::restoreOverrideCursor();
+    showStatus(QString());
+    if (outcome != ReportSending::Outcome::Sent && !saved) {
+        ReportSending::showNotSavedNotice(this, logs().errorLogPath(), true);
+        return false;
+    }
     if (outcome != ReportSending::Outcome::Sent) {
         hide();
-        QApplication::restoreOverrideCursor();
         ReportSending::showNotSentNotice(outcome, texts);
-        showStatus(QString());
-        return;
+        return true;
     }
     logs().removeErrorRecords(errors);
-    QApplication::restoreOverrideCursor();
     ReportSending::showSentBox(this);
-    showStatus(QString());
     logs().clearCrashReport();
+    return true;
 }
 
 void ErrorMessageBox::onRejected()

@@ -32,14 +32,15 @@ public Q_SLOTS:
     void onAccepted() override;
 
 protected:
-    void sendReport() override;
-    void saveReport() override;
+    bool sendReport() override;
+    bool saveReport() override;
     void onRejected() override;
 
 private:
     void showMessageAt(int position);
     void keepComment();
-    void saveErrors();
+    // Keeps the errors in this run's error log; false when it cannot be written.
+    bool saveErrors();
 
     Kind kind;
     ErrorRecordList errors;

@@ -4,6 +4,7 @@
 #include "app/report_sending.h"
 #include "app/report_site_client.h"
 #include "app/send_report_thread.h"
+#include "app/system_info.h"
 
 #include <QApplication>
 
@@ -20,19 +21,24 @@ FeedbackBox::FeedbackBox(QWidget *owner)
 
 FeedbackBox::~FeedbackBox() = default;
 
-void FeedbackBox::saveReport()
+bool FeedbackBox::saveReport()
 {
-    MyApp::instance()->logs().saveFeedback(getUserComments());
+    ErrorLogs &logs = MyApp::instance()->logs();
+    if (logs.saveFeedback(getUserComments()))
+        return true;
+    ReportSending::showNotSavedNotice(this, logs.getFeedbackFile(true), false);
+    return false;
 }
 
-void FeedbackBox::sendReport()
+bool FeedbackBox::sendReport()
 {
     ErrorLogs &logs = MyApp::instance()->logs();
     send_complete = false;
-    logs.saveFeedback(getUserComments());
+    const QString feedback = getUserComments();
+    const bool saved = logs.saveFeedback(feedback);
     const ReportSiteClient::FormFields fields{
         {QStringLiteral("user_email"), emailToSend()},
-        {QStringLiteral("user_message"), logs.getFeedbackMsg()},
+        {QStringLiteral("user_message"), SystemInfo::userSystemInfo() + QLatin1Char('\n') + feedback},
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReportSending::Texts texts{
@@ -46,15 +52,19 @@ void FeedbackBox::sendReport()
     const ReportSending::Outcome outcome =
         ReportSending::run(this, *sender, QStringLiteral("/feedback.php"), fields, texts);
     send_complete = true;
+    QApplication::restoreOverrideCursor();
+    if (outcome != ReportSending::Outcome::Sent && !saved) {
+        ReportSending::showNotSavedNotice(this, logs.getFeedbackFile(true), true);
+        return false;
+    }
     if (outcome != ReportSending::Outcome::Sent) {
         hide();
-        QApplication::restoreOverrideCursor();
         ReportSending::showNotSentNotice(outcome, texts);
-        return;
+        return true;
     }
     logs.removeFeedback();
-    QApplication::restoreOverrideCursor();
     ReportSending::showSentBox(this);
+    return true;
 }
 
 void FeedbackBox::onRejected()

@@ -17,8 +17,8 @@ public:
     bool send_complete = false;
 
 protected:
-    void sendReport() override;
-    void saveReport() override;
+    bool sendReport() override;
+    bool saveReport() override;
     void onRejected() override;
 
 private:

@@ -6,7 +6,7 @@
 std::optional<FileVersion> FileVersion::of(const QString &path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     FileVersion version;
     version.device = quint64(info.st_dev);

@@ -89,10 +89,10 @@ QString KeyboardSwitcher::getKeyboardByName(const QString &ibusLanguage, const Q
     return {};
 }
 
-void KeyboardSwitcher::setKeyboardLayouts(const QMap<QVariant, QString> &layouts)
+void KeyboardSwitcher::setKeyboardLayouts(const KeyboardLayouts &layouts)
 {
-    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it)
-        setKeyboardValue(it.key(), it.value());
+    for (const auto &[language, keyboard] : layouts)
+        setKeyboardValue(language, keyboard);
 }
 
 void KeyboardSwitcher::setKeyboardValue(const QVariant &language, const QString &keyboard)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMap>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -12,6 +13,11 @@
 // `autoKeyboardSwitchState` (Qt::Checked by default) turns switching on.
 // On Linux the keyboards are ibus engines, stored as "language[engine]";
 // other platforms have no keyboard switching yet.
+
+// Keyboards to store: pairs of a written language (its id as an int, or its
+// name as a text) and a keyboard id.
+using KeyboardLayouts = QList<QPair<QVariant, QString>>;
+
 class KeyboardSwitcher
 {
 public:
@@ -31,8 +37,7 @@ public:
     QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
     QString getKeyboardName(const QString &keyboard) const;
     QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
-    // Entries keyed by written-language id (int) or name (text).
-    void setKeyboardLayouts(const QMap<QVariant, QString> &layouts);
+    void setKeyboardLayouts(const KeyboardLayouts &layouts);
     void setKeyboardValue(const QVariant &language, const QString &keyboard);
     void changeKeyboard(std::optional<int> languageId = std::nullopt);
     void resetKeyboard();

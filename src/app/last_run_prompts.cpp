@@ -10,6 +10,9 @@
 #include <QErrorMessage>
 #include <QFile>
 #include <QPalette>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cmath>
 
 namespace LastRunPrompts {
 
@@ -53,6 +56,19 @@ bool offerCrashReport(const QString &report)
     return result == QDialog::Accepted || box.discardedAll();
 }
 
+// Makes the reminder's text area as large as its text, so that it shows
+// whole without scrolling.
+void fitToText(QErrorMessage &reminder)
+{
+    QTextEdit *text = reminder.findChild<QTextEdit *>();
+    if (!text)
+        return;
+    reminder.adjustSize(); // lays the text area out in the reminder's width
+    text->document()->setTextWidth(text->viewport()->width());
+    text->setMinimumHeight(int(std::ceil(text->document()->size().height())) + 2 * text->frameWidth());
+    reminder.adjustSize();
+}
+
 void remind(const QString &title, const QString &heading, const QString &toolHint, const QString &buttonHint,
             const QString &picture)
 {
@@ -68,6 +84,7 @@ void remind(const QString &title, const QString &heading, const QString &toolHin
     reminder.showMessage(QStringLiteral("<h3 style='color: %1;'>%2</h3><p>%3 %4</p><p>%5 %6</p>")
                              .arg(highlight, heading, toolHint, image.arg(QStringLiteral(":/tools.png")), buttonHint,
                                   image.arg(picture)));
+    fitToText(reminder);
     DialogAnswerer::run(reminder);
     setRemind(again && again->isChecked());
 }

@@ -189,17 +189,17 @@ QString MessageBox::emailToSend() const
 
 void MessageBox::onAccepted()
 {
-    if (task == AcceptTask::Send)
-        sendReport();
-    else
-        saveReport();
+    const bool handled = task == AcceptTask::Send ? sendReport() : saveReport();
     const QString typed = emailEdit->text();
     if (verifyEmail(typed)) {
         auto settings = getSettings();
         settings->setValue(QStringLiteral("UserEmail"), typed);
         settings->sync();
     }
-    done(QDialog::Accepted);
+    if (handled)
+        done(QDialog::Accepted);
+    else
+        show(); // back, with the text, after a notice that may have hidden it
 }
 
 bool MessageBox::verifyEmail(const QString &text)

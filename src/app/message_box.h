@@ -54,8 +54,10 @@ protected:
     // The e-mail to send: the field when plausible, else the support address.
     QString emailToSend() const;
 
-    virtual void sendReport() = 0;
-    virtual void saveReport() = 0;
+    // Both answer false when the message could be neither sent nor kept: the
+    // user has been told, and the window stays open with what was typed.
+    virtual bool sendReport() = 0;
+    virtual bool saveReport() = 0;
     virtual void onRejected() = 0;
 
     AcceptTask task = AcceptTask::Save;

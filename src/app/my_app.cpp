@@ -3,6 +3,7 @@
 #include "app/app_constants.h"
 #include "app/app_palette.h"
 #include "app/controlled_folder_access.h"
+#include "app/dialog_answerer.h"
 #include "app/last_run_prompts.h"
 #include "app/progress_dlg.h"
 #include "app/help_files.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -25,8 +27,8 @@
 
 namespace {
 
-// How long the process waits for a start-up worker before it ends anyway.
-constexpr int kWorkerWaitMs = 10000;
+// How long the end of the program waits for the start-up workers.
+constexpr int kWorkerWaitMs = 5000;
 
 } // namespace
 
@@ -35,7 +37,10 @@ MyApp::MyApp(int &argc, char **argv)
     , errorLogs(WorkingFolders::workingDir())
     , updater(std::make_unique<SoftwareUpdater>(webClient, update_success, update_abort))
     , keyboards(std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
-          {}, {}, [](int state) { getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), state); }}))
+          [this](int languageId) { return pm ? pm->getLangName(languageId) : QString(); },
+          [this] { return searchBoxLanguage(); },
+          [](int state) { getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), state); }}))
+    , workers(kWorkerWaitMs)
 {
     connect(updater.get(), &SoftwareUpdater::update_progress, this, &MyApp::update_progress);
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -58,34 +63,29 @@ MyApp::MyApp(int &argc, char **argv)
     prepareWorkingFolders();
     setupErrorReporting();
     pm = new ProjectManager(this);
-    startWorker(migrationWorker, [this] { pm->updateConfiguration(); });
+    workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();
     pm->cleanExportDir(crashLogFile());
     pm->cleanImport(crashLogFile());
-    startWorker(catalogueWorker, [this] { pm->setupKnownProjectInfoDict(); });
+    workers.start([this] { pm->setupKnownProjectInfoDict(); });
     update_success = true;
     update_abort = false;
     getSettings()->sync();
-    translation_dict = getTranslationDict();
+    // The web site's list comes later (askWebTranslations), never holding the start.
+    translation_dict = translations().localTranslationDict();
 }
 
 MyApp::~MyApp()
 {
-    finishStartupWorkers();
+    // A worker still running uses the dictionary manager, which goes with
+    // this object: the process ends here instead.
+    if (!finishStartupWorkers())
+        endAtOnce(1);
 }
 
-void MyApp::startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work)
+bool MyApp::finishStartupWorkers()
 {
-    worker.reset(QThread::create(std::move(work)));
-    worker->start();
-}
-
-void MyApp::finishStartupWorkers()
-{
-    for (QThread *worker : {migrationWorker.get(), catalogueWorker.get()}) {
-        if (worker && !worker->wait(kWorkerWaitMs))
-            std::fprintf(stderr, "Talvo: a start-up worker did not finish in time\n");
-    }
+    return workers.finish();
 }
 
 void MyApp::endAtOnce(int exitCode)
@@ -100,11 +100,27 @@ void MyApp::prepareWorkingFolders()
 {
     auto settings = getSettings();
     settings->setFallbacksEnabled(false);
-    if (!WorkingFolders::prepare()) {
-        QMessageBox::critical(nullptr, QStringLiteral(" "),
-                              tr("Talvo cannot create its working folder:") + QStringLiteral("\n")
-                                  + QDir::toNativeSeparators(getWorkingDir()) + QStringLiteral("\n\n")
-                                  + tr("Please check that your home folder is writable, then start Talvo again."));
+    const bool prepared = WorkingFolders::prepare();
+    if (QFileInfo(getWorkingDir()).isDir() && !WorkingFolders::isWritable()) {
+        // Usable for reading dictionaries, but nothing of this run can be kept.
+        QMessageBox warning(QMessageBox::Warning, QStringLiteral(" "),
+                            QStringLiteral("<b>%1</b>").arg(tr("Talvo cannot write in its working folder:")),
+                            QMessageBox::Ok);
+        warning.setObjectName(QStringLiteral("workingFolderNotWritable"));
+        warning.setInformativeText(
+            QStringLiteral("<p style='color: palette(highlight);'>%1</p><p>%2</p><p>%3</p>")
+                .arg(QDir::toNativeSeparators(getWorkingDir()).toHtmlEscaped(),
+                     tr("Maybe the folder is read-only or the disk is full?"),
+                     tr("Error reports, feedback and the record of unsaved changes cannot be kept until it can be "
+                        "written. Please make room or change its permissions, then start Talvo again.")));
+        DialogAnswerer::ask(warning);
+    } else if (!prepared) {
+        QMessageBox critical(QMessageBox::Critical, QStringLiteral(" "),
+                             tr("Talvo cannot create its working folder:") + QStringLiteral("\n")
+                                 + QDir::toNativeSeparators(getWorkingDir()) + QStringLiteral("\n\n")
+                                 + tr("Please check that your home folder is writable, then start Talvo again."),
+                             QMessageBox::Ok);
+        DialogAnswerer::ask(critical);
         endAtOnce(1);
     }
     SettingsStore::writeStartupValues(*settings);
@@ -253,6 +269,16 @@ Translations &MyApp::translations()
 }
 
 TranslationDict MyApp::getTranslationDict() { return translations().getTranslationDict(); }
+
+void MyApp::askWebTranslations()
+{
+    translations().requestWebTranslationNames(this, [this](const TranslationDict &web) {
+        Translations::addWebEntries(translation_dict, web);
+        Q_EMIT translation_dict_changed();
+        // A newer translation of the language in use is fetched now.
+        setupTranslators(getSettings()->value(QStringLiteral("displayLang"), QStringLiteral("English")).toString());
+    });
+}
 TranslationDict MyApp::getWebTranslationNames() { return translations().getWebTranslationNames(); }
 void MyApp::setupTranslators(const QString &language) { translations().setupTranslators(translation_dict, language); }
 
@@ -279,7 +305,7 @@ QString MyApp::getKeyboardByName(const QString &ibusLanguage, const QString &eng
     return keyboards->getKeyboardByName(ibusLanguage, engineName);
 }
 
-void MyApp::setKeyboardLayouts(const QMap<QVariant, QString> &layouts) { keyboards->setKeyboardLayouts(layouts); }
+void MyApp::setKeyboardLayouts(const KeyboardLayouts &layouts) { keyboards->setKeyboardLayouts(layouts); }
 
 void MyApp::setKeyboardValue(const QVariant &language, const QString &keyboard)
 {
@@ -288,6 +314,27 @@ void MyApp::setKeyboardValue(const QVariant &language, const QString &keyboard)
 
 void MyApp::changeKeyboard(std::optional<int> languageId) { keyboards->changeKeyboard(languageId); }
 void MyApp::resetKeyboard() { keyboards->resetKeyboard(); }
+
+std::optional<int> MyApp::searchBoxLanguage() const
+{
+    const MainWindow *window = getMainWindow();
+    const QWidget *searchBox = window ? window->findChild<QWidget *>(QStringLiteral("search_box")) : nullptr;
+    if (!pm || !searchBox || focusWidget() != searchBox)
+        return std::nullopt;
+    return pm->search_lang_id();
+}
+
+bool MyApp::editing() const
+{
+    const MainWindow *window = getMainWindow();
+    return window && window->editing;
+}
+
+bool MyApp::dirty() const
+{
+    const MainWindow *window = getMainWindow();
+    return window && window->dirty();
+}
 
 QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {

@@ -2,8 +2,10 @@
 
 #include "app/error_logs.h"
 #include "app/exception_hook.h"
+#include "app/keyboard_switcher.h"
 #include "app/shipped_resources.h"
 #include "app/software_updater.h"
+#include "app/startup_workers.h"
 #include "app/translations.h"
 #include "app/web_site_client.h"
 #include "exchange/dialog_type.h"
@@ -20,7 +22,6 @@
 #include <optional>
 
 class HelpFiles;
-class KeyboardSwitcher;
 class MainWindow;
 class ProgressDlg;
 class ProjectManager;
@@ -34,6 +35,7 @@ class StartupWidget;
 class MyApp : public QApplication
 {
     Q_OBJECT
+    Q_PROPERTY(bool editing READ editing)
 
 public:
     MyApp(int &argc, char **argv);
@@ -68,8 +70,9 @@ public:
     // The end of a run: removes `temp`, empties this run's crash log and
     // deletes this run's logs when they are empty.
     void endOfRunCleanup();
-    // Waits (bounded) for the two start-up worker threads.
-    void finishStartupWorkers();
+    // Waits for the two start-up worker threads, at most a few seconds in
+    // all however often it is called; true when both have finished.
+    bool finishStartupWorkers();
 
     // Error and crash logs, and the exception hook.
     bool notify(QObject *receiver, QEvent *event) override;
@@ -78,7 +81,7 @@ public:
     void setupErrorReporting();
     void clearCrashReport();
     void removeLogs();
-    void logErrorMessages(const ErrorRecordList &records) { errorLogs.logErrorMessages(records); }
+    bool logErrorMessages(const ErrorRecordList &records) { return errorLogs.logErrorMessages(records); }
     void resetErrorLog(const QString &file = QString()) { errorLogs.resetErrorLog(file); }
     QString getErrorMsg() const { return errorLogs.getErrorMsg(); }
     int unreported_errors() const { return errorLogs.unreported_errors(); }
@@ -87,7 +90,7 @@ public:
     QStringList getCrashedCrashLogFiles() const;
     QStringList getOldErrorLogFiles() const;
     QString getFeedbackFile(bool fresh = false) const;
-    void saveFeedback(const QString &text) { errorLogs.saveFeedback(text); }
+    bool saveFeedback(const QString &text) { return errorLogs.saveFeedback(text); }
     void removeFeedback() { errorLogs.removeFeedback(); }
     QString getFeedbackMsg() const { return errorLogs.getFeedbackMsg(); }
     static QString getUserSystemInfo();
@@ -106,6 +109,10 @@ public:
     SoftwareUpdater &softwareUpdater();
     TranslationDict getTranslationDict();
     TranslationDict getWebTranslationNames();
+    // Asks the web site for its translations without waiting; when they come,
+    // `translation_dict` takes them in and `translation_dict_changed` tells
+    // the language boxes.
+    void askWebTranslations();
     void setupTranslators(const QString &language);
     QString updateTranslationFile(const QString &language, const QString &path, qint64 stamp);
     QString getHelpFile();
@@ -113,7 +120,7 @@ public:
     QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
     QString getKeyboardName(const QString &keyboard) const;
     QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
-    void setKeyboardLayouts(const QMap<QVariant, QString> &layouts);
+    void setKeyboardLayouts(const KeyboardLayouts &layouts);
     void setKeyboardValue(const QVariant &language, const QString &keyboard);
     void changeKeyboard(std::optional<int> languageId = std::nullopt);
     void resetKeyboard();
@@ -125,6 +132,11 @@ public:
     QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
                                     const QString &mediaDir = QString());
     ProgressDlg *getProgressDlg(const QString &title = QString());
+
+    // The main window's editing state, for code without a window at hand;
+    // both are false while there is no main window.
+    bool editing() const;
+    bool dirty() const;
 
     ProjectManager *pm = nullptr;
     QPointer<StartupWidget> startup_widget;
@@ -141,10 +153,12 @@ Q_SIGNALS:
     void update_progress(int percent);
     void transcode_stats(const QString &source, const QString &transcoded);
     void error_signal();
+    void translation_dict_changed();
 
 private:
     void prepareWorkingFolders();
-    void startWorker(std::unique_ptr<QThread> &worker, std::function<void()> work);
+    // The search language while the main window's search box has the focus.
+    std::optional<int> searchBoxLanguage() const;
 
     Translations &translations();
     HelpFiles &helpFiles();
@@ -155,6 +169,5 @@ private:
     std::unique_ptr<Translations> translator;
     std::unique_ptr<HelpFiles> help;
     std::unique_ptr<KeyboardSwitcher> keyboards;
-    std::unique_ptr<QThread> migrationWorker;
-    std::unique_ptr<QThread> catalogueWorker;
+    StartupWorkers workers;
 };

@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QErrorMessage>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -86,6 +87,25 @@ void showSentBox(QWidget *box)
                      QMessageBox::Ok, box);
     sent.setObjectName(QStringLiteral("sentBox"));
     DialogAnswerer::ask(sent);
+}
+
+void showNotSavedNotice(QWidget *box, const QString &file, bool notSent)
+{
+    QMessageBox notice(QMessageBox::Warning, QStringLiteral(" "),
+                       QStringLiteral("<h3 style='color: red;'>%1</h3>").arg(tr("Your message was not saved")),
+                       QMessageBox::Ok, box);
+    notice.setObjectName(QStringLiteral("notSavedNotice"));
+    QString details = QStringLiteral("<p>%1<br><span style='color: palette(highlight);'>%2</span><br>%3</p>")
+                          .arg(tr("Talvo could not write the file:"),
+                               QDir::toNativeSeparators(file).toHtmlEscaped(),
+                               tr("Maybe the folder is read-only or the disk is full?"));
+    if (notSent)
+        details += QStringLiteral("<p>%1</p>").arg(tr("It could not be sent either."));
+    details += QStringLiteral("<p>%1</p>").arg(
+        tr("Your text is still in the window: copy it to a safe place, or try again once the folder can be "
+           "written."));
+    notice.setInformativeText(details);
+    DialogAnswerer::ask(notice);
 }
 
 } // namespace ReportSending

@@ -34,4 +34,9 @@ void showNotSentNotice(Outcome outcome, const Texts &texts);
 // The "Send successful!" box, child of `box`.
 void showSentBox(QWidget *box);
 
+// The warning that a message could not be kept in `file` (and, when
+// `notSent`, that it was not sent either): it is not stored anywhere, and
+// the text stays in `box`.
+void showNotSavedNotice(QWidget *box, const QString &file, bool notSent);
+
 } // namespace ReportSending

@@ -2,6 +2,10 @@
 
 #include "app/app_constants.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 std::unique_ptr<QSettings> getSettings()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -20,19 +24,60 @@ QStringList asList(const QVariant &value)
     return single.isEmpty() ? QStringList() : QStringList{single};
 }
 
+namespace {
+
+struct TimeSettingRule
+{
+    const char *key;
+    int fallback;
+    int maximum; // the timers built on it count whole milliseconds in an int
+};
+
+TimeSettingRule ruleOf(TimeSetting which)
+{
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    switch (which) {
+    case TimeSetting::LockTimeoutSeconds:
+        return {"lockTimeoutSeconds", 1800, kMaxInt / 1000};
+    case TimeSetting::InactivityTimeoutMinutes:
+        return {"inactivityTimeoutMinutes", 30, kMaxInt / 60000};
+    case TimeSetting::InactivityCountdownSeconds:
+        break;
+    }
+    return {"inactivityCountdownSeconds", 60, kMaxInt / 1000};
+}
+
+// The stored value when it is a positive whole number.
+std::optional<qlonglong> positiveWhole(const QVariant &stored)
+{
+    bool whole = false;
+    const qlonglong number = stored.toString().trimmed().toLongLong(&whole);
+    return whole && number > 0 ? std::optional<qlonglong>(number) : std::nullopt;
+}
+
+} // namespace
+
+int timeSetting(TimeSetting which)
+{
+    return timeSetting(*getSettings(), which);
+}
+
+int timeSetting(const QSettings &settings, TimeSetting which)
+{
+    const TimeSettingRule rule = ruleOf(which);
+    const std::optional<qlonglong> stored = positiveWhole(settings.value(QLatin1String(rule.key)));
+    return stored ? int(std::min<qlonglong>(*stored, rule.maximum)) : rule.fallback;
+}
+
 void writeStartupValues(QSettings &settings)
 {
     settings.setValue(QStringLiteral("Version"),
                       QStringLiteral("%1_%2").arg(QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER)));
-    const std::pair<const char *, int> defaults[] = {
-        {"inactivityTimeoutMinutes", 30},
-        {"inactivityCountdownSeconds", 60},
-        {"lockTimeoutSeconds", 1800},
-    };
-    for (const auto &[key, value] : defaults) {
-        const QString name = QString::fromLatin1(key);
-        if (settings.value(name).toString().trimmed().isEmpty())
-            settings.setValue(name, value);
+    for (const TimeSetting which : {TimeSetting::InactivityTimeoutMinutes, TimeSetting::InactivityCountdownSeconds,
+                                    TimeSetting::LockTimeoutSeconds}) {
+        const TimeSettingRule rule = ruleOf(which);
+        if (!positiveWhole(settings.value(QLatin1String(rule.key))))
+            settings.setValue(QLatin1String(rule.key), rule.fallback);
     }
 }
 

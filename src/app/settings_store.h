@@ -16,8 +16,20 @@ namespace SettingsStore {
 // missing value is the empty list.
 QStringList asList(const QVariant &value);
 
-// Records the running version and writes the lock and inactivity defaults
-// when they are missing or empty.
+// The lock and inactivity settings. Each holds a positive whole number;
+// anything else stored (nothing, an empty text, other text, zero, a negative
+// number, a fraction) reads as the setting's default, and a number too large
+// for the timers built on it reads as the largest they take.
+enum class TimeSetting {
+    LockTimeoutSeconds,         // `lockTimeoutSeconds`, 1800
+    InactivityTimeoutMinutes,   // `inactivityTimeoutMinutes`, 30
+    InactivityCountdownSeconds, // `inactivityCountdownSeconds`, 60
+};
+int timeSetting(TimeSetting which);
+int timeSetting(const QSettings &settings, TimeSetting which);
+
+// Records the running version and writes the default of every lock and
+// inactivity setting whose stored value is not a positive whole number.
 void writeStartupValues(QSettings &settings);
 
 // Transcoding parameters named in `names`, in the order asked: the value

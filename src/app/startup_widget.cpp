@@ -45,6 +45,7 @@ StartupWidget::StartupWidget(const QString &displayVersion, const QString &build
 
     MyApp *app = MyApp::instance();
     trans_combo->addItems(app->translation_dict.keys()); // QMap keys are sorted
+    connect(app, &MyApp::translation_dict_changed, this, &StartupWidget::fillLanguages);
     connect(trans_combo, &QComboBox::currentTextChanged, this, &StartupWidget::onDisplayLangChange);
     const QString language = getSettings()->value(QStringLiteral("displayLang"), QStringLiteral("English")).toString();
     if (trans_combo->currentText() == language)
@@ -59,15 +60,10 @@ StartupWidget::StartupWidget(const QString &displayVersion, const QString &build
         setChosenProject(last, app->pm->getProjectNameIdVersionSizeDatetime(last).name);
     } else {
         setChosenProject(QString(), QString());
-        if (stored.isValid()) {
-            project_info_lbl->setWordWrap(true);
-            project_info_lbl->setText(QStringLiteral("<span style='color:red;'>%1<br>%2</span><br>%3")
-                                          .arg(tr("The last opened dictionary could not be found."),
-                                               tr("Please select another dictionary to open."), last.toHtmlEscaped()));
-        }
+        if (stored.isValid())
+            m_missingLast = last;
     }
-    if (project() != QLatin1String(NO_DICTIONARY))
-        setProjectInfo(project());
+    setProjectInfo(project());
 
     connect(btnBox, &QDialogButtonBox::accepted, this, &StartupWidget::onStart);
     connect(btnBox, &QDialogButtonBox::rejected, this, &StartupWidget::onCancel);
@@ -140,6 +136,16 @@ void StartupWidget::buildParts()
     retranslate();
 }
 
+void StartupWidget::fillLanguages()
+{
+    const QSignalBlocker quiet(trans_combo); // the language in use stays
+    const QString current =
+        getSettings()->value(QStringLiteral("displayLang"), QStringLiteral("English")).toString();
+    trans_combo->clear();
+    trans_combo->addItems(MyApp::instance()->translation_dict.keys());
+    trans_combo->setCurrentText(current);
+}
+
 void StartupWidget::retranslate()
 {
     start_btn->setText(tr("Start"));
@@ -161,8 +167,21 @@ void StartupWidget::setChosenProject(const QString &file, const QString &name)
     }
 }
 
+void StartupWidget::showMissingLastProject()
+{
+    project_info_lbl->setWordWrap(true);
+    project_info_lbl->setText(QStringLiteral("<span style='color:red;'>%1<br>%2</span><br>%3")
+                                  .arg(tr("The last opened dictionary could not be found."),
+                                       tr("Please select another dictionary to open."), m_missingLast.toHtmlEscaped()));
+}
+
 void StartupWidget::setProjectInfo(const QString &file)
 {
+    if (file == QLatin1String(NO_DICTIONARY) && !m_missingLast.isEmpty()) {
+        showMissingLastProject();
+        project_info_lbl->setVisible(!project_btn->isHidden());
+        return;
+    }
     const ProjectIdentity identity = MyApp::instance()->pm->getProjectNameIdVersionSizeDatetime(file);
     if (identity.name.isEmpty()) {
         project_info_lbl->clear();
@@ -175,7 +194,7 @@ void StartupWidget::setProjectInfo(const QString &file)
     project_info_lbl->setText(QStringLiteral("%1 %2<br>%3 %4 <br>%5 %6")
                                   .arg(tr("Folder:"), QFileInfo(file).path().toHtmlEscaped(), tr("Version:"),
                                        identity.version.toHtmlEscaped(), tr("Modified:"), modified.toHtmlEscaped()));
-    project_info_lbl->show();
+    project_info_lbl->setVisible(!project_btn->isHidden()); // shown with the controls
 }
 
 void StartupWidget::showProjectControls(bool show)
@@ -229,6 +248,7 @@ QString StartupWidget::chooseProjectFile()
 
 void StartupWidget::selectProject(const QString &file)
 {
+    m_missingLast.clear();
     const QString chosen = file.isEmpty() ? chooseProjectFile() : file;
     const QString name =
         chosen.isEmpty() ? QString() : MyApp::instance()->pm->getProjectNameIdVersionSizeDatetime(chosen).name;
@@ -240,6 +260,7 @@ void StartupWidget::selectProject(const QString &file)
 void StartupWidget::onStart()
 {
     if (!MyApp::instance()->pm->minTalvoVersionCheck(project())) {
+        m_missingLast.clear();
         setChosenProject(QString(), QString());
         project_info_lbl->hide();
         return;

@@ -59,12 +59,18 @@ protected:
 
 private:
     void buildParts();
+    // The display languages of the application's table, the stored one chosen.
+    void fillLanguages();
     void setChosenProject(const QString &file, const QString &name);
     QString chooseProjectFile();
     void retranslate();
+    void showMissingLastProject();
 
     QString m_displayVersion;
     QString m_buildNumber;
+    // The last opened dictionary when it could not be found; its notice
+    // stands until the user chooses again.
+    QString m_missingLast;
     QPoint m_pressPos;
     bool m_dragging = false;
 

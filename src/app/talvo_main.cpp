@@ -97,6 +97,7 @@ int talvoMain(int argc, char **argv)
     placeStartupWidget(startup);
     startup.show();
     QCoreApplication::processEvents();
+    app.askWebTranslations();
 
     offerLastRunErrors(app);
     offerUpdate(app);
@@ -115,6 +116,7 @@ int talvoMain(int argc, char **argv)
 
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &MyApp::endOfRunCleanup);
     const int exitCode = MyApp::exec();
-    app.finishStartupWorkers();
+    if (!app.finishStartupWorkers())
+        app.endAtOnce(exitCode); // a worker is stuck, for instance on a network folder that stopped answering
     return exitCode;
 }

@@ -79,6 +79,13 @@ void Translations::addFolder(TranslationDict &dict, const QString &folder, bool 
 
 TranslationDict Translations::getTranslationDict()
 {
+    TranslationDict dict = localTranslationDict();
+    addWebEntries(dict, getWebTranslationNames());
+    return dict;
+}
+
+TranslationDict Translations::localTranslationDict()
+{
     TranslationDict dict;
     addFolder(dict, m_shippedDir, false);
     addFolder(dict, m_downloadDir, true);
@@ -89,21 +96,33 @@ TranslationDict Translations::getTranslationDict()
         if (words.size() == 2)
             dict.remove(words.constFirst());
     }
+    return dict;
+}
 
-    const TranslationDict web = getWebTranslationNames();
+void Translations::addWebEntries(TranslationDict &dict, const TranslationDict &web)
+{
     for (auto it = web.cbegin(); it != web.cend(); ++it) {
         if (!dict.contains(it.key()) || it.value().second > dict.value(it.key()).second)
             dict.insert(it.key(), it.value());
     }
-    return dict;
 }
 
 TranslationDict Translations::getWebTranslationNames()
 {
     const std::optional<WebReply> reply = m_client.get(QStringLiteral("translations.php"));
-    if (!reply || !reply->ok())
-        return {};
-    const QJsonDocument document = QJsonDocument::fromJson(reply->body);
+    return reply && reply->ok() ? webNamesOf(reply->body) : TranslationDict();
+}
+
+void Translations::requestWebTranslationNames(QObject *context, std::function<void(const TranslationDict &)> done)
+{
+    m_client.getLater(QStringLiteral("translations.php"), context, [done](const std::optional<WebReply> &reply) {
+        done(reply && reply->ok() ? webNamesOf(reply->body) : TranslationDict());
+    });
+}
+
+TranslationDict Translations::webNamesOf(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject())
         return {};
     TranslationDict names;
@@ -123,15 +142,19 @@ void Translations::setupTranslators(TranslationDict &dict, const QString &displa
 {
     if (!dict.contains(displayText))
         return;
+    auto [path, stamp] = dict.value(displayText);
+    if (m_translator && displayText == m_installed && path == m_installedPath)
+        return; // asked again by another language box: nothing to download or load
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator = std::make_unique<QTranslator>();
-    auto [path, stamp] = dict.value(displayText);
     if (!QFileInfo(path).isFile())
         path = updateTranslationFile(dict, displayText, path, stamp);
     if (!QFileInfo(path).isFile() || !m_translator->load(path))
         m_translator = std::make_unique<QTranslator>(); // the program's own texts
     QCoreApplication::installTranslator(m_translator.get());
+    m_installed = displayText;
+    m_installedPath = dict.value(displayText).first;
 }
 
 QString Translations::updateTranslationFile(TranslationDict &dict, const QString &displayText, const QString &path,

@@ -4,8 +4,10 @@
 #include <QPair>
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
+class QObject;
 class WebSiteClient;
 
 // Display text of a language → [path of its translation file, time stamp in
@@ -21,11 +23,20 @@ public:
     Translations(WebSiteClient &client, const QString &shippedDir, const QString &downloadDir);
     ~Translations();
 
+    // The whole table: the local files, then the web site's list (waited for).
     TranslationDict getTranslationDict();
+    // The shipped and downloaded files only.
+    TranslationDict localTranslationDict();
     TranslationDict getWebTranslationNames();
+    // Asks the web site for its list without waiting; `done` gets it (empty
+    // when the site did not answer) unless `context` is gone by then.
+    void requestWebTranslationNames(QObject *context, std::function<void(const TranslationDict &)> done);
+    // Puts every web entry that is not in `dict`, or newer than its entry, into it.
+    static void addWebEntries(TranslationDict &dict, const TranslationDict &web);
 
     // Installs the translation of `displayText`, downloading it first when it
-    // is only on the web site. An unknown display text changes nothing.
+    // is only on the web site. An unknown display text changes nothing, and
+    // neither does the one already installed from the same entry.
     void setupTranslators(TranslationDict &dict, const QString &displayText);
 
     // Downloads the file of a language that is only on the web site; gives
@@ -42,9 +53,13 @@ public:
 
 private:
     void addFolder(TranslationDict &dict, const QString &folder, bool downloaded);
+    static TranslationDict webNamesOf(const QByteArray &reply);
 
     WebSiteClient &m_client;
     QString m_shippedDir;
     QString m_downloadDir;
     std::unique_ptr<QTranslator> m_translator;
+    // The display text installed and the path of its entry at that time.
+    QString m_installed;
+    QString m_installedPath;
 };

@@ -123,11 +123,32 @@ std::optional<WebReply> WebSiteClient::get(const QString &path, const WebQuery &
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (failed(*reply))
+    return outcomeOf(*reply);
+}
+
+std::optional<WebReply> WebSiteClient::outcomeOf(QNetworkReply &reply)
+{
+    if (failed(reply))
         return std::nullopt;
-    WebReply result = replyOf(*reply);
-    result.body = reply->readAll();
+    WebReply result = replyOf(reply);
+    result.body = reply.readAll();
     return result;
+}
+
+void WebSiteClient::getLater(const QString &path, QObject *context, ReplyHandler done)
+{
+    const QUrl url = urlFor(path);
+    if (!isAllowed(url)) {
+        QMetaObject::invokeMethod(context, [done] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply *reply = start(url);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done] {
+        const ReplyPtr finished(reply);
+        done(outcomeOf(*finished));
+    });
+    // Without the context nobody waits for the answer.
+    QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
 }
 
 std::optional<WebReply> WebSiteClient::checkForAccess(const QString &page)

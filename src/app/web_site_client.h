@@ -50,6 +50,11 @@ public:
     // refused, an address that is not secure). Any status is a reply.
     std::optional<WebReply> get(const QString &path, const WebQuery &query = {});
 
+    // The same GET without waiting: `done` gets the outcome later on the
+    // interface thread, unless `context` is gone by then.
+    using ReplyHandler = std::function<void(const std::optional<WebReply> &)>;
+    void getLater(const QString &path, QObject *context, ReplyHandler done);
+
     // The reachability test: a GET of the root and `page`. Prints "No
     // connection" when nothing answered.
     std::optional<WebReply> checkForAccess(const QString &page = QStringLiteral("test.html"));
@@ -69,6 +74,8 @@ public:
 private:
     QNetworkReply *start(const QUrl &url);
     static WebReply replyOf(QNetworkReply &reply);
+    // The outcome of a finished request, its body included.
+    static std::optional<WebReply> outcomeOf(QNetworkReply &reply);
     static bool failed(const QNetworkReply &reply);
 
     QNetworkAccessManager manager;

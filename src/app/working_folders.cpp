@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace WorkingFolders {
 
@@ -41,6 +42,12 @@ bool prepare()
     QDir().mkpath(defaultProjectsDir());
     QDir().mkpath(defaultExportDirs().constFirst());
     return QDir().mkpath(newerTranslationDir()) && QFileInfo(workingDir()).isDir();
+}
+
+bool isWritable()
+{
+    QTemporaryFile probe(workingDir() + QStringLiteral("/.write-check-XXXXXX"));
+    return probe.open() && probe.write("x", 1) == 1 && probe.flush();
 }
 
 std::optional<bool> removeTempDir()

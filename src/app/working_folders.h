@@ -20,6 +20,10 @@ QString updatesDir();
 // when the working folder or `translations` cannot be made.
 bool prepare();
 
+// Whether a file can be made in the working folder: false when it is
+// missing, read-only or full.
+bool isWritable();
+
 // Deletes `temp` with its content, trying twice. Returns true when a
 // deletion succeeded, false when both failed, nothing when there is no folder.
 std::optional<bool> removeTempDir();

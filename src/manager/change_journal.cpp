@@ -1,9 +1,9 @@
 #include "manager/change_journal.h"
 
+#include "app/checked_files.h"
 #include "app/atomic_file.h"
 #include "manager/dictionary_files.h"
 #include "manager/record_sequence.h"
-#include "model/media_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,18 +217,25 @@ void ChangeJournal::removeFile(const QString &path) const
         queueRemoval(path);
 }
 
+void ChangeJournal::removeMedia(const QString &path) const
+{
+    const CheckedFiles::Result removed = CheckedFiles::remove(QFileInfo(projectFile).path(), path);
+    if (!removed && !removed.missing() && !removed.isRefused() && queueRemoval)
+        queueRemoval(path);
+}
+
 void ChangeJournal::restoreOrRemove(const QString &path, const QDateTime &saveStart) const
 {
     const QString old = path + QStringLiteral(".old");
     if (fileIsFrom(old, saveStart) && liesInDictionary(old)) {
         // The save wrote over a file that was there before: put it back.
-        if (!MediaFiles::moveReplacing(old, path) && queueRemoval)
+        if (!CheckedFiles::renameReplacing(QFileInfo(projectFile).path(), old, path) && queueRemoval)
             queueRemoval(old);
         return;
     }
     // A file older than the save's start was never reached by it.
     if (fileIsFrom(path, saveStart) && liesInDictionary(path))
-        removeFile(path);
+        removeMedia(path);
 }
 
 void ChangeJournal::clearSavedMediaLog(const std::optional<QStringList> &written)
@@ -246,7 +253,7 @@ void ChangeJournal::clearSavedMediaLog(const std::optional<QStringList> &written
         if (!written)
             restoreOrRemove(path, saveStart);
         else if (written->contains(path) && liesInDictionary(path))
-            removeFile(path);
+            removeMedia(path);
     }
     removeSavedMediaLog();
 }

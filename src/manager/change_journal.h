@@ -79,6 +79,9 @@ private:
     // The index of this dictionary's last sign record, or -1.
     int lastSignRecord(const std::vector<Json> &records) const;
     bool liesInDictionary(const QString &path) const;
+    // Deletes a media file of the dictionary through the checked file
+    // operations; a failure other than a refusal is queued.
+    void removeMedia(const QString &path) const;
     void removeFile(const QString &path) const;
     void restoreOrRemove(const QString &path, const QDateTime &saveStart) const;
 

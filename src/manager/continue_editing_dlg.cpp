@@ -29,7 +29,7 @@ bool ContinueEditingDlg::isReconciliation(const QWidget *widget)
 
 ContinueEditingDlg::ContinueEditingDlg(QWidget *parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
-    , count(getSettings()->value(QStringLiteral("inactivityCountdownSeconds"), 60).toInt())
+    , count(SettingsStore::timeSetting(SettingsStore::TimeSetting::InactivityCountdownSeconds))
 {
     setObjectName(QStringLiteral("ContinueEditingDlg"));
     const bool reconciling = isReconciliation(parent);

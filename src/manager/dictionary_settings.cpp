@@ -20,10 +20,14 @@ QVariantList toVariants(const QList<int> &ids)
 
 } // namespace
 
-void DictionarySettings::setDictionary(const QString &file, const QList<LanguageRef> &langs)
+DictionarySettings::DictionarySettings(LanguageSource source)
+    : languages(std::move(source))
+{
+}
+
+void DictionarySettings::setDictionary(const QString &file)
 {
     projectFile = file;
-    languages = langs;
 }
 
 QString DictionarySettings::key(const QString &name) const
@@ -33,12 +37,13 @@ QString DictionarySettings::key(const QString &name) const
 
 int DictionarySettings::default_lang_id() const
 {
-    return languages.isEmpty() ? 0 : languages.first().id;
+    const QList<LanguageRef> all = languages();
+    return all.isEmpty() ? 0 : all.first().id;
 }
 
 int DictionarySettings::getLangId(const QString &name) const
 {
-    for (const LanguageRef &language : languages) {
+    for (const LanguageRef &language : languages()) {
         if (language.name == name)
             return language.id;
     }
@@ -47,7 +52,7 @@ int DictionarySettings::getLangId(const QString &name) const
 
 std::optional<QString> DictionarySettings::getLangName(int id) const
 {
-    for (const LanguageRef &language : languages) {
+    for (const LanguageRef &language : languages()) {
         if (language.id == id)
             return language.name;
     }
@@ -57,7 +62,7 @@ std::optional<QString> DictionarySettings::getLangName(int id) const
 QList<int> DictionarySettings::getProjectLangIds() const
 {
     QList<int> ids;
-    for (const LanguageRef &language : languages)
+    for (const LanguageRef &language : languages())
         ids.append(language.id);
     return ids;
 }
@@ -104,10 +109,22 @@ bool DictionarySettings::setSelectedLangIds(const QVariantList &idsOrNames)
     selected_lang_ids = ids;
     if (!dictionaryOpen())
         return false;
-    auto settings = getSettings();
-    settings->setValue(key(QStringLiteral("selected_lang_ids")), toVariants(ids));
-    settings->sync();
+    storeSelection();
     return true;
+}
+
+void DictionarySettings::storeSelection()
+{
+    auto settings = getSettings();
+    settings->setValue(key(QStringLiteral("selected_lang_ids")), toVariants(selected_lang_ids));
+    settings->sync();
+}
+
+void DictionarySettings::storeSearchLanguage()
+{
+    auto settings = getSettings();
+    settings->setValue(key(QStringLiteral("search_lang_id")), search_lang_id);
+    settings->sync();
 }
 
 bool DictionarySettings::setSearchLangId(const QVariant &idOrName)
@@ -120,10 +137,31 @@ bool DictionarySettings::setSearchLangId(const QVariant &idOrName)
     search_lang_id = id;
     if (!dictionaryOpen())
         return false;
-    auto settings = getSettings();
-    settings->setValue(key(QStringLiteral("search_lang_id")), id);
-    settings->sync();
+    storeSearchLanguage();
     return true;
+}
+
+DictionarySettings::Followed DictionarySettings::followLanguageList()
+{
+    Followed followed;
+    if (!dictionaryOpen())
+        return followed;
+    const QList<int> existing = getProjectLangIds();
+    QList<int> shown = selected_lang_ids;
+    shown.removeIf([&existing](int id) { return !existing.contains(id); });
+    if (shown.isEmpty())
+        shown = existing;
+    if (shown != selected_lang_ids) {
+        selected_lang_ids = shown;
+        storeSelection();
+        followed.selection = true;
+    }
+    if (!existing.contains(search_lang_id) && search_lang_id != default_lang_id()) {
+        search_lang_id = default_lang_id();
+        storeSearchLanguage();
+        followed.search = true;
+    }
+    return followed;
 }
 
 QString DictionarySettings::getFontFamily(const QString &languageName)

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // One written language of the open dictionary, as the settings need it.
@@ -15,13 +16,19 @@ struct LanguageRef
 
 // The user's choices for the open dictionary (languages shown, search
 // language) kept under ProjectSettings/<dictionary file>/, and the fonts
-// kept per language name for every dictionary.
+// kept per language name for every dictionary. The written languages are
+// asked of the open dictionary at every use, so every edit of its list
+// counts at once.
 class DictionarySettings
 {
 public:
-    // The open dictionary's file and written languages in display order; an
-    // empty file means no dictionary is open.
-    void setDictionary(const QString &projectFile, const QList<LanguageRef> &languages);
+    // Gives the open dictionary's written languages in display order.
+    using LanguageSource = std::function<QList<LanguageRef>()>;
+
+    explicit DictionarySettings(LanguageSource languages);
+
+    // The open dictionary's file; an empty file means no dictionary is open.
+    void setDictionary(const QString &projectFile);
 
     // Reads the stored choices of the open dictionary, checks them against
     // its languages and writes them back (setProjectSettings).
@@ -35,6 +42,16 @@ public:
     // Both answer true when the choice changed and listeners must be told.
     bool setSelectedLangIds(const QVariantList &idsOrNames);
     bool setSearchLangId(const QVariant &idOrName);
+
+    // After the list of written languages changed: shown languages that are
+    // gone are dropped (none left shows them all) and a search language that
+    // is gone becomes the first one. Tells which choices changed.
+    struct Followed
+    {
+        bool selection = false;
+        bool search = false;
+    };
+    Followed followLanguageList();
 
     static QString getFontFamily(const QString &languageName);
     static int getFontSize(const QString &languageName);
@@ -55,6 +72,9 @@ private:
     QString key(const QString &name) const;
     bool dictionaryOpen() const { return !projectFile.isEmpty(); }
 
+    void storeSelection();
+    void storeSearchLanguage();
+
     QString projectFile;
-    QList<LanguageRef> languages;
+    LanguageSource languages;
 };

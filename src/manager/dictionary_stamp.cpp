@@ -1,6 +1,6 @@
 #include "manager/dictionary_stamp.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 
@@ -38,8 +38,13 @@ void stampDictionary(ProjectManager &manager, Project &project)
     const SessionLocks &locks = manager.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
     if (!takeProjectLock(manager)) {
-        if (!AtomicFile::write(project.project_dir() + QStringLiteral("/update_datetime.txt"), when.toUtf8()))
-            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(project.project_dir()));
+        const QString dictionary = project.project_dir();
+        const CheckedFiles::Result written =
+            CheckedFiles::write(dictionary, dictionary + QStringLiteral("/update_datetime.txt"), when.toUtf8());
+        if (written.isRefused())
+            project.warnFileRefused(written);
+        else if (!written)
+            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(dictionary));
         return;
     }
     project.updateProjectTimeStamp(when);

@@ -4,6 +4,7 @@
 #include "app/my_app.h"
 #include "app/settings_store.h"
 #include "manager/continue_editing_dlg.h"
+#include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
 #include "window/main_window.h"
 
@@ -11,8 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <limits>
 
 InactivityTimer::InactivityTimer(ProjectManager &manager)
     : pm(manager)
@@ -21,11 +20,7 @@ InactivityTimer::InactivityTimer(ProjectManager &manager)
 
 int InactivityTimer::intervalMs()
 {
-    bool number = false;
-    double minutes = getSettings()->value(QStringLiteral("inactivityTimeoutMinutes"), 30).toDouble(&number);
-    if (!number || minutes <= 0)
-        minutes = 30;
-    return int(std::min(minutes * 60000.0, double(std::numeric_limits<int>::max())));
+    return SettingsStore::timeSetting(SettingsStore::TimeSetting::InactivityTimeoutMinutes) * 60000;
 }
 
 void InactivityTimer::start(QWidget *widget)
@@ -56,8 +51,8 @@ void InactivityTimer::onEditTimeout()
         if (pm.inactivity_timer)
             pm.inactivity_timer->start();
     } else {
-        if (guarded)
-            QMetaObject::invokeMethod(guarded, "leaveEdit", Qt::DirectConnection, Q_ARG(bool, false));
+        if (auto *editor = dynamic_cast<EditGuard *>(guarded.data()))
+            editor->leaveEdit(false);
         tellEditingClosed(reconciling);
         pm.edit_widget = nullptr;
     }

@@ -6,10 +6,10 @@ class ProjectManager;
 class QWidget;
 
 // Ends editing that was left alone: the manager's `inactivity_timer` runs
-// out after `inactivityTimeoutMinutes` (read as a number, fractions allowed,
-// when the timer is first made), a countdown dialog offers to go on, and
-// without an answer the guarded widget (`edit_widget`) leaves editing
-// without saving. Expired locks are swept afterwards.
+// out after `inactivityTimeoutMinutes` (read when the timer is first made),
+// a countdown dialog offers to go on, and without an answer the guarded
+// widget (`edit_widget`, an `EditGuard`) leaves editing without saving.
+// Expired locks are swept afterwards.
 class InactivityTimer
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectManager)

@@ -1,5 +1,6 @@
 #include "manager/obsolete_media.h"
 
+#include "model/media_names.h"
 #include "model/project.h"
 
 #include <QDir>
@@ -58,7 +59,9 @@ bool ObsoleteMedia::usedByOtherSign(const QString &path, const Json &exceptSign)
 
 void ObsoleteMedia::queue(const QString &path, const Json &exceptSign, const QStringList &stillUsed) const
 {
-    if (path.isEmpty() || !liesInDictionary(path))
+    // A stored path naming a sign file, a lock or anything but a media file
+    // is no media path: no deletion reaches it.
+    if (path.isEmpty() || !MediaNames::isMediaFileName(QFileInfo(path).fileName()) || !liesInDictionary(path))
         return;
     const QString file = normal(path);
     for (const QString &used : stillUsed) {

@@ -17,8 +17,9 @@ class ObsoleteMedia
 public:
     ObsoleteMedia(const Project &project, std::function<void(const QString &)> queueRemoval);
 
-    // Queues `path` unless it lies outside the dictionary, a sign other than
-    // `exceptSign` uses it, or it is among `stillUsed`.
+    // Queues `path` unless it is no media file name, lies outside the
+    // dictionary, a sign other than `exceptSign` uses it, or it is among
+    // `stillUsed`.
     void queue(const QString &path, const Json &exceptSign = Json(), const QStringList &stillUsed = {}) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/my_app.h"
 #include "app/settings_store.h"
+#include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <algorithm>
 
 namespace {
@@ -94,11 +94,11 @@ QStringList PanelQueries::glossListSignIds() const
 {
     MyApp *app = MyApp::instance();
     QWidget *window = app ? app->getMainWindow() : nullptr;
-    QObject *glossList = window ? window->findChild<QObject *>(QStringLiteral("finder_list")) : nullptr;
-    QVariantList rows;
-    if (!glossList
-        || !QMetaObject::invokeMethod(glossList, "getSignTextList", Qt::DirectConnection, Q_RETURN_ARG(QVariantList, rows)))
+    const auto *glossList =
+        dynamic_cast<const SignTextListSource *>(window ? window->findChild<QObject *>(QStringLiteral("finder_list")) : nullptr);
+    if (!glossList)
         return {};
+    const QVariantList rows = glossList->getSignTextList();
     QStringList ids;
     ids.reserve(rows.size());
     for (const QVariant &row : std::as_const(rows))

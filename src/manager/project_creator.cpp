@@ -74,10 +74,10 @@ ProjectCreator::Result ProjectCreator::newProject(const NewProjectData &data, co
     } else if (QFileInfo::exists(projectFile)) {
         return {{}, tr("A dictionary with this name already exists: %1").arg(QDir::toNativeSeparators(projectFile))};
     }
-    const AtomicFile::Creation created = createProjectFile(data, projectFile, projectId);
-    if (created == AtomicFile::Creation::Exists)
+    const CheckedFiles::Result created = createProjectFile(data, projectFile, projectId);
+    if (created.alreadyExists())
         return {{}, tr("A dictionary with this name already exists: %1").arg(QDir::toNativeSeparators(projectFile))};
-    if (created == AtomicFile::Creation::Failed)
+    if (!created)
         return {{}, tr("The dictionary file cannot be written: %1").arg(QDir::toNativeSeparators(projectFile))};
     if (m_amendProjectList)
         m_amendProjectList(projectFile);
@@ -88,10 +88,10 @@ ProjectCreator::Result ProjectCreator::newProject(const NewProjectData &data, co
 
 bool ProjectCreator::newJson(const NewProjectData &data, const QString &file, const QString &id) const
 {
-    return createProjectFile(data, file, id) == AtomicFile::Creation::Created;
+    return createProjectFile(data, file, id).ok();
 }
 
-AtomicFile::Creation ProjectCreator::createProjectFile(const NewProjectData &data, const QString &file,
+CheckedFiles::Result ProjectCreator::createProjectFile(const NewProjectData &data, const QString &file,
                                                       const QString &id) const
 {
     const Moment moment = m_now();
@@ -112,5 +112,5 @@ AtomicFile::Creation ProjectCreator::createProjectFile(const NewProjectData &dat
         {"grammarCategories", grammarCategories()},
         {"signs", Json::array()},
     };
-    return AtomicFile::createNew(file, JsonStore::serialise(project));
+    return CheckedFiles::createExclusive(QFileInfo(file).path(), file, JsonStore::serialise(project));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -73,7 +73,7 @@ public:
     bool newJson(const NewProjectData &data, const QString &file, const QString &id = QString()) const;
 
 private:
-    AtomicFile::Creation createProjectFile(const NewProjectData &data, const QString &file, const QString &id) const;
+    CheckedFiles::Result createProjectFile(const NewProjectData &data, const QString &file, const QString &id) const;
 
     Clock m_now;
     QString m_talvoVersion;

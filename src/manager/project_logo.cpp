@@ -1,25 +1,18 @@
 #include "manager/project_logo.h"
 
+#include "app/checked_files.h"
 #include "model/ffmpeg_runner.h"
+#include "model/media_files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <filesystem>
 
 namespace {
 
 QString logoPath(const QString &projectDir)
 {
     return projectDir + QStringLiteral("/project_logo.png");
-}
-
-// Replaces `target` by `source` in one step.
-bool replaceFile(const QString &source, const QString &target)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(), error);
-    return !error;
 }
 
 } // namespace
@@ -35,7 +28,9 @@ QStringList ProjectLogo::conversionArguments(const QString &picture, int height,
     QStringList arguments{QStringLiteral("-stdin"), QStringLiteral("-y"), QStringLiteral("-i"), picture};
     if (height > kMaxHeight)
         arguments << QStringLiteral("-vf") << QStringLiteral("scale=200:-2");
-    arguments << target;
+    // One picture, written to exactly the file named ("%" is no pattern).
+    arguments << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-update") << QStringLiteral("1")
+              << target;
     return arguments;
 }
 
@@ -53,19 +48,22 @@ QString ProjectLogo::saveProjectLogo(const QString &picture, const QString &proj
 {
     const QString target = logoPath(projectDir);
     if (picture.isEmpty()) {
-        if (QFileInfo::exists(target) && !QFile::remove(target))
+        const CheckedFiles::Result removed = CheckedFiles::remove(projectDir, target);
+        if (!removed && !removed.missing())
             return tr("The dictionary logo cannot be removed.");
         return {};
     }
-    // ffmpeg writes beside the logo (with the folder's usual file mode); the
-    // result replaces the logo only when the conversion is complete.
-    const QString converted = projectDir + QStringLiteral("/project_logo-%1.png").arg(QCoreApplication::applicationPid());
+    // ffmpeg writes into a file of this program's own; the result replaces
+    // the logo only when the conversion is complete.
+    const QString converted = MediaFiles::newTemporaryFile(QStringLiteral(".png"));
+    if (converted.isEmpty())
+        return tr("The picture could not be converted into a logo.");
     const QString failure = convert(picture, converted, ffmpeg, timeoutMs);
     if (!failure.isEmpty()) {
         QFile::remove(converted);
         return failure;
     }
-    if (!replaceFile(converted, target)) {
+    if (!CheckedFiles::moveIn(converted, projectDir, target)) {
         QFile::remove(converted);
         return tr("The dictionary logo cannot be written in the dictionary folder.");
     }

@@ -1,6 +1,6 @@
 #include "manager/project_manager.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
 #include "app/dialog_answerer.h"
 #include "app/my_app.h"
 #include "app/process_info.h"
@@ -89,6 +89,14 @@ ProjectManager::ProjectManager(QObject *parent)
     , fileSystemWatcher([this] { return current_project_filename().value_or(QString()); }, this)
     , known_project_info_dict([this](const QString &path) { return isReadWrite(path); })
     , locations([this](const QString &folder) { known_project_info_dict.setKnownProjectInfo(folder); })
+    , langSettings([this] {
+        QList<LanguageRef> languages;
+        if (project) {
+            for (const WrittenLanguage &language : std::as_const(project->writtenLanguages))
+                languages.append({int(language.id), language.name});
+        }
+        return languages;
+    })
     , permissions([this](const QString &path) -> std::optional<bool> {
                       const std::optional<KnownProjectRecord> known = known_project_info_dict.find(path);
                       return known ? std::optional<bool>(known->readWrite) : std::nullopt;
@@ -107,7 +115,7 @@ ProjectManager::~ProjectManager() = default;
 
 int ProjectManager::refreshIntervalMs()
 {
-    const int seconds = getSettings()->value(QStringLiteral("lockTimeoutSeconds"), LOCK_EXPIRES).toInt();
+    const int seconds = SettingsStore::timeSetting(SettingsStore::TimeSetting::LockTimeoutSeconds);
     return int(qint64(seconds) * 1000 / 4);
 }
 
@@ -295,11 +303,10 @@ ProjectDeleter ProjectManager::deleter()
     hooks.takeFullLock = [this](const QString &projectDir) {
         const QString lock = projectDir + QStringLiteral("/full_project.lock");
         const QByteArray data = LockData::forSession(ProcessInfo::sessionId()).toJson();
-        if (LockFiles::createExclusive(lock, data) == LockFiles::Creation::Created)
+        if (LockFiles::createExclusive(lock, data))
             return true;
         const std::optional<FileVersion> version = FileVersion::of(lock);
-        return version && locks.lockFileHasExpired(lock)
-            && LockFiles::takeOver(lock, *version, data) == LockFiles::Creation::Created;
+        return version && locks.lockFileHasExpired(lock) && LockFiles::takeOver(lock, *version, data).ok();
     };
     hooks.releaseFullLock = [](const QString &projectDir) {
         LockFiles::removeWithRetry(projectDir + QStringLiteral("/full_project.lock"));
@@ -402,15 +409,14 @@ Project *ProjectManager::openLegacyProject(const QString &path)
     if (!endsWith(database, ".sqlite"))
         return nullptr;
     const QString backup = database + QStringLiteral("-backup");
-    if (QFileInfo::exists(backup)) {
-        QFile::remove(database);
-        QFile::copy(backup, database);
-    } else {
-        QFile::copy(database, backup);
-    }
+    const QString folder = QFileInfo(database).path();
+    if (CheckedFiles::check(folder, backup))
+        CheckedFiles::copy(folder, backup, folder, database);
+    else
+        CheckedFiles::copy(folder, database, folder, backup);
     const std::optional<QString> converted = ProjectUpdater().update(database);
     Project *opened = converted ? openProject(*converted) : nullptr;
-    QFile::remove(backup);
+    CheckedFiles::remove(folder, backup);
     QCoreApplication::processEvents();
     return opened;
 }
@@ -423,7 +429,6 @@ void ProjectManager::openSession()
         applyChanges();
         recoverAfterCrash();
         // The journal may have brought back other written languages.
-        useLanguagesOf(project.get());
         setProjectSettings();
     }
     QCoreApplication::processEvents();
@@ -460,19 +465,20 @@ void ProjectManager::updateProjectFiles()
 
 void ProjectManager::rewriteSignFilesFoundByTheLoad()
 {
+    const QString dictionary = project->project_dir();
     // Left by a crash of a first save: deleted unless that save has written
     // the sign meanwhile.
-    rewriteUnderSignLocks(project->leftover_sign_files, [](const QString &file) {
-        const std::optional<Json> now = JsonStore::readFile(file);
+    rewriteUnderSignLocks(project->leftover_sign_files, [&dictionary](const QString &file) {
+        const std::optional<Json> now = JsonStore::readFileInside(dictionary, file);
         if (now && now->is_object() && ProjectLoader::isLeftover(*now))
-            QFile::remove(file);
+            CheckedFiles::remove(dictionary, file);
     });
-    rewriteUnderSignLocks(project->unsorted_sign_files, [](const QString &file) {
-        std::optional<Json> now = JsonStore::readFile(file);
+    rewriteUnderSignLocks(project->unsorted_sign_files, [&dictionary](const QString &file) {
+        std::optional<Json> now = JsonStore::readFileInside(dictionary, file);
         if (!now || !now->is_object() || JsonStore::hasKeyOrder(*now, KeyOrders::sign_attributes))
             return;
         Project::sortSignJsn(*now);
-        JsonStore::writeFile(file, *now);
+        JsonStore::writeFileInside(dictionary, file, *now);
     });
 }
 
@@ -504,12 +510,16 @@ void ProjectManager::setProjectSettings()
 
 void ProjectManager::useLanguagesOf(const Project *opened)
 {
-    QList<LanguageRef> languages;
-    if (opened) {
-        for (const WrittenLanguage &language : opened->writtenLanguages)
-            languages.append({int(language.id), language.name});
-    }
-    langSettings.setDictionary(opened ? opened->filename() : QString(), languages);
+    langSettings.setDictionary(opened ? opened->filename() : QString());
+}
+
+void ProjectManager::followLanguageList()
+{
+    const DictionarySettings::Followed followed = langSettings.followLanguageList();
+    if (followed.selection)
+        emit lang_selection_change();
+    if (followed.search)
+        emit search_lang_change();
 }
 
 void ProjectManager::reloadCurrentProject()
@@ -524,6 +534,7 @@ void ProjectManager::reloadCurrentProject()
     if (reloaded->jsn.is_null() || reloaded->jsn.empty())
         return;
     setCurrentProject(std::move(reloaded));
+    followLanguageList();
     emit project_reloaded();
     updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
     if (locks.hasSession())
@@ -798,10 +809,8 @@ void ProjectManager::leaveEditingMode()
 
 void ProjectManager::onAmended()
 {
-    bool anythingDirty = false;
-    if (QObject *window = mainWindow())
-        QMetaObject::invokeMethod(window, "dirty", Qt::DirectConnection, Q_RETURN_ARG(bool, anythingDirty));
-    emit dirty(anythingDirty);
+    const MyApp *app = MyApp::instance();
+    emit dirty(app && app->dirty());
 }
 
 void ProjectManager::cleanupNewSign()
@@ -814,7 +823,7 @@ void ProjectManager::cleanupNewSign()
         return;
     // The stub goes while its lock is still held.
     if (locks.holdsSignLock(id))
-        QFile::remove(stub);
+        CheckedFiles::remove(project->project_dir(), stub);
     locks.releaseSignLock(locks.signLockPath(id));
     sign.reset();
 }
@@ -976,12 +985,14 @@ ProjectManager::NewSignFile ProjectManager::createNewSignFile(qint64 signId)
     stub["new"] = true;
     const QString path = project->project_dir() + QStringLiteral("/_signs/") + id + QStringLiteral(".json");
     // Made exclusively: an existing sign file is never touched.
-    const AtomicFile::Creation made = AtomicFile::createNew(path, JsonStore::serialise(stub), &newSignFailure);
-    if (made != AtomicFile::Creation::Created)
-        locks.releaseSignLock(locks.signLockPath(id));
-    if (made == AtomicFile::Creation::Exists)
+    const CheckedFiles::Result made = CheckedFiles::createExclusive(project->project_dir(), path, JsonStore::serialise(stub));
+    if (made)
+        return NewSignFile::Made;
+    locks.releaseSignLock(locks.signLockPath(id));
+    if (made.alreadyExists())
         return NewSignFile::Taken;
-    return made == AtomicFile::Creation::Created ? NewSignFile::Made : NewSignFile::Failed;
+    newSignFailure = made.reason();
+    return NewSignFile::Failed;
 }
 
 void ProjectManager::addObsoleteMedia(const QString &path)
@@ -1266,8 +1277,10 @@ void ProjectManager::amendProjectDialectList(QVariantList &rows)
 
 void ProjectManager::amendLanguageList(const QVariantList &rows)
 {
-    if (project && !rows.isEmpty())
-        project->amendLanguageList(rows);
+    if (!project || rows.isEmpty())
+        return;
+    project->amendLanguageList(rows);
+    followLanguageList();
 }
 
 void ProjectManager::amendGramCatsList(const QVariantList &rows)

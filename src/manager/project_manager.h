@@ -405,6 +405,8 @@ private:
     void openSession();
     void forgetDictionaryLocks();
     void useLanguagesOf(const Project *opened);
+    // Keeps the shown and search languages among the dictionary's languages.
+    void followLanguageList();
     QString editedSignId() const;
     SignPtr emptyRecord() const;
     QWidget *mainWindow() const;

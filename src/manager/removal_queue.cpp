@@ -1,19 +1,36 @@
 #include "manager/removal_queue.h"
 
-#include "app/atomic_file.h"
+#include "app/checked_files.h"
+#include "model/media_names.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
 const char *const kMediaFolders[] = {"_signs", "_sentences", "_extra_videos", "_extra_pictures"};
 
-QByteArray readAll(const QString &path)
+// A path inside the dictionary is checked from the dictionary folder on.
+// Anything else was queued by this session in its own folders (working and
+// temporary folders, a dictionary it deleted): only its last part is checked.
+QString checkedRoot(const QString &path, const QString &projectDir)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QString dictionary = QDir::cleanPath(projectDir);
+    const QString clean = QDir::cleanPath(path);
+    return clean.startsWith(dictionary + QLatin1Char('/')) ? dictionary : QFileInfo(clean).path();
+}
+
+// Media folders hold files only: a folder queued there was planted in the
+// place of a file.
+bool namesMediaFolderEntry(const QString &path, const QString &projectDir)
+{
+    const QString clean = QDir::cleanPath(path);
+    for (const char *folder : kMediaFolders) {
+        if (clean.startsWith(QDir::cleanPath(projectDir) + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -46,7 +63,7 @@ void RemovalQueue::removePossibleRemoval(const QString &path)
 bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &projectDir)
 {
     const QFileInfo entry(path);
-    if (!entry.isFile())
+    if (!entry.isFile() || entry.isSymLink() || !MediaNames::isMediaFileOrOldCopy(entry.fileName()))
         return false;
     const QString resolved = entry.canonicalFilePath();
     const QString dictionary = QFileInfo(projectDir).canonicalFilePath();
@@ -62,11 +79,13 @@ bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &project
 void RemovalQueue::setPossibleRemovals(const QString &projectDir)
 {
     const QString listPath = projectDir + QLatin1Char('/') + sharedListName();
-    if (!QFileInfo::exists(listPath))
+    // A planted link, FIFO or folder in the list's place is no list.
+    const std::optional<QByteArray> content = CheckedFiles::read(projectDir, listPath);
+    if (!content)
         return;
     paths.clear();
     fromSharedList.clear();
-    const QStringList listed = QString::fromUtf8(readAll(listPath)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList listed = QString::fromUtf8(*content).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &item : listed) {
         const QString path = normalised(item.trimmed());
         if (liesInMediaFolder(path, projectDir)) {
@@ -74,44 +93,49 @@ void RemovalQueue::setPossibleRemovals(const QString &projectDir)
             fromSharedList.insert(path);
         }
     }
-    QFile::remove(listPath);
+    CheckedFiles::remove(projectDir, listPath);
 }
 
 void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
 {
-    QStringList files, folders;
+    std::optional<QByteArray> signFiles; // read when a media file is to go
+    QStringList failed;
     for (const QString &path : std::as_const(paths)) {
         const QFileInfo entry(path);
-        if (entry.isFile() || entry.isSymLink())
-            files.append(path);
-        else if (entry.isDir() && !fromSharedList.contains(path))
-            folders.append(path);
-    }
-    const QByteArray signFiles = files.isEmpty() ? QByteArray() : signFilesText(projectDir);
-    QStringList failed;
-    for (const QString &path : std::as_const(files)) {
-        if (stillObsolete(path, projectDir, signFiles) && !QFile::remove(path))
+        const QString root = checkedRoot(path, projectDir);
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!fromSharedList.contains(path) && !namesMediaFolderEntry(path, projectDir))
+                CheckedFiles::removeFolder(root, path);
+            continue;
+        }
+        if (!stillObsolete(path, projectDir, signFiles))
+            continue;
+        const CheckedFiles::Result removed = CheckedFiles::remove(root, path);
+        if (removed.isRefused())
+            std::printf("Talvo: not removed, %s: %s\n", qPrintable(path), qPrintable(removed.reason()));
+        else if (!removed && !removed.missing())
             failed.append(path);
     }
     if (!failed.isEmpty())
         recordFailures(projectDir, failed);
-    for (const QString &path : std::as_const(folders))
-        QDir(path).removeRecursively();
     paths.clear();
     fromSharedList.clear();
     queuedVersions.clear();
 }
 
-bool RemovalQueue::stillObsolete(const QString &path, const QString &projectDir, const QByteArray &signFiles) const
+bool RemovalQueue::stillObsolete(const QString &path, const QString &projectDir,
+                                 std::optional<QByteArray> &signFiles) const
 {
     if (FileVersion::of(path) != queuedVersions.value(path))
         return false;
     if (!liesInMediaFolder(path, projectDir))
         return true;
+    if (!signFiles)
+        signFiles = signFilesText(projectDir);
     // Sign files store "/<media folder>/<file name>".
     const QFileInfo file(path);
     const QByteArray stored = '/' + file.dir().dirName().toUtf8() + '/' + file.fileName().toUtf8() + '"';
-    return !signFiles.contains(stored);
+    return !signFiles->contains(stored);
 }
 
 QByteArray RemovalQueue::signFilesText(const QString &projectDir)
@@ -120,7 +144,7 @@ QByteArray RemovalQueue::signFilesText(const QString &projectDir)
     QByteArray text;
     for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
         if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
-            text += readAll(folder.filePath(name));
+            text += CheckedFiles::read(projectDir, folder.filePath(name)).value_or(QByteArray());
     }
     return text;
 }
@@ -128,8 +152,11 @@ QByteArray RemovalQueue::signFilesText(const QString &projectDir)
 void RemovalQueue::recordFailures(const QString &projectDir, const QStringList &failed)
 {
     const QString listPath = projectDir + QLatin1Char('/') + sharedListName();
-    QByteArray text = readAll(listPath);
+    CheckedFiles::Result why;
+    QByteArray text = CheckedFiles::read(projectDir, listPath, &why).value_or(QByteArray());
+    if (why.isRefused())
+        return;
     for (const QString &path : failed)
         text += path.toUtf8() + ',';
-    AtomicFile::write(listPath, text);
+    CheckedFiles::write(projectDir, listPath, text);
 }

@@ -35,7 +35,8 @@ public:
 private:
     // Whether the file at `path` may still be deleted: unchanged since it was
     // queued and, when it is a media file, named by no sign file.
-    bool stillObsolete(const QString &path, const QString &projectDir, const QByteArray &signFiles) const;
+    // `signFiles` is read on first need.
+    bool stillObsolete(const QString &path, const QString &projectDir, std::optional<QByteArray> &signFiles) const;
     // The text of every sign file on disk, for the names they hold.
     static QByteArray signFilesText(const QString &projectDir);
     static QString normalised(const QString &path);

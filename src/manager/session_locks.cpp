@@ -15,15 +15,14 @@
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
 
 namespace {
 
-constexpr int kDefaultLockExpires = 1800; // LOCK_EXPIRES
-
 int lockTimeoutSeconds()
 {
-    return getSettings()->value(QStringLiteral("lockTimeoutSeconds"), kDefaultLockExpires).toInt();
+    return SettingsStore::timeSetting(SettingsStore::TimeSetting::LockTimeoutSeconds);
 }
 
 QString brokenLine()
@@ -261,9 +260,9 @@ bool SessionLocks::createOrTakeOver(const QString &path)
     const QByteArray data = sessionLockData();
     // A file that disappears while it is judged is created again.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const LockFiles::Creation created = LockFiles::createExclusive(path, data, &m_lastFailure);
-        if (created != LockFiles::Creation::Exists)
-            return created == LockFiles::Creation::Created;
+        const CheckedFiles::Result created = LockFiles::createExclusive(path, data);
+        if (!created.alreadyExists())
+            return succeeded(created);
         const std::optional<FileVersion> version = FileVersion::of(path);
         if (!version)
             continue;
@@ -281,13 +280,26 @@ bool SessionLocks::createOrTakeOver(const QString &path)
 
 bool SessionLocks::takeOver(const QString &path, const FileVersion &version, const QByteArray &data)
 {
-    const LockFiles::Creation taken = LockFiles::takeOver(path, version, data, &m_lastFailure);
+    const CheckedFiles::Result taken = LockFiles::takeOver(path, version, data);
     // A marker left by a session that ended in the middle of a take-over.
     const QString marker = LockFiles::takeOverMarker(path);
     const std::optional<FileVersion> left = FileVersion::of(marker);
-    if (taken == LockFiles::Creation::Exists && left && modifiedLongAgo(double(left->modifiedNs) / 1e9))
+    if (taken.alreadyExists() && left && modifiedLongAgo(double(left->modifiedNs) / 1e9))
         LockFiles::removeWithRetry(marker);
-    return taken == LockFiles::Creation::Created;
+    return taken.alreadyExists() ? false : succeeded(taken);
+}
+
+bool SessionLocks::succeeded(const CheckedFiles::Result &made)
+{
+    if (made)
+        return true;
+    if (made.missing())
+        m_lastFailure = tr("The folder %1 cannot be found.").arg(QFileInfo(made.path()).path());
+    else if (made.error() == ENOSPC || made.error() == EDQUOT)
+        m_lastFailure = tr("The disk is full.");
+    else
+        m_lastFailure = made.reason();
+    return false;
 }
 
 void SessionLocks::noteHeld(QStringList &held, const QString &path)

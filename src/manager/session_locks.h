@@ -123,6 +123,8 @@ private:
     // session's; the reason of a failed creation goes to `m_lastFailure`.
     bool createOrTakeOver(const QString &path);
     bool takeOver(const QString &path, const FileVersion &version, const QByteArray &data);
+    // Whether a lock file was made; else notes why (`m_lastFailure`).
+    bool succeeded(const CheckedFiles::Result &made);
     bool fullyLockedByOther() const;
     bool setFullProjectLock();
     bool clearSignLocksForFullLock();

@@ -56,9 +56,10 @@ std::optional<QList<Json>> SignImporter::readSourceSigns() const
     for (const QString &name : std::as_const(names)) {
         if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             continue;
-        std::optional<Json> sign = JsonStore::readFile(folder.filePath(name));
+        // A planted link or FIFO in the other dictionary is not read.
+        std::optional<Json> sign = JsonStore::readFileInside(m_sourceDir, folder.filePath(name));
         if (!sign)
-            std::printf("Talvo: sign file not imported, not JSON: %s\n", qPrintable(folder.filePath(name)));
+            std::printf("Talvo: sign file not imported, not a JSON file: %s\n", qPrintable(folder.filePath(name)));
         else
             signs.append(std::move(*sign));
     }
@@ -135,8 +136,11 @@ void SignImporter::moveMedia(Json &entry, qint64 id, const QString &folder) cons
     if (!QFileInfo(source).isFile())
         return;
     const QString copy = m_targetDir + QLatin1Char('/') + folder + QLatin1Char('/') + name;
-    if (!QFile::copy(source, copy))
-        std::printf("Talvo: cannot copy %s to %s\n", qPrintable(source), qPrintable(copy));
+    // Both ends are checked: a planted link in the other dictionary brings
+    // nothing from outside it, one in this dictionary is not written through.
+    if (const CheckedFiles::Result copied = CheckedFiles::copy(m_sourceDir, source, m_targetDir, copy); !copied)
+        std::printf("Talvo: cannot copy %s to %s: %s\n", qPrintable(source), qPrintable(copy),
+                    qPrintable(copied.reason()));
 }
 
 bool SignImporter::importSign(Json sign)
@@ -153,5 +157,8 @@ bool SignImporter::importSign(Json sign)
         moveMedia(media, m_manager.getNewExtraMediaId(), MediaNames::extraMediaFolder(JsonStore::text(media, "path")));
     });
     const QString file = m_targetDir + QLatin1Char('/') + kSigns + QLatin1Char('/') + QString::number(id) + QStringLiteral(".json");
-    return JsonStore::writeFile(file, sign);
+    const CheckedFiles::Result written = JsonStore::writeFileInside(m_targetDir, file, sign);
+    if (written.isRefused())
+        std::printf("Talvo: sign file not written, %s: %s\n", qPrintable(file), qPrintable(written.reason()));
+    return written.ok();
 }

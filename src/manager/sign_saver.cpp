@@ -1,5 +1,6 @@
 #include "manager/sign_saver.h"
 
+#include "app/checked_files.h"
 #include "manager/change_journal.h"
 #include "manager/dictionary_stamp.h"
 #include "manager/date_times.h"
@@ -335,7 +336,7 @@ void SignSaver::appendVideo(Imports &imports, std::unique_ptr<MediaWrapper> wrap
         return;
     const QString target = wrapper->newPath();
     if (QFileInfo::exists(target) && isCorruptVideoFile(target))
-        QFile::remove(target);
+        CheckedFiles::remove(project->project_dir(), target);
     imports.push_back(std::move(wrapper));
 }
 
@@ -345,7 +346,7 @@ void SignSaver::appendPicture(Imports &imports, std::unique_ptr<MediaWrapper> wr
         return;
     const QString target = wrapper->newPath();
     if (QFileInfo::exists(target) && isCorruptPictureFile(target))
-        QFile::remove(target);
+        CheckedFiles::remove(project->project_dir(), target);
     imports.push_back(std::move(wrapper));
 }
 

@@ -1,5 +1,6 @@
 #include "manager/startup_cleanups.h"
 
+#include "app/checked_files.h"
 #include "app/process_info.h"
 #include "manager/record_sequence.h"
 
@@ -148,7 +149,8 @@ void StartupCleanups::recoverAfterCrash(const QString &projectDir) const
 {
     const QFileInfoList backups = QDir(projectDir).entryInfoList({QStringLiteral("*-backup")}, QDir::Files);
     for (const QFileInfo &backup : backups) {
-        if (!QFile::remove(backup.absoluteFilePath()) && m_queueRemoval)
+        const CheckedFiles::Result removed = CheckedFiles::remove(projectDir, backup.absoluteFilePath());
+        if (!removed && !removed.isRefused() && !removed.missing() && m_queueRemoval)
             m_queueRemoval(backup.absoluteFilePath());
     }
 }

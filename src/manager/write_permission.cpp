@@ -1,14 +1,15 @@
 #include "manager/write_permission.h"
 
+#include "app/checked_files.h"
 #include "app/working_folders.h"
 #include "legacy/secured_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QThread>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -123,9 +124,9 @@ bool WritePermission::isSqliteReadWrite(const QString &path)
     return passMessage.isValid() && SecuredFile::canReadWrite(passMessage);
 }
 
-bool WritePermission::removeProbe(const QString &probeDir) const
+bool WritePermission::removeProbe(const QString &folder, const QString &probeDir) const
 {
-    if (QDir(probeDir).removeRecursively())
+    if (CheckedFiles::removeFolder(folder, probeDir))
         return true;
     if (queueRemoval)
         queueRemoval(probeDir);
@@ -134,23 +135,23 @@ bool WritePermission::removeProbe(const QString &probeDir) const
 
 bool WritePermission::isWritableLocation(const QString &projectFile) const
 {
-    const QString probeDir = QFileInfo(projectFile).absolutePath() + QStringLiteral("/test");
-    if (!QDir().mkdir(probeDir)) {
-        if (!QFileInfo(probeDir).isDir())
-            return false;
-        // Left by an earlier probe. A folder that cannot even remove it
-        // cannot be written.
-        QThread::msleep(200);
-        return removeProbe(probeDir);
+    // The probe is a folder of its own, made exclusively under a name no
+    // other session uses; nothing else in the folder is ever touched.
+    const QString folder = QFileInfo(projectFile).absolutePath();
+    QString probeDir;
+    CheckedFiles::Result made;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        probeDir = folder + QStringLiteral("/.talvo-write-probe-")
+            + QString::number(QRandomGenerator::global()->generate64(), 36);
+        made = CheckedFiles::makeFolder(folder, probeDir);
+        if (!made.alreadyExists())
+            break;
     }
-    QFile probe(probeDir + QStringLiteral("/test.txt"));
-    const bool written = probe.open(QIODevice::WriteOnly) && probe.write("test text") == 9 && probe.flush();
-    probe.close();
-    if (!written) {
-        removeProbe(probeDir);
+    if (!made)
         return false;
-    }
-    return removeProbe(probeDir);
+    const bool written = CheckedFiles::createExclusive(folder, probeDir + QStringLiteral("/test.txt"), "test text").ok();
+    removeProbe(folder, probeDir);
+    return written;
 }
 
 std::optional<QString> WritePermission::secure(const QString &path, bool inplace)

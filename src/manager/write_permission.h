@@ -18,7 +18,9 @@ public:
 
     bool isReadWrite(const QString &path) const;
     static bool isSqliteReadWrite(const QString &path);
-    // A probe: can a folder and a file be made beside the project file?
+    // A probe: can a folder and a file be made beside the project file? The
+    // probe folder is this call's own, made exclusively and removed again
+    // (queued for removal at close when that fails).
     bool isWritableLocation(const QString &projectFile) const;
 
     static std::optional<QString> secure(const QString &path, bool inplace = false);
@@ -27,7 +29,7 @@ public:
 private:
     static bool isArchiveReadWrite(const QString &path);
     static bool isPlainReadWrite(const QString &path);
-    bool removeProbe(const QString &probeDir) const;
+    bool removeProbe(const QString &folder, const QString &probeDir) const;
 
     CatalogueLookup catalogue;
     QueueRemoval queueRemoval;

@@ -107,8 +107,11 @@ QStringList videoTranscode(const QString &source, const QString &output, const Q
 
 QStringList pictureConversion(const QString &source, const QString &target, const QString &filterChain)
 {
+    // One picture, written to exactly the file named: a "%" in its path is
+    // no frame-number pattern.
     return {QStringLiteral("-stdin"), QStringLiteral("-y"), QStringLiteral("-i"), source,
-            QStringLiteral("-vf"), filterChain, target};
+            QStringLiteral("-vf"), filterChain, QStringLiteral("-frames:v"), QStringLiteral("1"),
+            QStringLiteral("-update"), QStringLiteral("1"), target};
 }
 
 } // namespace FFmpegArguments

@@ -38,6 +38,14 @@ std::optional<Json> readFile(const QString &path)
     return parse(bytes);
 }
 
+std::optional<Json> readFileInside(const QString &root, const QString &path)
+{
+    const std::optional<QByteArray> bytes = CheckedFiles::read(root, path);
+    if (!bytes || bytes->isEmpty())
+        return std::nullopt;
+    return parse(*bytes);
+}
+
 QByteArray serialise(const Json &value)
 {
     return dump(value, false);
@@ -46,6 +54,11 @@ QByteArray serialise(const Json &value)
 bool writeFile(const QString &path, const Json &value)
 {
     return AtomicFile::write(path, serialise(value));
+}
+
+CheckedFiles::Result writeFileInside(const QString &root, const QString &path, const Json &value)
+{
+    return CheckedFiles::write(root, path, serialise(value));
 }
 
 QByteArray canonicalText(const Json &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/checked_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -32,6 +34,11 @@ QByteArray serialise(const Json &value);
 // Writes `value` in the written form, atomically (temporary file, then
 // rename). False when the file cannot be written.
 bool writeFile(const QString &path, const Json &value);
+// The same for a file below the shared folder `root` (a dictionary folder),
+// through the checked file operations: a planted link or a file that is not
+// a regular one is refused, never followed.
+std::optional<Json> readFileInside(const QString &root, const QString &path);
+CheckedFiles::Result writeFileInside(const QString &root, const QString &path, const Json &value);
 
 // The form over which a JSON file's content is hashed: like the written form,
 // but every character outside printable ASCII escaped as \uXXXX.

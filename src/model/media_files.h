@@ -2,27 +2,25 @@
 
 #include <QString>
 
-// File steps of the media imports. Every write into a dictionary goes to a
-// temporary file beside the target that is then renamed over it, so a target
-// is never left half-written.
+// File steps of the media imports. Every write into a dictionary goes
+// through the checked file operations: to a temporary file beside the target
+// that is then renamed over it, never through a planted link.
 namespace MediaFiles {
 
-// Copies `source` over `target` (nothing to do when both are one file).
-bool copyReplacing(const QString &source, const QString &target);
-// Moves `source` over `target`, across file systems too.
-bool moveReplacing(const QString &source, const QString &target);
-// Moves a temporary file of this program (made private to this user) over
-// `target` in a dictionary: a new target gets the mode a plain create gives
-// under the user's umask, so other users of a shared folder can read it.
-bool moveIntoDictionary(const QString &source, const QString &target);
+// The folder below which the media of a media folder are checked: the one
+// holding that media folder (the dictionary folder).
+QString dictionaryOf(const QString &mediaFolder);
+// The root a source file is checked below: `dictionary` when the source lies
+// in it, else none (a file the user chose is opened as it is named).
+QString sourceRoot(const QString &source, const QString &dictionary);
+
 // A new empty file in the system's temporary folder, named "Talvo_", this
 // process's id, "_", random characters and `suffix`; empty on failure.
 QString newTemporaryFile(const QString &suffix);
-// A copy of `source` in a new temporary file (as above); empty on failure.
-QString temporaryCopy(const QString &source, const QString &suffix);
-// The file exists and is not empty.
+// A copy of `source` (checked below `sourceRoot` unless that is empty) in a
+// new temporary file (as above); empty on failure.
+QString temporaryCopy(const QString &sourceRoot, const QString &source, const QString &suffix);
+// The file exists, is a regular file and is not empty.
 bool hasContent(const QString &path);
-// Both paths name the same existing file.
-bool sameFile(const QString &a, const QString &b);
 
 } // namespace MediaFiles

@@ -1,7 +1,10 @@
 #include "model/media_names.h"
 
+#include "app/checked_files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 
@@ -210,7 +213,9 @@ QString checkFilepathLength(const QString &path, bool update)
         stem = leftChars(name.stem, 82);
     }
     const QString shortened = joinPath(parts.folder, stem + name.extension);
-    if (update && !QFile::rename(path, shortened))
+    // The file lies in a media folder: the rename is checked below the
+    // dictionary folder that holds it.
+    if (update && !CheckedFiles::rename(QFileInfo(parts.folder).path(), path, shortened))
         return path;
     return shortened;
 }
@@ -246,7 +251,11 @@ QString extraMediaFolder(const QString &storedPath)
 
 int gifFrameCount(const QString &path)
 {
-    QImageReader reader(path);
+    // Read as a GIF only: a file of other content is never handed to another
+    // reader (an SVG reader would load what the document names).
+    QImageReader reader(path, "gif");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
     return qMax(0, reader.imageCount());
 }
 
@@ -264,6 +273,23 @@ bool isPicture(const QString &path)
     if (extension == QLatin1String(".gif"))
         return gifFrameCount(path) == 1;
     return pictureSet().contains(extension);
+}
+
+bool isMediaFileName(const QString &fileName)
+{
+    const QString extension = lowerExtension(fileName);
+    static const QStringList dictionaryFiles{QStringLiteral(".json"), QStringLiteral(".lock"), QStringLiteral(".user")};
+    if (splitExtension(fileName).stem.isEmpty() || dictionaryFiles.contains(extension))
+        return false;
+    return extension == QLatin1String(".gif") || videoSet().contains(extension) || pictureSet().contains(extension);
+}
+
+bool isMediaFileOrOldCopy(const QString &fileName)
+{
+    const QLatin1String old(".old");
+    if (fileName.endsWith(old))
+        return isMediaFileName(fileName.chopped(old.size()));
+    return isMediaFileName(fileName);
 }
 
 const QStringList &video_extensions()

@@ -52,6 +52,13 @@ bool isVideo(const QString &path);
 // A picture by extension (not GIF), or a GIF of exactly one frame.
 bool isPicture(const QString &path);
 
+// Whether a file name can name a media file of a dictionary: a video or
+// picture extension, never a file of the dictionary's own (".json", ".lock",
+// ".user").
+bool isMediaFileName(const QString &fileName);
+// The same, or the ".old" copy an import keeps of such a file.
+bool isMediaFileOrOldCopy(const QString &fileName);
+
 const QStringList &video_extensions();
 const QStringList &picture_extensions();
 // The video list followed by the picture list.

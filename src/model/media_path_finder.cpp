@@ -1,5 +1,7 @@
 #include "model/media_path_finder.h"
 
+#include "model/media_names.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,7 +44,7 @@ void MediaPathFinder::setCaching(bool caching)
 QString MediaPathFinder::resolveStored(const QString &storedPath, const QString &folderName)
 {
     const QString name = baseName(storedPath);
-    if (name.isEmpty())
+    if (!MediaNames::isMediaFileName(name))
         return QString();
     const QString folder = m_projectDir + QLatin1Char('/') + folderName;
     const QString path = folder + QLatin1Char('/') + name;
@@ -86,6 +88,8 @@ MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
     FolderIndex result;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString &name : names) {
+        if (!MediaNames::isMediaFileName(name))
+            continue;
         const QString id = idPart(name);
         if (!id.isEmpty() && !result.nameById.contains(id))
             result.nameById.insert(id, name);

@@ -5,7 +5,8 @@
 
 // Finds the media files that sign files name. A stored media path is trusted
 // only as a base name inside the dictionary's own media folder: absolute
-// paths, ".." and other folders are never followed. A file renamed on disk,
+// paths, ".." and other folders are never followed, and a name that is no
+// media file name (a sign file, a lock, a session file) names nothing. A file renamed on disk,
 // or whose extension changed, is found again by the owner id in its name.
 class MediaPathFinder
 {
@@ -15,7 +16,8 @@ public:
     // The file of `storedPath` in the media folder `folderName` (such as
     // "_signs"): that base name when the file exists, else the file with the
     // same owner id, else the base name in that folder (a missing file keeps
-    // its name). Empty for an empty path or one without a base name.
+    // its name). Empty for an empty path, one without a base name or one
+    // that is no media file name.
     QString resolveStored(const QString &storedPath, const QString &folderName);
     // The file with the id of `path` in the folder of `path`: the path itself
     // when it exists, else the first file of that folder whose name is any

@@ -1,6 +1,5 @@
 #include "model/media_saver.h"
 
-#include "model/media_files.h"
 #include "model/media_wrapper.h"
 
 #include <QFile>
@@ -93,8 +92,7 @@ void MediaSaver::undo(MediaWrapper *wrapper)
     if (!old.isEmpty() && QFileInfo::exists(old)) {
         kept = wrapper->target();
         Q_EMIT dont_remove_file(old);
-        if (!MediaFiles::moveReplacing(old, kept))
-            mediaDiagnostic(QStringLiteral("Could not put back %1; its earlier content is in %2").arg(kept, old));
+        wrapper->putBackEarlierContent();
     }
     for (const QString &file : wrapper->writtenFiles()) {
         if (file != kept && QFileInfo::exists(file))

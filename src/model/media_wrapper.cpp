@@ -1,5 +1,6 @@
 #include "model/media_wrapper.h"
 
+#include "app/checked_files.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
 #include "model/media_hashes.h"
@@ -50,21 +51,44 @@ QString MediaWrapper::prepareTarget()
     // dictionary, and the import fails.
     if (QFileInfo(m_target).isFile()) {
         const QString old = m_target + QStringLiteral(".old");
-        if (MediaFiles::copyReplacing(m_target, old)) {
+        const CheckedFiles::Result kept = CheckedFiles::copy(root(), m_target, root(), old);
+        if (kept) {
             m_oldCopy = old;
             if (context.addPossibleRemoval)
                 context.addPossibleRemoval(old);
         } else {
-            mediaDiagnostic(QStringLiteral("Could not keep the earlier content of %1").arg(m_target));
+            mediaDiagnostic(QStringLiteral("Could not keep the earlier content of %1: %2").arg(m_target, kept.reason()));
         }
     }
     return m_target;
 }
 
+QString MediaWrapper::root() const
+{
+    return destination.isEmpty() ? context.projectDir : MediaFiles::dictionaryOf(destination);
+}
+
+QString MediaWrapper::sourceRoot() const
+{
+    return MediaFiles::sourceRoot(path(), root());
+}
+
+bool MediaWrapper::putBackEarlierContent()
+{
+    if (m_oldCopy.isEmpty() || !QFileInfo::exists(m_oldCopy))
+        return false;
+    const CheckedFiles::Result restored = CheckedFiles::renameReplacing(root(), m_oldCopy, m_target);
+    if (!restored)
+        mediaDiagnostic(QStringLiteral("Could not put back %1; its earlier content is in %2: %3")
+                            .arg(m_target, m_oldCopy, restored.reason()));
+    return restored.ok();
+}
+
 bool MediaWrapper::copy2dir(const QString &target)
 {
-    if (!MediaFiles::copyReplacing(path(), target)) {
-        mediaDiagnostic(QStringLiteral("Could not copy %1 to %2").arg(path(), target));
+    const CheckedFiles::Result copied = CheckedFiles::copy(sourceRoot(), path(), root(), target);
+    if (!copied) {
+        mediaDiagnostic(QStringLiteral("Could not copy %1 to %2: %3").arg(path(), target, copied.reason()));
         return false;
     }
     wrote(target);

@@ -48,6 +48,9 @@ public:
     QString target() const { return m_target; }
     QString oldCopy() const { return m_oldCopy; }
     QStringList writtenFiles() const { return m_written; }
+    // Renames the ".old" copy back over the target; false when there is
+    // none or it cannot be put back (the copy then stays).
+    bool putBackEarlierContent();
 
     // Ends the import's own ffmpeg run, waits for it and removes its temporary
     // files; the import then completes without success.
@@ -89,6 +92,12 @@ protected:
     // `completed`.
     void finish(bool success);
     bool sourceInProject() const;
+    // The folder the import's files are checked below: the dictionary folder
+    // that holds the destination folder (without one, the open dictionary's).
+    QString root() const;
+    // The root the source is checked below: `root()` when the source lies in
+    // the dictionary, else none.
+    QString sourceRoot() const;
 
     QString destination;
     std::optional<qint64> ownerId;

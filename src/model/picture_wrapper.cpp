@@ -1,17 +1,17 @@
 #include "model/picture_wrapper.h"
 
+#include "app/checked_files.h"
 #include "model/ffmpeg_arguments.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
 #include "model/media_names.h"
+#include "model/svg_picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
-#include <QSaveFile>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -24,18 +24,16 @@ bool keptExtension(const QString &extension)
     return kept.contains(extension.toLower());
 }
 
-// Writes an image at `target` in the format its extension names.
-bool writeImage(const QImage &image, const QString &target)
+// The image encoded in the format the extension of `target` names; empty
+// when it cannot be encoded.
+QByteArray encodeImage(const QImage &image, const QString &target)
 {
     if (image.isNull())
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, MediaNames::lowerExtension(target).mid(1).toLatin1());
-    if (!writer.write(image))
-        return false; // the unfinished file is discarded
-    return file.commit();
+        return QByteArray();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, MediaNames::lowerExtension(target).mid(1).toLatin1());
+    return writer.write(image) ? buffer.data() : QByteArray();
 }
 
 } // namespace
@@ -49,7 +47,7 @@ PictureWrapper::PictureWrapper(const MediaObject &media, const QString &destinat
 
 bool PictureWrapper::isCorrupt() const
 {
-    if (path().endsWith(QLatin1String("svg"), Qt::CaseInsensitive))
+    if (path().endsWith(QLatin1String("svg"), Qt::CaseInsensitive) || SvgPicture::isSvg(path()))
         return false;
     return readImage(path()).isNull();
 }
@@ -61,6 +59,8 @@ bool PictureWrapper::unsupportedFormat(const QString &fileName)
 
 QSize PictureWrapper::fsize() const
 {
+    if (SvgPicture::isSvg(path()))
+        return readImage(path()).size();
     QImageReader reader(path());
     const QSize size = reader.size();
     return size.isValid() ? size : readImage(path()).size();
@@ -89,29 +89,32 @@ QString PictureWrapper::newPath() const
 
 QImage PictureWrapper::readImage(const QString &file) const
 {
-    if (unsupportedFormat(file)) {
-        QSvgRenderer svg(file);
-        const QSize size = svg.defaultSize();
-        if (!svg.isValid() || size.isEmpty())
-            return QImage();
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        return image;
-    }
+    // Never through Qt's own SVG reading, which loads what a document names.
+    if (SvgPicture::isSvg(file))
+        return SvgPicture::render(file, TranscodeSettings::read(context).max_height);
     return QImageReader(file).read();
+}
+
+bool PictureWrapper::writeImage(const QImage &image, const QString &target)
+{
+    const QByteArray bytes = encodeImage(image, target);
+    if (bytes.isEmpty())
+        return false;
+    const CheckedFiles::Result written = CheckedFiles::write(root(), target, bytes);
+    if (!written) {
+        mediaDiagnostic(QStringLiteral("Could not write %1: %2").arg(target, written.reason()));
+        return false;
+    }
+    wrote(target);
+    setNewFilePath(target);
+    return true;
 }
 
 bool PictureWrapper::writeUnscaled(const QString &target)
 {
-    if (MediaNames::lowerExtension(path()) == MediaNames::lowerExtension(target))
+    if (MediaNames::lowerExtension(path()) == MediaNames::lowerExtension(target) && !SvgPicture::isSvg(path()))
         return copy2dir(target);
-    if (!writeImage(readImage(path()), target))
-        return false;
-    wrote(target);
-    setNewFilePath(target);
-    return true;
+    return writeImage(readImage(path()), target);
 }
 
 void PictureWrapper::reportComplete()
@@ -132,44 +135,51 @@ void PictureWrapper::save2dir()
 {
     const QString target = prepareTarget();
     const TranscodeSettings settings = TranscodeSettings::read(context);
-    if (settings.size == QLatin1String("super") || unsupportedFormat(path())
+    if (settings.size == QLatin1String("super") || unsupportedFormat(path()) || SvgPicture::isSvg(path())
         || (sourceInProject() && media_object.rotation() == 0)) {
         finishAtOnce(writeUnscaled(target), target);
         return;
     }
-    const QString source = MediaFiles::temporaryCopy(path(), QString());
+    // ffmpeg writes into a file of this program's own, moved to the target
+    // afterwards: it never opens a path in the shared folder for writing.
+    const QString source = MediaFiles::temporaryCopy(sourceRoot(), path(), QString());
+    const QString output = MediaFiles::newTemporaryFile(MediaNames::lowerExtension(target));
     addTemporaryFile(source);
-    if (source.isEmpty()) {
+    addTemporaryFile(output);
+    if (source.isEmpty() || output.isEmpty()) {
         mediaDiagnostic(QStringLiteral("No temporary copy of %1 could be made").arg(path()));
         finishAtOnce(false, target);
         return;
     }
     setNewFilePath(target);
     const QString filters = FFmpegArguments::chain({scale(), rotation()});
-    startRun(FFmpegArguments::pictureConversion(source, target, filters), target, conversionTimeoutMs);
+    startRun(FFmpegArguments::pictureConversion(source, output, filters), output, conversionTimeoutMs);
 }
 
 void PictureWrapper::onRunEnded()
 {
     const QStringList arguments = currentRun()->arguments();
     const QString source = arguments.at(3);
-    const QString target = arguments.last();
-    bool written = currentRun()->success();
-    if (written) {
-        wrote(target);
+    const QString output = arguments.last();
+    const QString target = this->target();
+    bool written = false;
+    if (currentRun()->success()) {
+        const CheckedFiles::Result moved = CheckedFiles::moveIn(output, root(), target);
+        written = moved.ok();
+        if (written)
+            wrote(target);
+        else
+            mediaDiagnostic(QStringLiteral("Could not move %1 to %2: %3").arg(output, target, moved.reason()));
     } else {
-        // Nothing half-written stays: Qt scales the picture instead.
-        QFile::remove(target);
+        // Qt scales the picture instead.
         QImage image = readImage(source);
         const int maxHeight = TranscodeSettings::read(context).max_height;
         if (!image.isNull() && image.height() > maxHeight)
             image = image.scaledToHeight(maxHeight, Qt::SmoothTransformation);
         written = writeImage(image, target);
-        if (written)
-            wrote(target);
-        else
-            setNewFilePath(QString());
     }
+    if (!written)
+        setNewFilePath(QString());
     finishAtOnce(written, target);
 }
 
@@ -187,7 +197,7 @@ QString PictureWrapper::convertToPng(const QString &picture, MediaImportContext 
     if (!wrapper.waitForCompletion(500, QDeadlineTimer(timeoutMs)))
         wrapper.abort();
     if (!wrapper.success() || !MediaFiles::hasContent(target)) {
-        QFile::remove(target);
+        CheckedFiles::remove(wrapper.root(), target);
         return QString();
     }
     return target;

@@ -29,7 +29,8 @@ public:
     static QString convertToPng(const QString &picture, MediaImportContext context = MediaImportContext::fromApp(),
                                 int timeoutMs = 120 * 1000);
 
-    // False for an SVG; else true when Qt cannot read the file as an image.
+    // False for an SVG (by name or content); else true when Qt cannot read
+    // the file as an image.
     bool isCorrupt() const;
     // The file name's extension is ".svg" (any case).
     static bool unsupportedFormat(const QString &fileName);
@@ -48,6 +49,8 @@ private:
     // Writes the picture unscaled: a copy when the target keeps the source's
     // format, else a PNG drawn by Qt.
     bool writeUnscaled(const QString &target);
+    // Writes the image at `target` in the format its extension names.
+    bool writeImage(const QImage &image, const QString &target);
     QImage readImage(const QString &file) const;
     void finishAtOnce(bool written, const QString &target);
     void onRunEnded() override;

@@ -11,6 +11,7 @@
 #include "model/sign_file_writer.h"
 #include "manager/date_times.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,14 @@
 
 namespace {
 
+// A copy of `records` sorted by name, the order they are written in; the
+// list in memory keeps its own order.
 template <typename Record>
-void sortByName(QList<Record> &records)
+QList<Record> sortedByName(QList<Record> records)
 {
     std::stable_sort(records.begin(), records.end(),
                      [](const Record &a, const Record &b) { return a.name < b.name; });
+    return records;
 }
 
 void sortEach(Json &object, const char *key, const KeyOrder &order)
@@ -122,16 +126,29 @@ QString Project::getModifiedTimeStampProject(const std::optional<QString> &iso) 
 
 bool Project::writeProjectFile(const Json &object)
 {
-    QFile file(json_file);
-    const bool readOnly = file.exists() && !QFileInfo(json_file).isWritable();
-    if (readOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const bool written = JsonStore::writeFile(json_file, object);
-    if (!written)
+    // A read-only project file stays read-only: the write keeps its mode.
+    const CheckedFiles::Result written = JsonStore::writeFileInside(project_dir(), json_file, object);
+    if (written.isRefused())
+        warnFileRefused(written);
+    else if (!written)
         std::fprintf(stderr, "Talvo: cannot write %s\n", qPrintable(json_file));
-    if (readOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return written;
+    return written.ok();
+}
+
+std::optional<Json> Project::readProjectFile() const
+{
+    std::optional<Json> onDisk = JsonStore::readFileInside(project_dir(), json_file);
+    if (!onDisk || !onDisk->is_object())
+        return std::nullopt;
+    return onDisk;
+}
+
+void Project::warnFileRefused(const CheckedFiles::Result &refused) const
+{
+    if (ProjectManager *pm = manager())
+        Q_EMIT pm->show_warning(QCoreApplication::translate("Project", "A file in the dictionary was left untouched:"),
+                                QStringLiteral("<b>%1</b><br>%2").arg(refused.path().toHtmlEscaped(),
+                                                                      refused.reason().toHtmlEscaped()));
 }
 
 Json Project::listWithOldEntries(const char *key, const char *idKey,
@@ -159,8 +176,8 @@ Json Project::listWithOldEntries(const char *key, const char *idKey,
 
 std::optional<QString> Project::takeNewerFileTimes()
 {
-    const auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    const auto onDisk = readProjectFile();
+    if (!onDisk)
         return std::nullopt;
     const QString fileStamp = JsonStore::text(*onDisk, "timeStamp");
     if (!DateTimes::timeStampIsNewer(fileStamp, getModifiedTimeStampProject()))
@@ -187,23 +204,20 @@ bool Project::updateProject()
     jsn["projectCreator"] = JsonStore::fromQString(project_creator);
     jsn["projectDescription"] = JsonStore::fromQString(description);
 
-    sortByName(writtenLanguages);
     std::vector<std::pair<qint64, Json>> languages;
-    for (const WrittenLanguage &language : writtenLanguages)
+    for (const WrittenLanguage &language : sortedByName(writtenLanguages))
         languages.emplace_back(language.id, Json{{"langId", language.id},
                                                  {"langName", JsonStore::fromQString(language.name)},
                                                  {"order", language.order}});
     jsn["writtenLanguages"] = listWithOldEntries("writtenLanguages", "langId", languages);
 
-    sortByName(dialects);
     std::vector<std::pair<qint64, Json>> dialectEntries;
-    for (const Dialect &dialect : dialects)
+    for (const Dialect &dialect : sortedByName(dialects))
         dialectEntries.emplace_back(dialect.id, dialect.toFinalJsn());
     jsn["dialects"] = listWithOldEntries("dialects", "id", dialectEntries);
 
-    sortByName(grammar_categories);
     std::vector<std::pair<qint64, Json>> categories;
-    for (const GrammarCategory &category : grammar_categories)
+    for (const GrammarCategory &category : sortedByName(grammar_categories))
         categories.emplace_back(category.id, category.toFinalJsn());
     jsn["grammarCategories"] = listWithOldEntries("grammarCategories", "id", categories);
 
@@ -227,19 +241,19 @@ int Project::countSignFiles() const
 
 void Project::updateProjectSignCount(qint64 count)
 {
-    auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    auto onDisk = readProjectFile();
+    if (!onDisk)
         return;
     if (JsonStore::integer(*onDisk, "signCount", -1) == count)
         return;
     (*onDisk)["signCount"] = count;
-    JsonStore::writeFile(json_file, *onDisk);
+    writeProjectFile(*onDisk);
 }
 
 void Project::updateProjectTimeStamp(const QString &iso)
 {
-    auto onDisk = JsonStore::readFile(json_file);
-    if (!onDisk || !onDisk->is_object())
+    auto onDisk = readProjectFile();
+    if (!onDisk)
         return;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
@@ -247,19 +261,17 @@ void Project::updateProjectTimeStamp(const QString &iso)
         return;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
-    JsonStore::writeFile(json_file, *onDisk);
+    writeProjectFile(*onDisk);
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
 {
     const QString path = project_dir() + QLatin1String("/update_datetime.txt");
-    QFile file(path);
-    if (!file.exists())
+    // A planted link or FIFO in its place counts as no stamp at all.
+    const std::optional<QByteArray> content = CheckedFiles::read(project_dir(), path);
+    if (!content)
         return std::nullopt;
-    QString when;
-    if (file.open(QIODevice::ReadOnly))
-        when = QString::fromUtf8(file.readAll()).trimmed();
-    file.close();
+    QString when = QString::fromUtf8(*content).trimmed();
     if (when.isEmpty())
         when = last_save_datetime;
     const QString stamp = getModifiedTimeStampProject(when);
@@ -267,13 +279,13 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
     if (!set)
         return newer;
     if (newer) {
-        if (auto onDisk = JsonStore::readFile(json_file); onDisk && onDisk->is_object()) {
+        if (auto onDisk = readProjectFile()) {
             (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
             (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(when);
-            JsonStore::writeFile(json_file, *onDisk);
+            writeProjectFile(*onDisk);
         }
     }
-    QFile::remove(path);
+    CheckedFiles::remove(project_dir(), path);
     return false;
 }
 

@@ -132,6 +132,8 @@ public:
     std::optional<qint64> newSenseId() const;
     MediaPathFinder &mediaPaths() { return media_paths; }
     ProjectManager *manager() const;
+    // Tells the user that a planted file of the dictionary was left alone.
+    void warnFileRefused(const CheckedFiles::Result &refused) const;
 
     // Fields of the project file.
     QString name;
@@ -193,7 +195,9 @@ public:
 private:
     friend class ProjectLoader;
 
+    // The project file through the checked file operations of its folder.
     bool writeProjectFile(const Json &object);
+    std::optional<Json> readProjectFile() const;
     Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
     // When the file on disk holds a newer time stamp than the model: takes
     // its modification time and returns its stamp.

@@ -1,5 +1,6 @@
 #include "model/project_loader.h"
 
+#include "app/checked_files.h"
 #include "app/settings_store.h"
 #include "manager/project_manager.h"
 #include "model/extra_folder_check.h"
@@ -67,6 +68,8 @@ void ProjectLoader::load()
 {
     m_writable = m_pm ? m_pm->isWritableLocation(m_project.json_file) : false;
     std::optional<Json> data = getJsn();
+    if (data && !hasPlainProjectId(*data))
+        data.reset();
     const bool readable = data.has_value();
     if (data && m_writable && !updateJsn(*data))
         data.reset();
@@ -90,10 +93,33 @@ void ProjectLoader::load()
 
 std::optional<Json> ProjectLoader::getJsn() const
 {
-    std::optional<Json> data = JsonStore::readFile(m_project.json_file);
+    std::optional<Json> data = JsonStore::readFileInside(m_project.project_dir(), m_project.json_file);
     if (data && !data->is_object())
         return std::nullopt;
     return data;
+}
+
+bool ProjectLoader::hasPlainProjectId(const Json &data) const
+{
+    // The id names the upload lock file: it must be a plain file name.
+    const QString id = JsonStore::text(data, "projectId");
+    if (id.isEmpty() || CheckedFiles::isPlainName(id))
+        return true;
+    if (m_pm) {
+        Q_EMIT m_pm->show_warning(tr("Cannot open dictionary"),
+                                  QStringLiteral("<b>%1</b><br>%2").arg(tr("The dictionary's id cannot name a file:"),
+                                                                        id.toHtmlEscaped()));
+    }
+    return false;
+}
+
+bool ProjectLoader::hasPlainId(const Json &sign)
+{
+    // Sign ids name sign files and their locks.
+    const auto id = sign.find("id");
+    if (id == sign.end() || id->is_null() || id->is_number())
+        return true;
+    return id->is_string() && CheckedFiles::isPlainName(JsonStore::toQString(*id));
 }
 
 bool ProjectLoader::updateJsn(Json &data)
@@ -156,7 +182,8 @@ void ProjectLoader::splitProjectSignData(Json &data)
             continue;
         }
         updatePathsInSign(sign);
-        JsonStore::writeFile(folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign);
+        JsonStore::writeFileInside(m_project.project_dir(),
+                                   folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign);
     }
     Json rewritten = data;
     if (kept.empty())
@@ -194,7 +221,8 @@ bool ProjectLoader::moveOldMediaFolders()
         const QString newFolder = dictionary.filePath(newName);
         const QStringList files = QDir(oldFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
         for (const QString &file : files) {
-            if (!QFile::rename(oldFolder + QLatin1Char('/') + file, newFolder + QLatin1Char('/') + file))
+            if (!CheckedFiles::rename(dictionary.path(), oldFolder + QLatin1Char('/') + file,
+                                      newFolder + QLatin1Char('/') + file))
                 ok = false;
         }
         // Whatever could not be moved, or was hidden, stays in the old folder.
@@ -230,16 +258,16 @@ void ProjectLoader::sanitizeFilenames()
             if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
                 const QString clean = MediaNames::sanitizePath(path);
                 if (clean != path && QFileInfo(clean).path() == folder && !QFileInfo::exists(clean))
-                    QFile::rename(path, clean);
+                    CheckedFiles::rename(m_project.project_dir(), path, clean);
                 continue;
             }
-            std::optional<Json> sign = JsonStore::readFile(path);
+            std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), path);
             if (!sign || !sign->is_object())
                 continue;
             sanitizeStoredPath(*sign);
             JsonStore::forEachItem(*sign, "senses", [](Json &sense) { JsonStore::forEachItem(sense, "sentences", sanitizeStoredPath); });
             JsonStore::forEachItem(*sign, "extraMediaFiles", sanitizeStoredPath);
-            JsonStore::writeFile(path, *sign);
+            JsonStore::writeFileInside(m_project.project_dir(), path, *sign);
         }
     }
 }
@@ -255,18 +283,28 @@ void ProjectLoader::addSignData(bool write)
     m_project.sign_jsns.clear();
     m_project.sign_jsns.reserve(files.size());
     m_signFileNames.clear();
+    QStringList refused;
     QSet<QString> unsorted;
     for (const QString &name : files) {
         m_progress.step();
-        std::optional<Json> sign = JsonStore::readFile(folder + QLatin1Char('/') + name);
+        std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), folder + QLatin1Char('/') + name);
         if (!sign || !sign->is_object())
             continue;
+        if (!hasPlainId(*sign)) {
+            refused.append(name);
+            continue;
+        }
         if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
             Project::sortSignJsn(*sign);
             unsorted.insert(name);
         }
         m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
         m_signFileNames.append(name);
+    }
+    if (!refused.isEmpty() && m_pm) {
+        Q_EMIT m_pm->show_warning(tr("Sign files not loaded"),
+                                  QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
+                                                                        refused.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
     dropIdCopies();
     // Rewritten in order by the manager, under each sign's lock: another

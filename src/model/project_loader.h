@@ -43,11 +43,15 @@ public:
     // A sign object left by an interrupted first save: marked new, or
     // without a video path.
     static bool isLeftover(const Json &sign);
+    // A sign id that is a number, or a text that can name a file.
+    static bool hasPlainId(const Json &sign);
 
 private:
     // Moves the old media folders' files into the current ones; false on
     // any failed move.
     bool moveOldMediaFolders();
+    // False (and the user told) when the project id cannot name a file.
+    bool hasPlainProjectId(const Json &data) const;
     void readFields();
     void readWrittenLanguages();
     void buildSigns();

@@ -47,9 +47,9 @@ void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, b
         if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             continue;
         const QString path = folder.filePath(name);
-        std::optional<Json> sign = JsonStore::readFile(path);
+        std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), path);
         if (!sign || !sign->is_object()) {
-            std::printf("Talvo: sign file skipped, not JSON: %s\n", qPrintable(path));
+            std::printf("Talvo: sign file skipped, not a JSON file: %s\n", qPrintable(path));
             continue;
         }
         const bool changed = change(*sign);
@@ -57,8 +57,11 @@ void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, b
             (*sign)["modifiedDateTime"] = JsonStore::fromQString(m_project.last_save_datetime);
         if (!changed && !writeEvery)
             continue;
-        const bool written = TimedWrite::run([path, content = std::move(*sign)] { return JsonStore::writeFile(path, content); },
-                                             TimedWrite::kSignFileMs);
+        const bool written = TimedWrite::run(
+            [dictionary = m_project.project_dir(), path, content = std::move(*sign)] {
+                return JsonStore::writeFileInside(dictionary, path, content).ok();
+            },
+            TimedWrite::kSignFileMs);
         if (!written)
             SignFileWriter::warnNetworkLost(m_project);
     }

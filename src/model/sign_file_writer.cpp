@@ -93,16 +93,22 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
         base = std::make_shared<Json>(Json::object());
         m_project.sign_jsns.push_back(base);
     }
-    const QString folder = m_project.project_dir() + QLatin1String("/_signs");
+    const QString dictionary = m_project.project_dir();
+    const QString folder = dictionary + QLatin1String("/_signs");
     const QString file = folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json");
-    if (const auto onDisk = JsonStore::readFile(file); onDisk && onDisk->is_object())
+    if (const CheckedFiles::Result checked = CheckedFiles::check(dictionary, file); checked.isRefused()) {
+        m_project.warnFileRefused(checked);
+        return false;
+    }
+    if (const auto onDisk = JsonStore::readFileInside(dictionary, file); onDisk && onDisk->is_object())
         *base = *onDisk;
     QString previousPath;
     fillBase(*base, *sign, previousPath);
     // The folder is never made here: a missing one means the dictionary is
     // gone, and the write fails.
-    const bool written = TimedWrite::run([file, content = *base] { return JsonStore::writeFile(file, content); },
-                                         TimedWrite::kSignFileMs);
+    const bool written = TimedWrite::run(
+        [dictionary, file, content = *base] { return JsonStore::writeFileInside(dictionary, file, content).ok(); },
+        TimedWrite::kSignFileMs);
     if (!written) {
         warnNetworkLost(m_project);
         return false;
@@ -121,10 +127,15 @@ bool SignFileWriter::remove(qint64 id)
     raw.erase(std::remove_if(raw.begin(), raw.end(),
                              [id](const auto &entry) { return JsonStore::integer(*entry, "id", -1) == id; }),
               raw.end());
-    const QString folder = m_project.project_dir() + QLatin1String("/_signs");
+    const QString dictionary = m_project.project_dir();
+    const QString folder = dictionary + QLatin1String("/_signs");
     const QString file = folder + QLatin1Char('/') + QString::number(id) + QLatin1String(".json");
-    if (QFileInfo::exists(file)) {
-        QFile::remove(file);
+    const CheckedFiles::Result removed = CheckedFiles::remove(dictionary, file);
+    if (!removed && !removed.missing()) {
+        m_project.warnFileRefused(removed);
+        return false;
+    }
+    if (removed) {
         const QString lock = file + QLatin1String(".lock");
         if (QFileInfo::exists(lock)) {
             if (ProjectManager *pm = m_project.manager())

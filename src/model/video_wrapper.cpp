@@ -1,5 +1,6 @@
 #include "model/video_wrapper.h"
 
+#include "app/checked_files.h"
 #include "model/ffmpeg_arguments.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
@@ -136,7 +137,7 @@ void VideoWrapper::save2dir()
         return;
     }
     const QString extension = MediaNames::splitExtension(QFileInfo(path()).fileName()).extension;
-    const QString source = MediaFiles::temporaryCopy(path(), extension);
+    const QString source = MediaFiles::temporaryCopy(sourceRoot(), path(), extension);
     const QString output = MediaFiles::newTemporaryFile(QStringLiteral(".mp4"));
     addTemporaryFile(source);
     addTemporaryFile(output);
@@ -168,11 +169,11 @@ void VideoWrapper::onRunEnded()
             copySourceBesideTarget(target());
     } else if (ownerId) {
         const QString finalPath = newPath();
-        if (MediaFiles::moveIntoDictionary(output, finalPath)) {
+        if (const CheckedFiles::Result moved = CheckedFiles::moveIn(output, root(), finalPath)) {
             wrote(finalPath);
             setNewFilePath(finalPath);
         } else {
-            mediaDiagnostic(QStringLiteral("Could not move %1 to %2").arg(output, finalPath));
+            mediaDiagnostic(QStringLiteral("Could not move %1 to %2: %3").arg(output, finalPath, moved.reason()));
             QFile::remove(output);
             setNewFilePath(QString());
             copySourceBesideTarget(target());
@@ -189,7 +190,7 @@ QPair<QString, QString> VideoWrapper::transcodeAgain()
 {
     const TranscodeSettings settings = TranscodeSettings::read(context);
     const QString extension = MediaNames::splitExtension(QFileInfo(path()).fileName()).extension;
-    const QString source = MediaFiles::temporaryCopy(path(), extension);
+    const QString source = MediaFiles::temporaryCopy(sourceRoot(), path(), extension);
     const QString output = MediaFiles::newTemporaryFile(extension);
     FFmpegThread run(context.ffmpeg, FFmpegArguments::videoTranscode(source, output, filterChain(settings), settings),
                      transcodeTimeoutMs(), output);

@@ -92,6 +92,11 @@ void MainWindow::setupProgress(const QString &title)
         connect(app->pm, &ProjectManager::save_finished, progress_dlg.data(), &QWidget::close, Qt::UniqueConnection);
 }
 
+bool MainWindow::dirty() const
+{
+    return false;
+}
+
 void MainWindow::leaveEdit(bool /*check_dirty*/)
 {
     leave_edit_flag = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manager/panel_protocols.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -7,7 +9,7 @@ class ProgressDlg;
 class QScreen;
 
 // The program's main window. For now a shell that the start-up hands over to.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public EditGuard
 {
     Q_OBJECT
 
@@ -29,6 +31,9 @@ public:
 
     // The sign editor is open.
     bool editing = false;
+    // Whether the sign being edited has unsaved changes: never while not
+    // editing. The panels that hold a sign's changes come with the editor.
+    bool dirty() const;
     // A close of the editor was asked for.
     bool leave_edit_flag = false;
 
@@ -45,5 +50,5 @@ public Q_SLOTS:
     // Closes the sign editor. Unsaved changes are dropped (the panels that
     // would hold them and the save question come with the editor); the
     // manager leaves editing mode and this session's sign locks go.
-    void leaveEdit(bool check_dirty = true);
+    void leaveEdit(bool check_dirty = true) override;
 };

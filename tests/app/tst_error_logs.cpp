@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -91,10 +92,32 @@ private Q_SLOTS:
 
     void runLogsAreNamedAfterTheRun()
     {
-        const QString run = ProcessInfo::sessionId();
-        QCOMPARE(logs->errorLogPath(), dir + QStringLiteral("/error-") + run + QStringLiteral(".log"));
+        // The session id and the start time: "crash-anna_4711_20260301T100000123.log".
+        const QString run = QFileInfo(logs->crashLogPath()).fileName().mid(6).chopped(4);
+        QVERIFY2(run.startsWith(ProcessInfo::sessionId() + QLatin1Char('_')), qPrintable(run));
+        QCOMPARE(run.size(), ProcessInfo::sessionId().size() + 19);
         QCOMPARE(logs->crashLogPath(), dir + QStringLiteral("/crash-") + run + QStringLiteral(".log"));
+        QCOMPARE(logs->errorLogPath(), dir + QStringLiteral("/error-") + run + QStringLiteral(".log"));
         QVERIFY(QFileInfo::exists(logs->crashLogPath()));
+    }
+
+    void anEarlierRunWithThisProcessIdIsFound()
+    {
+        // A run that crashed, and whose process id the next run gets again.
+        ErrorLogs crashed(dir);
+        crashed.setup();
+        QVERIFY(crashed.crashLogPath() != logs->crashLogPath());
+        crashed.crashLog()->write("trace of the earlier run");
+        crashed.crashLog()->flush();
+        crashed.logErrorMessages(recordsOf({QStringLiteral("earlier")}));
+        QVERIFY(!logs->getCrashedCrashLogFiles().contains(crashed.crashLogPath())); // still alive
+        crashed.crashLog()->close(); // what the end of its process does
+        QCOMPARE(logs->getCrashedCrashLogFiles(), QStringList{crashed.crashLogPath()});
+        QCOMPARE(logs->getOldErrorLogFiles(), QStringList{crashed.errorLogPath()});
+        // Logs named before runs carried their start time.
+        const QString unstamped = dir + QStringLiteral("/crash-") + ProcessInfo::sessionId() + QStringLiteral(".log");
+        writeFile(unstamped, "older trace", kBase);
+        QCOMPARE(logs->getCrashedCrashLogFiles(), (QStringList{unstamped, crashed.crashLogPath()}));
     }
 
     void cleanEndLeavesNoLogs()
@@ -129,6 +152,9 @@ private Q_SLOTS:
         writeFile(emptyOne, QByteArray(), kBase);
         const QString alive = otherLog("crash", getppid());
         writeFile(alive, "still running", kBase);
+        QFile aliveRun(alive); // its run holds it open and locked
+        QVERIFY(aliveRun.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(aliveRun.handle(), LOCK_EX | LOCK_NB), 0);
         const QString older = dir + QStringLiteral("/crash-anna_1_%1.log").arg(deadPid);
         writeFile(older, "older crash", kBase.addSecs(-60));
         const QString second = dir + QStringLiteral("/crash-bob_%1.log").arg(deadPid);

@@ -12,9 +12,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSettings>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
@@ -91,11 +93,13 @@ ChildRun runChild(const char *mode)
     return run;
 }
 
+// The log of a run of process `pid` ("crash-anna_4711_<start time>.log"), or
+// the name it would have without its start time when there is none.
 QString logOf(const char *kind, qint64 pid)
 {
-    return MyApp::getWorkingDir() + QStringLiteral("/%1-%2_%3.log")
-                                        .arg(QLatin1String(kind), ProcessInfo::userName())
-                                        .arg(pid);
+    const QString run = QStringLiteral("%1-%2_%3").arg(QLatin1String(kind), ProcessInfo::userName()).arg(pid);
+    const QStringList found = QDir(MyApp::getWorkingDir()).entryList({run + QStringLiteral("_*.log")}, QDir::Files);
+    return MyApp::getWorkingDir() + QLatin1Char('/') + (found.isEmpty() ? run + QStringLiteral(".log") : found.first());
 }
 
 QByteArray contentOf(const QString &path)
@@ -221,6 +225,27 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!QFileInfo::exists(logOf("crash", run.pid)));
         QVERIFY(!QFileInfo::exists(logOf("error", run.pid)));
+    }
+
+    void remindersShowTheirWholeText()
+    {
+        MyApp *app = MyApp::instance();
+        MyApp::getSettings()->setValue(QStringLiteral("ErrorRemind"), 1);
+        QVERIFY(app->logs().saveFeedback(QStringLiteral("kept for later")));
+        QStringList titles;
+        for (int reminder = 0; reminder < 2; ++reminder) {
+            DialogAnswerer::answerWith([&titles](QDialog &dialog) {
+                const QTextEdit *text = dialog.findChild<QTextEdit *>();
+                QTRY_VERIFY(text->isVisible());
+                if (text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0)
+                    titles.append(dialog.windowTitle());
+                dialog.accept();
+            });
+        }
+        app->errorLastRun({}, {MyApp::getWorkingDir() + QStringLiteral("/error-other_1_2.log")},
+                          app->getFeedbackFile());
+        QCOMPARE(titles, (QStringList{QStringLiteral("Report Error"), QStringLiteral("Send Feedback")}));
+        app->removeFeedback();
     }
 
     void systemErrorShowsPathAndIsNotLogged()

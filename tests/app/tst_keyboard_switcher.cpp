@@ -1,10 +1,15 @@
 #include "app/keyboard_switcher.h"
+#include "app/my_app.h"
 #include "app/settings_store.h"
 #include "editors/linux_keyboard.h"
+#include "dictionary_folder.h"
+#include "manager/project_manager.h"
 #include "test_registry.h"
+#include "window/main_window.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -16,24 +21,27 @@ const QByteArray kEngineList = "language: English\n"
                                "  xkb:gr::ell - Greek\n"
                                "not a language line\n";
 
-} // namespace
-
-class KeyboardSwitcherTest : public QObject
+// A stand-in ibus on PATH: lists the engines above, answers "engine" with
+// xkb:us::eng, and logs every call's arguments.
+struct IbusStandIn
 {
-    Q_OBJECT
+    QString bin = TestRegistry::sandbox() + QStringLiteral("/bin");
+    QString callLog = TestRegistry::sandbox() + QStringLiteral("/ibus-calls.txt");
 
-private:
-    QString bin;
-    QString calls;
+    // Takes ibus off PATH and forgets the calls.
+    void reset() const
+    {
+        QFile::remove(callLog);
+        QFile::remove(bin + QStringLiteral("/ibus"));
+        qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
+    }
 
-    // A stand-in ibus: lists the engines above, answers "engine" with
-    // xkb:us::eng, and logs every call's arguments.
-    void installIbus(const QByteArray &listing = kEngineList)
+    void install(const QByteArray &listing = kEngineList) const
     {
         QDir().mkpath(bin);
         QFile script(bin + QStringLiteral("/ibus"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$*\" >> '" + calls.toUtf8() + "'\n"
+        script.write("#!/bin/sh\necho \"$*\" >> '" + callLog.toUtf8() + "'\n"
                      "case \"$*\" in\n"
                      "  list-engine) printf '%s' '" + listing + "' ;;\n"
                      "  engine) echo xkb:us::eng ;;\n"
@@ -42,13 +50,23 @@ private:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QStringList ibusCalls() const
+    QStringList calls() const
     {
-        QFile file(calls);
+        QFile file(callLog);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+};
+
+} // namespace
+
+class KeyboardSwitcherTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    IbusStandIn ibus;
 
     KeyboardSwitcher makeSwitcher(std::optional<int> searchLanguage = std::nullopt)
     {
@@ -68,11 +86,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        bin = TestRegistry::sandbox() + QStringLiteral("/bin");
-        calls = TestRegistry::sandbox() + QStringLiteral("/ibus-calls.txt");
-        QFile::remove(calls);
-        QFile::remove(bin + QStringLiteral("/ibus"));
-        qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
+        ibus.reset();
         auto settings = getSettings();
         settings->clear();
         settings->sync();
@@ -91,58 +105,58 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QFETCH(QString, engine);
-        installIbus();
+        ibus.install();
         KeyboardSwitcher switcher = makeSwitcher();
         switcher.setKeyboardValue(1, stored);
         QCOMPARE(getSettings()->value(QStringLiteral("Keyboards/Greek written")).toString(), stored);
         switcher.changeKeyboard(1);
-        QCOMPARE(ibusCalls().constLast(), QStringLiteral("engine ") + engine);
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine ") + engine);
     }
 
     void aLanguageWithoutKeyboardGoesBackToTheStartupKeyboard()
     {
-        installIbus();
+        ibus.install();
         KeyboardSwitcher switcher = makeSwitcher();
         switcher.changeKeyboard(2);
-        QCOMPARE(ibusCalls().constLast(), QStringLiteral("engine xkb:us::eng"));
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine xkb:us::eng"));
     }
 
     void anEngineIbusDoesNotListIsNeverSwitchedTo()
     {
-        installIbus();
+        ibus.install();
         KeyboardSwitcher switcher = makeSwitcher();
         switcher.setKeyboardValue(QStringLiteral("Greek written"), QStringLiteral("Greek[; rm -rf x]"));
         switcher.changeKeyboard(1);
-        for (const QString &call : ibusCalls())
+        for (const QString &call : ibus.calls())
             QVERIFY(!call.startsWith(QLatin1String("engine ")));
     }
 
     void nothingRunsWhenSwitchingIsOff()
     {
-        installIbus();
+        ibus.install();
         getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), int(Qt::Unchecked));
         KeyboardSwitcher switcher = makeSwitcher();
         switcher.setKeyboardValue(1, QStringLiteral("Greek[xkb:gr::ell]"));
         switcher.changeKeyboard(1);
         switcher.changeKeyboard();
         switcher.resetKeyboard();
-        QVERIFY(ibusCalls().isEmpty());
+        QVERIFY(ibus.calls().isEmpty());
     }
 
     void theSearchBoxKeepsItsKeyboard()
     {
-        installIbus();
+        ibus.install();
         KeyboardSwitcher switcher = makeSwitcher(1);
         switcher.setKeyboardValue(1, QStringLiteral("Greek[xkb:gr::ell]"));
         switcher.changeKeyboard(); // leaving a field while the search box has the focus
-        QVERIFY(ibusCalls().isEmpty());
+        QVERIFY(ibus.calls().isEmpty());
         switcher.resetKeyboard(); // the search language's keyboard, not the start-up one
-        QCOMPARE(ibusCalls().constLast(), QStringLiteral("engine xkb:gr::ell"));
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine xkb:gr::ell"));
     }
 
     void namesAndCurrentKeyboardComeFromIbus()
     {
-        installIbus();
+        ibus.install();
         KeyboardSwitcher switcher = makeSwitcher();
         QCOMPARE(switcher.getKeyboard(), QStringLiteral("xkb:us::eng"));
         QCOMPARE(switcher.getKeyboardName(QStringLiteral("Greek[xkb:gr::ell]")), QStringLiteral("Greek"));
@@ -160,11 +174,11 @@ private Q_SLOTS:
 
     void anEmptyEngineListTurnsSwitchingOff()
     {
-        installIbus("");
+        ibus.install("");
         KeyboardSwitcher switcher = makeSwitcher();
         switcher.changeKeyboard(1);
         QCOMPARE(getSettings()->value(QStringLiteral("autoKeyboardSwitchState")).toInt(), int(Qt::Unchecked));
-        QCOMPARE(ibusCalls(), (QStringList{QStringLiteral("list-engine"), QStringLiteral("list-engine")}));
+        QCOMPARE(ibus.calls(), (QStringList{QStringLiteral("list-engine"), QStringLiteral("list-engine")}));
     }
 
     void theEngineListIsReadPerLanguage()
@@ -177,5 +191,73 @@ private Q_SLOTS:
     }
 };
 
+// The application's own switcher, on an open dictionary whose languages are
+// 1 English and 2 Ελληνικά.
+class AppKeyboardTest : public QObject
+{
+    Q_OBJECT
+
+    IbusStandIn ibus;
+    std::unique_ptr<DictionaryFolder> folder;
+    ProjectManager *pm = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        ibus.reset();
+        ibus.install();
+        getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), int(Qt::Checked));
+        pm = MyApp::instance()->pm;
+        folder = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("keyboards"));
+        Json project = DictionaryFolder::projectObject();
+        project["writtenLanguages"] = Json::array({Json{{"langId", 1}, {"langName", "English"}, {"order", 1}},
+                                                   Json{{"langId", 2}, {"langName", "Ελληνικά"}, {"order", 2}}});
+        folder->writeProject(project);
+        QVERIFY(pm->openProject(folder->projectFile()));
+    }
+
+    void cleanup() { pm->closeProject(false); }
+
+    void keyboardsAreStoredAndSwitchedByTheDictionarysLanguageNames()
+    {
+        MyApp *app = MyApp::instance();
+        app->setKeyboardLayouts({{2, QStringLiteral("Greek[xkb:gr::ell]")},
+                                 {QStringLiteral("English"), QStringLiteral("English[xkb:gb:extd:eng]")}});
+        auto settings = getSettings();
+        QCOMPARE(settings->value(QStringLiteral("Keyboards/Ελληνικά")).toString(), QStringLiteral("Greek[xkb:gr::ell]"));
+        QCOMPARE(settings->value(QStringLiteral("Keyboards/English")).toString(),
+                 QStringLiteral("English[xkb:gb:extd:eng]"));
+        QCOMPARE(app->getKeyboard(2), QStringLiteral("Greek[xkb:gr::ell]"));
+        app->changeKeyboard(2);
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine xkb:gr::ell"));
+        app->setKeyboardValue(1, QStringLiteral("English[xkb:us::eng]"));
+        app->changeKeyboard(1);
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine xkb:us::eng"));
+    }
+
+    void theSearchBoxKeepsTheSearchLanguagesKeyboard()
+    {
+        MyApp *app = MyApp::instance();
+        app->setKeyboardValue(2, QStringLiteral("Greek[xkb:gr::ell]"));
+        pm->setSearchLangId(2);
+        MainWindow window;
+        auto *searchBox = new QLineEdit(&window);
+        searchBox->setObjectName(QStringLiteral("search_box"));
+        window.setCentralWidget(searchBox);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        searchBox->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), searchBox);
+        const qsizetype before = ibus.calls().size();
+        app->changeKeyboard(); // a field left while the search box has the focus
+        for (const QString &call : ibus.calls().mid(before))
+            QVERIFY(!call.startsWith(QLatin1String("engine ")));
+        app->resetKeyboard();
+        QCOMPARE(ibus.calls().constLast(), QStringLiteral("engine xkb:gr::ell"));
+    }
+};
+
 TALVO_TEST(KeyboardSwitcherTest)
+TALVO_APP_TEST(AppKeyboardTest)
 #include "tst_keyboard_switcher.moc"

@@ -3,14 +3,20 @@
 #include "app/feedback_box.h"
 #include "app/my_app.h"
 #include "app/system_info.h"
+#include "driver_process.h"
 #include "fake_web_site.h"
 #include "test_registry.h"
 
+#include <QDir>
 #include <QErrorMessage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -50,6 +56,56 @@ ErrorLogs &logs()
 {
     return MyApp::instance()->logs();
 }
+
+// Accepts a message box in `box` and tells what it said and whether the box
+// was still open, and the typed text still in it.
+QJsonObject acceptAndDescribe(MessageBox &box)
+{
+    DialogAnswerer::clearAsked();
+    box.show();
+    part<QPushButton>(box, "acceptButton")->click();
+    return {
+        {"said", DialogAnswerer::askedTexts().join(QLatin1Char('\n'))},
+        {"open", box.isVisible()},
+        {"text", box.getUserComments()},
+    };
+}
+
+// Run as a user who cannot write in ~/Talvo: starts the application, then
+// saves feedback and an error report with the site unreachable, and sends
+// feedback to a site that fails. Prints what happened as JSON.
+int messagesInAReadOnlyFolder(int argc, char **argv)
+{
+    DialogAnswerer::setUnattended(true);
+    MyApp app(argc, argv);
+    QJsonObject report{{"atStart", DialogAnswerer::askedTexts().join(QLatin1Char('\n'))}};
+    {
+        FeedbackBox feedback;
+        feedback.setUserText(QStringLiteral("Typed with care"));
+        report.insert("feedbackSaved", acceptAndDescribe(feedback));
+    }
+    {
+        ErrorMessageBox error(ErrorMessageBox::Kind::Report);
+        error.setDetailedText(QStringLiteral("boom"));
+        error.setUserText(QStringLiteral("I pressed Save"));
+        report.insert("errorSaved", acceptAndDescribe(error));
+    }
+    {
+        FakeWebSite site;
+        site.setAnswer(QStringLiteral("/test.html"), {200, "ok", {}});
+        site.serveAsTalvoWebsite();
+        FeedbackBox feedback; // finds the site: the box sends
+        feedback.setUserText(QStringLiteral("Sent in vain"));
+        qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8()); // gone before the post
+        report.insert("feedbackSent", acceptAndDescribe(feedback));
+    }
+    report.insert("filesLeft", QJsonValue::fromVariant(
+                                   QDir(MyApp::getWorkingDir()).entryList(QDir::Files | QDir::NoDotAndDotDot)));
+    std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+TALVO_CHILD_MODE(messagesInAReadOnlyFolder, messagesInAReadOnlyFolder)
 
 const QString kUserAgent =
     QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0 Talvo/0.9.6_260801");
@@ -352,6 +408,51 @@ private Q_SLOTS:
             site->requestsTo(QStringLiteral("/error_report.php")).first().formValue(QStringLiteral("user_message")).toUtf8());
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[0].user_comments, QStringLiteral("note on one"));
+    }
+
+    void aMessageThatCannotBeWrittenIsNeverCalledSaved()
+    {
+        const QString root = TestRegistry::sandbox() + QStringLiteral("/read-only");
+        for (const char *sub : {"home/Talvo", "config", "tmp"})
+            QVERIFY(QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub)));
+        QVERIFY(QFile::setPermissions(TestRegistry::sandbox(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                   | QFile::ExeGroup | QFile::ExeOther));
+        if (DriverProcess::runningAsRoot())
+            QVERIFY(DriverProcess::giveToNobody(root));
+        QVERIFY(QFile::setPermissions(root + QStringLiteral("/home/Talvo"),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QProcessEnvironment environment = DriverProcess::isolatedEnvironment(root);
+        environment.insert(QStringLiteral("TALVO_WEBSITE"), FakeWebSite::closedRoot());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        DriverProcess::startAs(child, DriverProcess::runningAsRoot(), QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--child"), QStringLiteral("messagesInAReadOnlyFolder")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QCOMPARE(child.exitCode(), 0);
+        QJsonObject report;
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.contains("\"atStart\""))
+                report = QJsonDocument::fromJson(line).object();
+        }
+        QVERIFY2(!report.isEmpty(), out.constData());
+
+        QVERIFY(report["atStart"].toString().contains(QStringLiteral("Talvo cannot write in its working folder:")));
+        QVERIFY(report["atStart"].toString().contains(root + QStringLiteral("/home/Talvo")));
+        const QString notSaved = QStringLiteral("Your message was not saved");
+        for (const char *attempt : {"feedbackSaved", "errorSaved", "feedbackSent"}) {
+            const QJsonObject seen = report[QLatin1String(attempt)].toObject();
+            QVERIFY2(seen["said"].toString().startsWith(notSaved), attempt);
+            QVERIFY2(seen["open"].toBool(), attempt);
+        }
+        const auto seen = [&report](const char *attempt, const char *key) {
+            return report[QLatin1String(attempt)].toObject()[QLatin1String(key)].toString();
+        };
+        QCOMPARE(seen("feedbackSaved", "text"), QStringLiteral("Typed with care"));
+        QCOMPARE(seen("errorSaved", "text"), QStringLiteral("I pressed Save"));
+        QCOMPARE(seen("feedbackSent", "text"), QStringLiteral("Sent in vain"));
+        QVERIFY(seen("feedbackSent", "said").contains(QStringLiteral("It could not be sent either.")));
+        QCOMPARE(report["filesLeft"].toArray(), QJsonArray());
     }
 
     void singleRecordHidesTheCounter()

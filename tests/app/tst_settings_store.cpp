@@ -29,6 +29,10 @@ private Q_SLOTS:
         QTest::newRow("missing") << QVariant() << QStringLiteral("1800");
         QTest::newRow("empty") << QVariant(QString()) << QStringLiteral("1800");
         QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << QStringLiteral("1800");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << QStringLiteral("1800");
+        QTest::newRow("zero") << QVariant(0) << QStringLiteral("1800");
+        QTest::newRow("negative") << QVariant(-5) << QStringLiteral("1800");
+        QTest::newRow("fraction") << QVariant(QStringLiteral("1.5")) << QStringLiteral("1800");
         QTest::newRow("kept") << QVariant(600) << QStringLiteral("600");
     }
 
@@ -47,6 +51,43 @@ private Q_SLOTS:
         QCOMPARE(reread->value(QStringLiteral("Version")).toString(), QStringLiteral("0.9.6_260801"));
         QCOMPARE(reread->value(QStringLiteral("inactivityTimeoutMinutes")).toInt(), 30);
         QCOMPARE(reread->value(QStringLiteral("inactivityCountdownSeconds")).toInt(), 60);
+    }
+
+    void timeSettingsReadAsPositiveWholeNumbers_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("lockSeconds");
+        QTest::addColumn<int>("inactivityMinutes");
+        QTest::addColumn<int>("countdownSeconds");
+        QTest::newRow("missing") << QVariant() << 1800 << 30 << 60;
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 1800 << 30 << 60;
+        QTest::newRow("zero") << QVariant(0) << 1800 << 30 << 60;
+        QTest::newRow("negative") << QVariant(QStringLiteral("-3")) << 1800 << 30 << 60;
+        QTest::newRow("fraction") << QVariant(0.5) << 1800 << 30 << 60;
+        QTest::newRow("whole, with blanks") << QVariant(QStringLiteral(" 7 ")) << 7 << 7 << 7;
+        QTest::newRow("too large for a timer")
+            << QVariant(QStringLiteral("99999999999")) << 2147483 << 35791 << 2147483;
+    }
+
+    void timeSettingsReadAsPositiveWholeNumbers()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, lockSeconds);
+        QFETCH(int, inactivityMinutes);
+        QFETCH(int, countdownSeconds);
+        {
+            auto settings = getSettings();
+            for (const char *key : {"lockTimeoutSeconds", "inactivityTimeoutMinutes", "inactivityCountdownSeconds"}) {
+                if (stored.isValid())
+                    settings->setValue(QLatin1String(key), stored);
+                else
+                    settings->remove(QLatin1String(key));
+            }
+        }
+        using SettingsStore::TimeSetting;
+        QCOMPARE(SettingsStore::timeSetting(TimeSetting::LockTimeoutSeconds), lockSeconds);
+        QCOMPARE(SettingsStore::timeSetting(TimeSetting::InactivityTimeoutMinutes), inactivityMinutes);
+        QCOMPARE(SettingsStore::timeSetting(TimeSetting::InactivityCountdownSeconds), countdownSeconds);
     }
 
     void singleValueCountsAsList()

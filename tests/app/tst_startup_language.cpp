@@ -1,9 +1,13 @@
 #include "app/my_app.h"
 #include "app/settings_store.h"
 #include "app/startup_widget.h"
+#include "fake_web_site.h"
+#include "test_files.h"
 #include "test_registry.h"
+#include "window/main_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,6 +41,52 @@ private Q_SLOTS:
         languages->setCurrentText(QStringLiteral("English"));
         QTRY_COMPARE(start->text(), QStringLiteral("Start"));
         QCOMPARE(project->text(), QStringLiteral("No dictionary"));
+    }
+
+    void theWebListComesLaterAndAChoiceDownloadsOnce_data()
+    {
+        QTest::addColumn<int>("downloadStatus");
+        QTest::addColumn<QString>("startText");
+        QTest::newRow("downloaded") << 200 << QStringLiteral("Starten");
+        QTest::newRow("refused") << 404 << QStringLiteral("Start");
+    }
+
+    void theWebListComesLaterAndAChoiceDownloadsOnce()
+    {
+        QFETCH(int, downloadStatus);
+        QFETCH(QString, startText);
+        const QString web = QStringLiteral("%1 Web").arg(QLatin1String(QTest::currentDataTag()));
+        FakeWebSite site;
+        site.setAnswer(QStringLiteral("/test.html"), {200, "ok", {}});
+        site.setAnswer(QStringLiteral("/translations.php"),
+                       {200, QStringLiteral(R"({"%1": ["/files/%2.qm", 1900000000]})")
+                                 .arg(web, QLatin1String(QTest::currentDataTag())).toUtf8(), {}});
+        const QByteArray german =
+            TestFiles::read(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/de.qm"));
+        site.setAnswer(QStringLiteral("/download_translation.php"), {downloadStatus, german, {}});
+        site.serveAsTalvoWebsite();
+
+        // The two language handlers the start connects to the box.
+        StartupWidget widget(QStringLiteral("0.9.6"), QStringLiteral("260801"));
+        MainWindow window;
+        auto *languages = widget.findChild<QComboBox *>(QStringLiteral("trans_combo"));
+        connect(languages, &QComboBox::currentTextChanged, &window, &MainWindow::onDisplayLangChange);
+        widget.show();
+        widget.showProjectControls();
+        QCOMPARE(languages->findText(web), -1);
+        MyApp::instance()->askWebTranslations();
+        QTRY_VERIFY(languages->findText(web) >= 0);
+        QCOMPARE(languages->currentText(), QStringLiteral("English")); // still the language in use
+        QVERIFY(site.requestsTo(QStringLiteral("/download_translation.php")).isEmpty());
+
+        languages->setCurrentText(web);
+        auto *start = widget.findChild<QPushButton *>(QStringLiteral("start_btn"));
+        QTest::qWait(200);
+        QCOMPARE(start->text(), startText);
+        QCOMPARE(site.requestsTo(QStringLiteral("/download_translation.php")).size(), 1);
+        languages->setCurrentText(QStringLiteral("English"));
+        QTRY_COMPARE(start->text(), QStringLiteral("Start"));
+        qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8());
     }
 
     void theStoredLanguageIsInstalledAtStart()

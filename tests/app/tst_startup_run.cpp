@@ -5,12 +5,14 @@
 #include "app/my_app.h"
 #include "app/startup_widget.h"
 #include "dictionary_folder.h"
+#include "fake_web_site.h"
 #include "test_registry.h"
 #include "window/main_window.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +26,13 @@
 #include <QTimer>
 
 namespace {
+
+// Since the child's application object was being built.
+QElapsedTimer &sinceStart()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
 
 void writeReport(const QJsonObject &report)
 {
@@ -50,6 +59,7 @@ QJsonObject describeStartupWindow(StartupWidget &widget)
         {"mainWindowBuilt", window != nullptr},
         {"mainWindowVisible", window && window->isVisible()},
         {"settingsVersion", MyApp::getSettings()->value(QStringLiteral("Version")).toString()},
+        {"controlsAfterMs", sinceStart().elapsed()},
     };
 }
 
@@ -66,6 +76,7 @@ void playUser()
     const QString script = qEnvironmentVariable("TALVO_TEST_STARTUP_SCRIPT");
     if (script.isEmpty())
         return;
+    sinceStart().start();
     auto *poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, script] {
         MyApp *app = MyApp::instance();
@@ -103,13 +114,15 @@ struct ChildRun
     QString config() const { return root + QStringLiteral("/config"); }
     QString report() const { return root + QStringLiteral("/report.json"); }
 
+    QString website = closedPortUrl();
+
     QProcessEnvironment environment(const QString &script) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
         env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("TALVO_WEBSITE"), closedPortUrl());
+        env.insert(QStringLiteral("TALVO_WEBSITE"), website);
         env.insert(QStringLiteral("TALVO_TEST_STARTUP_SCRIPT"), script);
         env.insert(QStringLiteral("TALVO_TEST_REPORT"), report());
         return env;
@@ -144,13 +157,15 @@ class StartupRunTest : public QObject
     Q_OBJECT
 
 private:
+    // Runs the child to its end while this process keeps serving its events
+    // (a fake web site of the test answers from here).
     int runChild(const ChildRun &run, const QString &script)
     {
         QProcess child;
         child.setProcessEnvironment(run.environment(script));
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--talvo-main")});
-        if (!child.waitForFinished(60000)) {
+        if (!QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 60000)) {
             child.kill();
             child.waitForFinished();
             return -1;
@@ -190,6 +205,23 @@ private Q_SLOTS:
         QCOMPARE(ini.value(QStringLiteral("lockTimeoutSeconds")).toInt(), 1800);
         QCOMPARE(ini.value(QStringLiteral("inactivityTimeoutMinutes")).toInt(), 30);
         QCOMPARE(ini.value(QStringLiteral("inactivityCountdownSeconds")).toInt(), 60);
+    }
+
+    void aSiteThatNeverAnswersTheTranslationListLeavesTheWindowUsable()
+    {
+        FakeWebSite site;
+        site.setAnswer(QStringLiteral("/test.html"), {200, "ok", {}});
+        site.hold(QStringLiteral("/translations.php"));
+        ChildRun run = prepareRun(QStringLiteral("held"));
+        run.website = site.root();
+        QCOMPARE(runChild(run, QStringLiteral("cancel")), 0);
+        const QJsonObject seen = run.readReport();
+        QVERIFY2(!seen.isEmpty(), "the start-up controls never appeared");
+        QCOMPARE(site.requestsTo(QStringLiteral("/translations.php")).size(), 1);
+        // Far below the site's time-out of 7 seconds.
+        QVERIFY2(seen.value("controlsAfterMs").toInt() < 4000,
+                 qPrintable(QString::number(seen.value("controlsAfterMs").toInt())));
+        QVERIFY(seen.value("languages").toArray().contains(QStringLiteral("English")));
     }
 
     void startWithoutDictionaryHandsOverToTheMainWindow()

@@ -95,6 +95,33 @@ private Q_SLOTS:
         QVERIFY(info->text().contains(QStringLiteral("C:/gone/&lt;b&gt;Signs&lt;/b&gt;.json")));
     }
 
+    void theMissingNoticeStaysUntilTheChoiceChanges()
+    {
+        getSettings()->setValue(QStringLiteral("lastOpenedDatabase"), QStringLiteral("/gone/demo.json"));
+        StartupWidget widget(QStringLiteral("0.9.6"), QStringLiteral("260801"));
+        widget.show();
+        widget.showProjectControls();
+        const QLabel *info = part<QLabel>(widget, "project_info_lbl");
+        QTest::qWait(300); // past the texts' refresh after the display language was installed
+        QVERIFY(info->isVisible());
+        QVERIFY(info->text().contains(QStringLiteral("The last opened dictionary could not be found.")));
+        part<QComboBox>(widget, "trans_combo")->setCurrentText(QStringLiteral("de  Deutsch"));
+        QTest::qWait(300);
+        QVERIFY(info->isVisible());
+        QVERIFY(info->text().contains(QStringLiteral("/gone/demo.json")));
+        part<QComboBox>(widget, "trans_combo")->setCurrentText(QStringLiteral("English"));
+        QTest::qWait(300);
+        QVERIFY(info->text().contains(QStringLiteral("The last opened dictionary could not be found.")));
+
+        const QString file = writeProjectFile(TestRegistry::sandbox() + QStringLiteral("/dicts/chosen"),
+                                              R"({"projectName": "Chosen"})");
+        widget.selectProject(file);
+        QVERIFY(!info->text().contains(QStringLiteral("/gone/demo.json")));
+        widget.selectProject(TestRegistry::sandbox() + QStringLiteral("/dicts/none.json"));
+        QCOMPARE(widget.project(), QStringLiteral("NO DICTIONARY"));
+        QVERIFY(info->isHidden());
+    }
+
     void lastDictionaryIsOffered()
     {
         const QString folder = TestRegistry::sandbox() + QStringLiteral("/dicts/demo");

@@ -4,6 +4,7 @@
 #include "app/settings_store.h"
 #include "dictionary_folder.h"
 #include "manager/continue_editing_dlg.h"
+#include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
 #include "test_files.h"
 #include "test_registry.h"
@@ -18,13 +19,13 @@
 #include <QTimer>
 
 // A window or dialog that edits and can be made to stop.
-class GuardedEditor : public QWidget
+class GuardedEditor : public QWidget, public EditGuard
 {
     Q_OBJECT
 
 public:
     QList<bool> leaveCalls;
-    Q_INVOKABLE void leaveEdit(bool check_dirty) { leaveCalls.append(check_dirty); }
+    void leaveEdit(bool check_dirty) override { leaveCalls.append(check_dirty); }
 };
 
 // Stands in for the dialog that reconciles two versions of a dictionary.
@@ -86,17 +87,19 @@ private Q_SLOTS:
         pm->closeProject(false);
     }
 
-    void theIntervalIsReadAsANumber_data()
+    void theIntervalIsReadAsWholeMinutes_data()
     {
         QTest::addColumn<QVariant>("minutes");
         QTest::addColumn<int>("interval");
-        QTest::newRow("half a minute") << QVariant(0.5) << 30000;
-        QTest::newRow("text with a fraction") << QVariant(QStringLiteral("0.25")) << 15000;
         QTest::newRow("whole") << QVariant(2) << 120000;
-        QTest::newRow("cut to milliseconds") << QVariant(0.0001) << 6;
+        QTest::newRow("whole text") << QVariant(QStringLiteral("3")) << 180000;
+        QTest::newRow("a fraction is the default") << QVariant(0.5) << 1800000;
+        QTest::newRow("text is the default") << QVariant(QStringLiteral("soon")) << 1800000;
+        QTest::newRow("zero is the default") << QVariant(0) << 1800000;
+        QTest::newRow("negative is the default") << QVariant(-4) << 1800000;
     }
 
-    void theIntervalIsReadAsANumber()
+    void theIntervalIsReadAsWholeMinutes()
     {
         QFETCH(QVariant, minutes);
         QFETCH(int, interval);
@@ -114,13 +117,14 @@ private Q_SLOTS:
 
     void theCountdownEndsEditingWithoutSaving()
     {
-        setSettings(0.001, 2);
+        setSettings(1, 2);
         ProjectManager manager;
         GuardedEditor editor;
         QList<int> counted;
         DialogAnswerer::answerWith([&counted](QDialog &dialog) { counted = watchCountdown(dialog); });
         DialogAnswerer::answer(QStringLiteral("OK"));
         manager.startInactivityTimer(&editor);
+        manager.inactivity_timer->start(5); // no need to wait the whole minute
         QVERIFY(QTest::qWaitFor([&editor] { return !editor.leaveCalls.isEmpty(); }, 15000));
         QCOMPARE(counted, (QList<int>{2, 1, 0}));
         QCOMPARE(editor.leaveCalls, QList<bool>{false});
@@ -128,6 +132,13 @@ private Q_SLOTS:
         QVERIFY(!manager.inactivity_timer->isActive());
         QCOMPARE(DialogAnswerer::askedTexts(),
                  QStringList{QStringLiteral("Editing in Talvo has closed due to inactivity.\nUnsaved changes were discarded.")});
+    }
+
+    void aCountdownThatIsNoWholeNumberCountsTheDefault()
+    {
+        getSettings()->setValue(QStringLiteral("inactivityCountdownSeconds"), QStringLiteral("0"));
+        ContinueEditingDlg dialog(nullptr);
+        QCOMPARE(dialog.count, 60);
     }
 
     void continuingStartsAFullInterval()

@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 #include "app/settings_store.h"
 #include "dictionary_folder.h"
+#include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
@@ -16,7 +17,7 @@ Q_DECLARE_METATYPE(Json)
 namespace {
 
 // Stands in for the gloss list: the rows it shows, in order.
-class FakeGlossList : public QObject
+class FakeGlossList : public QObject, public SignTextListSource
 {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
         setObjectName(QStringLiteral("finder_list"));
     }
 
-    Q_INVOKABLE QVariantList getSignTextList() const
+    QVariantList getSignTextList() const override
     {
         QVariantList rows;
         for (const QString &id : ids)

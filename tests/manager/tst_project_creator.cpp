@@ -208,9 +208,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("150 high") << 150 << QStringList{"-stdin", "-y", "-i", "in.jpg", "out.png"};
-        QTest::newRow("200 high") << 200 << QStringList{"-stdin", "-y", "-i", "in.jpg", "out.png"};
-        QTest::newRow("201 high") << 201 << QStringList{"-stdin", "-y", "-i", "in.jpg", "-vf", "scale=200:-2", "out.png"};
+        QTest::newRow("150 high") << 150
+                                  << QStringList{"-stdin", "-y", "-i", "in.jpg", "-frames:v", "1", "-update", "1", "out.png"};
+        QTest::newRow("200 high") << 200
+                                  << QStringList{"-stdin", "-y", "-i", "in.jpg", "-frames:v", "1", "-update", "1", "out.png"};
+        QTest::newRow("201 high") << 201
+                                  << QStringList{"-stdin", "-y", "-i", "in.jpg", "-vf", "scale=200:-2", "-frames:v", "1",
+                                                 "-update", "1", "out.png"};
     }
 
     void logoArguments()

@@ -3,14 +3,20 @@
 #include "app/settings_store.h"
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
+#include "manager/removal_queue.h"
 #include "model/project.h"
+#include "planted_files.h"
+#include "planted_files.h"
+#include "test_files.h"
 #include "test_registry.h"
+#include "window/main_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 class ProjectManagerTest : public QObject
@@ -65,6 +71,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("interval");
         QTest::newRow("1000 s") << QVariant(1000) << 250000;
         QTest::newRow("absent") << QVariant() << 450000;
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 450000;
+        QTest::newRow("zero") << QVariant(0) << 450000;
+        QTest::newRow("negative") << QVariant(-60) << 450000;
     }
 
     void refreshIntervalsAreAQuarterOfTheTimeOut()
@@ -83,6 +92,25 @@ private Q_SLOTS:
         QCOMPARE(manager.locks.user_update_timer.interval(), interval);
         QVERIFY(!manager.locks.lock_update_timer.isActive());
         getSettings()->setValue(QStringLiteral("lockTimeoutSeconds"), 1800);
+    }
+
+    void theApplicationAnswersTheMainWindowsEditingState()
+    {
+        MyApp *app = MyApp::instance();
+        QVERIFY(!app->property("editing").toBool());
+        QVERIFY(!app->dirty());
+        MainWindow window;
+        window.editing = true;
+        QVERIFY(app->property("editing").toBool());
+        // An amendment asks the window through the application, by type.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("invokeMethod")));
+        QSignalSpy dirty(pm, &ProjectManager::dirty);
+        pm->onAmended();
+        QCOMPARE(dirty.size(), 1);
+        QCOMPARE(dirty.constFirst().constFirst().toBool(), window.dirty());
+        window.editing = false;
+        QVERIFY(!app->property("editing").toBool());
+        QVERIFY(!app->dirty());
     }
 
     void nothingOpen()
@@ -258,11 +286,14 @@ private Q_SLOTS:
         dictionary->writeFile(QStringLiteral("_signs/old_id1.mp4"));
         dictionary->writeFile(QStringLiteral("_extra_pictures/old_id2.png"));
         dictionary->writeFile(QStringLiteral("keep.txt"));
+        dictionary->writeFile(QStringLiteral("_signs/2.json"), "another sign");
+        dictionary->writeFile(QStringLiteral("_signs/2.json.lock"), "another lock");
         const QString outside = TestRegistry::sandbox() + QStringLiteral("/outside.txt");
         QFile(outside).open(QIODevice::WriteOnly);
         const QStringList listed{dir + QStringLiteral("/_signs/old_id1.mp4"), dir + QStringLiteral("/_extra_pictures/old_id2.png"),
                                  dir + QStringLiteral("/keep.txt"), dir + QStringLiteral("/_signs/../keep.txt"), outside,
-                                 dir + QStringLiteral("/_signs/gone.mp4")};
+                                 dir + QStringLiteral("/_signs/gone.mp4"), dir + QStringLiteral("/_signs/2.json"),
+                                 dir + QStringLiteral("/_signs/2.json.lock")};
         dictionary->writeFile(QStringLiteral("files_to_remove.txt"), (listed.join(QLatin1Char(',')) + QLatin1Char(',')).toUtf8());
         QVERIFY(openDemo());
         QVERIFY(!dictionary->exists(QStringLiteral("files_to_remove.txt")));
@@ -272,6 +303,8 @@ private Q_SLOTS:
         QVERIFY(!dictionary->exists(QStringLiteral("_signs/old_id1.mp4")));
         QVERIFY(!dictionary->exists(QStringLiteral("_extra_pictures/old_id2.png")));
         QVERIFY(dictionary->exists(QStringLiteral("keep.txt")));
+        QVERIFY(dictionary->exists(QStringLiteral("_signs/2.json")));
+        QVERIFY(dictionary->exists(QStringLiteral("_signs/2.json.lock")));
         QVERIFY(QFileInfo::exists(outside));
     }
 
@@ -299,13 +332,20 @@ private Q_SLOTS:
         QVERIFY(pm->possible_removals().isEmpty());
     }
 
-    void writeProbe()
+    void writeProbeTouchesNothingItDidNotMake()
     {
-        QDir().mkpath(dictionary->dir() + QStringLiteral("/test/left"));
+        // Another user's "test" folder, and a link of that name to a folder
+        // outside: the probe makes and removes only a folder of its own.
+        dictionary->writeFile(QStringLiteral("test/left.txt"), "another user's");
+        const QString outside = QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside");
+        TestFiles::write(outside + QStringLiteral("/test.txt"), "outside");
+        QVERIFY(QFile::link(outside, dictionary->dir() + QStringLiteral("/test.txt")));
+        const QStringList before = TestFiles::tree(dictionary->dir());
         QVERIFY(pm->isWritableLocation(dictionary->projectFile()));
-        QVERIFY(!dictionary->exists(QStringLiteral("test")));
         QVERIFY(pm->isWritableLocation(dictionary->projectFile()));
-        QVERIFY(!dictionary->exists(QStringLiteral("test")));
+        QCOMPARE(TestFiles::tree(dictionary->dir()), before);
+        QCOMPARE(TestFiles::read(outside + QStringLiteral("/test.txt")), QByteArray("outside"));
+        QVERIFY(pm->possible_removals().isEmpty());
         QVERIFY(!pm->isWritableLocation(dictionary->dir() + QStringLiteral("/missing/demo.json")));
     }
 
@@ -413,6 +453,127 @@ private Q_SLOTS:
         QVERIFY(openDemo());
         QVERIFY(!pm->getCurrentDateTimeStr().isEmpty());
         QCOMPARE(pm->getCurrentDateTimeStr(QStringLiteral("not a date")), QString());
+    }
+
+    void aPlantedRemovalListIsNoList_data() { PlantedFiles::addKinds(false); }
+
+    void aPlantedRemovalListIsNoList()
+    {
+        QFETCH(PlantedFiles::Kind, kind);
+        PlantedFiles planted(QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside"));
+        const QString list = dictionary->dir() + QStringLiteral("/files_to_remove.txt");
+        planted.plant(kind, dictionary->dir(), list);
+        const auto before = planted.outsideState();
+        RemovalQueue queue;
+        queue.setPossibleRemovals(dictionary->dir());
+        QVERIFY(queue.possible_removals().isEmpty());
+        // A removal that fails is listed: never through what was planted.
+        const QString busy = dictionary->dir() + QStringLiteral("/_signs/busy_id1.mp4");
+        dictionary->writeFile(QStringLiteral("_signs/busy_id1.mp4/inner"));
+        queue.addPossibleRemoval(busy);
+        QVERIFY(QFile::remove(busy + QStringLiteral("/inner")));
+        queue.removeDeletedFilesOnClose(dictionary->dir());
+        QCOMPARE(planted.outsideState(), before);
+        QVERIFY(PlantedFiles::stillPlanted(kind, list));
+    }
+
+    void aPlantedQueuedFileIsNotDeletedThrough_data() { PlantedFiles::addKinds(); }
+
+    void aPlantedQueuedFileIsNotDeletedThrough()
+    {
+        QFETCH(PlantedFiles::Kind, kind);
+        PlantedFiles planted(QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside"));
+        const QString queued = dictionary->dir() + QStringLiteral("/_signs/old_id1.mp4");
+        QVERIFY(openDemo());
+        pm->addPossibleRemoval(queued);
+        planted.plant(kind, dictionary->dir(), queued);
+        const auto before = planted.outsideState();
+        pm->closeProject();
+        QCOMPARE(planted.outsideState(), before);
+        QVERIFY(PlantedFiles::stillPlanted(kind, queued));
+        QVERIFY(!dictionary->exists(QStringLiteral("files_to_remove.txt")));
+    }
+
+    void aMediaPathNamingADictionaryFileNamesNothing_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("another sign's file") << QStringLiteral("/_signs/2.json");
+        QTest::newRow("a sign lock") << QStringLiteral("/_signs/2.json.lock");
+        QTest::newRow("a session file") << QStringLiteral("/_signs/ana_12.user");
+        QTest::newRow("a text file") << QStringLiteral("/_signs/notes.txt");
+    }
+
+    void aMediaPathNamingADictionaryFileNamesNothing()
+    {
+        QFETCH(QString, stored);
+        const QString named = dictionary->dir() + stored;
+        Json sign = DictionaryFolder::signObject(1, 101);
+        sign["path"] = stored.toStdString();
+        dictionary->writeProject(twoLanguageProject());
+        dictionary->writeSign(1, sign);
+        if (!stored.endsWith(QLatin1String("2.json")))
+            dictionary->writeFile(stored.mid(1), "kept");
+        dictionary->writeSign(2, DictionaryFolder::signObject(2, 201, QStringLiteral("dog")));
+        const QByteArray content = dictionary->read(stored.mid(1));
+        Project *project = pm->openProject(dictionary->projectFile());
+        QVERIFY(project);
+        const SignPtr first = project->getSign(Json(1));
+        QVERIFY(first);
+        QCOMPARE(first->path, QString());
+        pm->addObsoleteMedia(named);
+        QVERIFY(!pm->possible_removals().contains(named));
+        pm->closeProject();
+        QCOMPARE(dictionary->read(stored.mid(1)), content);
+    }
+
+    void idsThatCannotNameFilesAreRefusedAtLoad()
+    {
+        Json sign = DictionaryFolder::signObject(1, 101);
+        sign["id"] = "../../victim";
+        dictionary->writeProject(twoLanguageProject());
+        dictionary->writeSign(1, sign);
+        dictionary->writeSign(2, DictionaryFolder::signObject(2, 201, QStringLiteral("dog")));
+        Project *project = pm->openProject(dictionary->projectFile());
+        QVERIFY(project);
+        QCOMPARE(project->signs.size(), 1);
+        QCOMPARE(project->signs.first()->id, Json(2));
+        pm->closeProject();
+
+        Json refused = twoLanguageProject();
+        refused["projectId"] = "../../victim";
+        QVERIFY(!openDemo(refused));
+    }
+
+    void aPlantedSessionFileIsNotWrittenThrough_data() { PlantedFiles::addKinds(false); }
+
+    void aPlantedSessionFileIsNotWrittenThrough()
+    {
+        QFETCH(PlantedFiles::Kind, kind);
+        PlantedFiles planted(QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside"));
+        QVERIFY(openDemo());
+        planted.plant(kind, dictionary->dir(), sessionFile());
+        const auto before = planted.outsideState();
+        pm->locks.updateUserLock();
+        pm->closeProject();
+        QCOMPARE(planted.outsideState(), before);
+        QVERIFY(PlantedFiles::stillPlanted(kind, sessionFile()));
+    }
+
+    void aPlantedProjectFileIsNotWrittenThrough_data() { PlantedFiles::addKinds(false); }
+
+    void aPlantedProjectFileIsNotWrittenThrough()
+    {
+        QFETCH(PlantedFiles::Kind, kind);
+        PlantedFiles planted(QFileInfo(dictionary->dir()).path() + QStringLiteral("/outside"));
+        Project *project = openDemo();
+        QVERIFY(project);
+        planted.plant(kind, dictionary->dir(), dictionary->projectFile());
+        const auto before = planted.outsideState();
+        project->name = QStringLiteral("Renamed");
+        QVERIFY(!project->updateProject());
+        project->updateProjectSignCount(7);
+        QCOMPARE(planted.outsideState(), before);
+        QVERIFY(PlantedFiles::stillPlanted(kind, dictionary->projectFile()));
     }
 };
 

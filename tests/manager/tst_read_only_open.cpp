@@ -42,7 +42,8 @@ class ReadOnlyOpenTest : public QObject
 
     QStringList leftovers() const
     {
-        return QDir(dictionary->dir()).entryList({QStringLiteral("*.user"), QStringLiteral("*.lock"), QStringLiteral("test")},
+        return QDir(dictionary->dir()).entryList({QStringLiteral("*.user"), QStringLiteral("*.lock"),
+                                                  QStringLiteral(".talvo-write-probe-*")},
                                                  QDir::AllEntries | QDir::Hidden);
     }
 

@@ -149,6 +149,28 @@ private Q_SLOTS:
         QVERIFY(locks->lockFileHasExpired(dir + QStringLiteral("/missing.lock")));
     }
 
+    void aTimeOutThatIsNoWholeNumberExpiresNoLiveLock_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-100);
+    }
+
+    void aTimeOutThatIsNoWholeNumberExpiresNoLiveLock()
+    {
+        QFETCH(QVariant, setting);
+        getSettings()->setValue(QStringLiteral("lockTimeoutSeconds"), setting);
+        const QDateTime reference = QDateTime::currentDateTime().addDays(-3);
+        setAge(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"), reference, 0);
+        const QString lock = signLock(QStringLiteral("5"));
+        writeFile(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
+        setAge(lock, reference, 60); // refreshed a minute ago: alive under the default 1800 s
+        QVERIFY(!locks->lockFileHasExpired(lock));
+        setAge(lock, reference, 1801);
+        QVERIFY(locks->lockFileHasExpired(lock));
+    }
+
     void ownership_data()
     {
         QTest::addColumn<QString>("who"); // which holder writes the lock
@@ -256,12 +278,12 @@ private Q_SLOTS:
         QTest::qWait(20);
         const QByteArray renewed = lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("813"));
         QVERIFY(LockFiles::replace(lock, renewed));
-        QCOMPARE(LockFiles::takeOver(lock, judged, "mine"), LockFiles::Creation::Exists);
+        QVERIFY(LockFiles::takeOver(lock, judged, "mine").alreadyExists());
         QCOMPARE(*LockFiles::read(lock), renewed);
         QCOMPARE(QDir(dir + QStringLiteral("/_signs")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("4.json.lock")});
         // Judged on the version that is there, it is taken.
-        QCOMPARE(LockFiles::takeOver(lock, *FileVersion::of(lock), "mine"), LockFiles::Creation::Created);
+        QVERIFY(LockFiles::takeOver(lock, *FileVersion::of(lock), "mine").ok());
         QCOMPARE(*LockFiles::read(lock), QByteArray("mine"));
     }
 

@@ -179,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(FFmpegArguments::pictureConversion(QStringLiteral("/t/copy"), QStringLiteral("/d/p_id5.png"),
                                                     QStringLiteral("scale=-2:trunc(ih/2)*2:flags=lanczos,transpose=1")),
                  QStringList({"-stdin", "-y", "-i", "/t/copy", "-vf",
-                              "scale=-2:trunc(ih/2)*2:flags=lanczos,transpose=1", "/d/p_id5.png"}));
+                              "scale=-2:trunc(ih/2)*2:flags=lanczos,transpose=1", "-frames:v", "1", "-update", "1",
+                              "/d/p_id5.png"}));
         QCOMPARE(FFmpegArguments::probe(QStringLiteral("/t/a b.mp4")),
                  QStringList({"-stdin", "-loglevel", "verbose", "-i", "/t/a b.mp4", "-vframes", "10", "-f", "rawvideo",
                               "-y", "/dev/null"}));

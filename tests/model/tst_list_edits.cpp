@@ -7,6 +7,7 @@
 #include "test_registry.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -253,6 +254,66 @@ private Q_SLOTS:
         QVERIFY(eleven["senses"][1]["glossTexts"] == Json::array({text(1, "word;")}));
         QCOMPARE(folder->read(QStringLiteral("_signs/11.json")), elevenBefore);
         QCOMPARE(folder->read(QStringLiteral("_signs/12.json")), notJson);
+    }
+
+    void theManagerFollowsEveryLanguageEdit()
+    {
+        pm->setSearchLangId(2);
+        pm->setSelectedLangIds({1, 2});
+        getSettings()->setValue(QStringLiteral("fontSizeFrançais"), 20);
+        QSignalSpy selection(pm, &ProjectManager::lang_selection_change);
+        QSignalSpy search(pm, &ProjectManager::search_lang_change);
+
+        // Added, and put first.
+        pm->amendLanguageList(rows({{1, "English", 2}, {2, "Deutsch", 3}, {0, "Français", 1}}));
+        QCOMPARE(pm->getLangId(QStringLiteral("Français")), 3);
+        QCOMPARE(pm->getLangName(3), QStringLiteral("Français"));
+        QCOMPARE(pm->getProjectLangIds(), (QList<int>{3, 1, 2}));
+        QCOMPARE(pm->default_lang_id(), 3);
+        QCOMPARE(pm->getFontSizeById(3), 20);
+        QCOMPARE(pm->getFontSizeById(0), 20);
+        pm->setSearchLangId(QStringLiteral("Français"));
+        QCOMPARE(pm->search_lang_id(), 3);
+        pm->setSearchLangId(2);
+        search.clear();
+
+        // Renamed.
+        pm->amendLanguageList(rows({{1, "English", 2}, {2, "German", 3}, {3, "Français", 1}}));
+        QCOMPARE(pm->getLangName(2), QStringLiteral("German"));
+        QCOMPARE(pm->getLangId(QStringLiteral("German")), 2);
+        QCOMPARE(pm->getLangId(QStringLiteral("Deutsch")), 0);
+        QCOMPARE(pm->getSearchFontFamily(), pm->getFontFamily(QStringLiteral("German")));
+        QVERIFY(selection.isEmpty());
+        QVERIFY(search.isEmpty());
+
+        // Removed: a shown language that is also the search language.
+        pm->amendLanguageList(rows({{1, "English", 2}, {-2, "German", 3}, {3, "Français", 1}}));
+        QCOMPARE(pm->selected_lang_ids(), QList<int>{1});
+        QCOMPARE(pm->search_lang_id(), 3);
+        QCOMPARE(pm->getSearchFontSize(), 20);
+        QCOMPARE(selection.size(), 1);
+        QCOMPARE(search.size(), 1);
+        const QString prefix = QStringLiteral("ProjectSettings/") + folder->projectFile() + QLatin1Char('/');
+        auto settings = getSettings();
+        QCOMPARE(settings->value(prefix + QStringLiteral("search_lang_id")).toInt(), 3);
+        QCOMPARE(SettingsStore::asList(settings->value(prefix + QStringLiteral("selected_lang_ids"))),
+                 QStringList{QStringLiteral("1")});
+        settings->remove(QStringLiteral("fontSizeFrançais"));
+    }
+
+    void writingTheProjectFileKeepsTheListsInTheirOrder()
+    {
+        // Display order English, Deutsch; dialects in file order North, South, East.
+        QVERIFY(project()->updateProject());
+        QCOMPARE(project()->writtenLanguages.first().name, QStringLiteral("English"));
+        QCOMPARE(project()->writtenLanguages.last().name, QStringLiteral("Deutsch"));
+        QCOMPARE(project()->dialects.first().name, QStringLiteral("North"));
+        QCOMPARE(project()->dialects.last().name, QStringLiteral("East"));
+        QCOMPARE(pm->default_lang_id(), 1);
+        // The file lists them by name.
+        const Json written = folder->readJson(QStringLiteral("demo.json"));
+        QCOMPARE(written["writtenLanguages"][0]["langName"], Json("Deutsch"));
+        QCOMPARE(written["dialects"][0]["name"], Json("East"));
     }
 
     void missingTextListsAreWrittenEmpty()

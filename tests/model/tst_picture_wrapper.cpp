@@ -1,9 +1,14 @@
 #include "app/settings_store.h"
 #include "media_import_fixture.h"
+#include "model/ffmpeg_arguments.h"
+#include "model/ffmpeg_runner.h"
 #include "model/picture_wrapper.h"
+#include "model/svg_picture.h"
+#include "planted_files.h"
 #include "test_files.h"
 #include "test_registry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,10 +92,16 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^%1/Talvo_\\w+$").arg(QRegularExpression::escape(QDir::tempPath())))
                     .match(arguments.value(3)).hasMatch());
         QVERIFY(!QFile::exists(arguments.value(3))); // the temporary copy is gone
+        // ffmpeg writes into a temporary file of the program's own, never
+        // into the dictionary.
+        QVERIFY(QRegularExpression(QStringLiteral("^%1/Talvo_\\w+\\.png$").arg(QRegularExpression::escape(QDir::tempPath())))
+                    .match(arguments.last()).hasMatch());
+        QVERIFY(!QFile::exists(arguments.last()));
         arguments[3] = QStringLiteral("COPY");
+        arguments.last() = QStringLiteral("OUTPUT");
         QCOMPARE(arguments, QStringList({"-stdin", "-y", "-i", "COPY", "-vf",
-                                         "scale=-2:trunc(576/2)*2:flags=lanczos,transpose=1",
-                                         pictures + QStringLiteral("/tall_id56.png")}));
+                                         "scale=-2:trunc(576/2)*2:flags=lanczos,transpose=1", "-frames:v", "1",
+                                         "-update", "1", "OUTPUT"}));
     }
 
     void jpegHeightLimit_data()
@@ -307,6 +318,151 @@ private Q_SLOTS:
         QCOMPARE(PictureWrapper::convertToPng(late, context(slow), 300), QString());
         QVERIFY(!QFile::exists(pictures + QStringLiteral("/late_id73.png")));
         QVERIFY(QFile::exists(late));
+    }
+
+    void svgRendersNothingFromOutside_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("absolute file name") << QStringLiteral("OUTSIDE");
+        QTest::newRow("file address") << QStringLiteral("file://OUTSIDE");
+        QTest::newRow("embedded SVG naming the file")
+            << QStringLiteral("data:image/svg+xml;base64,")
+                   + QString::fromLatin1(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+                                                    "height=\"30\"><image width=\"40\" height=\"30\" "
+                                                    "xlink:href=\"OUTSIDE\"/></svg>")
+                                             .toBase64());
+    }
+
+    void svgRendersNothingFromOutside()
+    {
+        QFETCH(QString, reference);
+        // A green picture outside the dictionary, named by an SVG over a
+        // transparent background.
+        const QString outside = MediaMaker::picture(work.filePath(QStringLiteral("outside/green.png")), QSize(40, 30));
+        QImage green(40, 30, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QVERIFY(green.save(outside));
+        reference.replace(QStringLiteral("OUTSIDE"), outside);
+        const QByteArray document = "<?xml-stylesheet type=\"text/css\" href=\"" + outside.toUtf8()
+            + "\"?><svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+              "width=\"40\" height=\"30\"><image width=\"40\" height=\"30\" xlink:href=\""
+            + reference.toUtf8() + "\"/></svg>";
+        const QString svg = MediaMaker::file(work.filePath(QStringLiteral("source/outside.svg")), document);
+        const QImage rendered = SvgPicture::render(svg, 576);
+        QCOMPARE(rendered.size(), QSize(40, 30));
+        QCOMPARE(rendered.pixelColor(20, 15).alpha(), 0);
+    }
+
+    void svgKeepsAnEmbeddedRasterPicture()
+    {
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(red.save(&buffer, "PNG"));
+        const QByteArray document = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                    "width=\"40\" height=\"30\"><image width=\"40\" height=\"30\" "
+                                    "xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/></svg>";
+        const QString svg = MediaMaker::file(work.filePath(QStringLiteral("source/embedded.svg")), document);
+        QCOMPARE(SvgPicture::render(svg, 576).pixelColor(20, 15), QColor(Qt::red));
+    }
+
+    void svgIsNeverLargerThanAsked_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<QSize>("rendered");
+        QTest::newRow("small stays") << QSize(40, 30) << QSize(40, 30);
+        QTest::newRow("tall to the height") << QSize(3000, 60000) << QSize(29, 576);
+        QTest::newRow("huge to the height") << QSize(100000, 100000) << QSize(576, 576);
+        QTest::newRow("wide to four times the height") << QSize(2000000, 1000) << QSize(2304, 1);
+    }
+
+    void svgIsNeverLargerThanAsked()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(QSize, rendered);
+        const QByteArray document = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                                                   "<rect width=\"%1\" height=\"%2\" fill=\"red\"/></svg>")
+                                        .arg(declared.width())
+                                        .arg(declared.height())
+                                        .toUtf8();
+        const QString svg = MediaMaker::file(work.filePath(QStringLiteral("source/big.svg")), document);
+        QCOMPARE(SvgPicture::render(svg, 576).size(), rendered);
+        PictureWrapper picture(MediaObject(svg), pictures, 61, nullptr, true, context());
+        QVERIFY(picture.fsize().height() <= 576);
+    }
+
+    void svgContentUnderAnotherNameIsTreatedAsSvg()
+    {
+        const QString disguised = MediaMaker::file(work.filePath(QStringLiteral("source/shape.bmp")), svgText);
+        QVERIFY(SvgPicture::isSvg(disguised));
+        PictureWrapper picture(MediaObject(disguised), pictures, 62, nullptr, true, context());
+        QVERIFY(!picture.isCorrupt());
+        QCOMPARE(picture.fsize(), QSize(40, 30));
+    }
+
+    void aDictionaryFolderWithPercentSigns()
+    {
+        // ffmpeg must write exactly the file named, in a folder and a
+        // temporary folder whose names look like frame-number patterns.
+        const QByteArray temp = qgetenv("TMPDIR");
+        const QString percentTemp = work.filePath(QStringLiteral("tmp%03d"));
+        QVERIFY(QDir().mkpath(percentTemp));
+        qputenv("TMPDIR", QFile::encodeName(percentTemp));
+        const QString folder = work.filePath(QStringLiteral("dict%d 100%/_extra_pictures"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString bmp = MediaMaker::picture(work.filePath(QStringLiteral("source/percent.bmp")), QSize(80, 60));
+        MediaImportContext made = context();
+        made.projectDir = QFileInfo(folder).path();
+        PictureWrapper picture(MediaObject(bmp), folder, 63, nullptr, true, made);
+        import(picture);
+        qputenv("TMPDIR", temp);
+        QVERIFY(picture.success());
+        QCOMPARE(picture.new_file_path(), folder + QStringLiteral("/percent_id63.png"));
+        QCOMPARE(pictureFacts(picture.new_file_path()).size, QSize(80, 60));
+        QCOMPARE(TestFiles::tree(QFileInfo(folder).path()), QStringList({"_extra_pictures", "_extra_pictures/percent_id63.png"}));
+        // ffmpeg itself, not Qt's fallback, writes such a path.
+        const QString direct = folder + QStringLiteral("/direct%03d.png");
+        FFmpegThread run(MediaMaker::ffmpeg(), FFmpegArguments::pictureConversion(bmp, direct, QStringLiteral("scale=40:-2")),
+                         60000, direct);
+        QVERIFY(run.runToEnd());
+        QCOMPARE(pictureFacts(direct).size, QSize(40, 30));
+    }
+
+    void aPlantedTargetOrOldCopyIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("planted");
+        PlantedFiles::addColumn();
+        for (const char *file : {"target", "old copy"}) {
+            for (const auto &[kind, name] : PlantedFiles::kinds())
+                QTest::addRow("%s, %s", file, qPrintable(name)) << QString::fromLatin1(file) << kind;
+        }
+    }
+
+    void aPlantedTargetOrOldCopyIsNotWrittenThrough()
+    {
+        QFETCH(QString, planted);
+        QFETCH(PlantedFiles::Kind, kind);
+        const QString root = work.filePath(QStringLiteral("planted"));
+        QDir(root).removeRecursively();
+        const QString folder = root + QStringLiteral("/dict/_extra_pictures");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/plant_id64.png");
+        const QString bmp = MediaMaker::picture(work.filePath(QStringLiteral("source/plant.bmp")), QSize(80, 60));
+        PlantedFiles plants(root + QStringLiteral("/outside"));
+        if (planted == QLatin1String("old copy"))
+            TestFiles::write(target, "earlier picture");
+        plants.plant(kind, root + QStringLiteral("/dict"), planted == QLatin1String("target") ? target : target + QStringLiteral(".old"));
+        const auto before = plants.outsideState();
+        MediaImportContext made = context();
+        made.projectDir = root + QStringLiteral("/dict");
+        PictureWrapper picture(MediaObject(bmp), folder, 64, nullptr, true, made);
+        import(picture);
+        QCOMPARE(plants.outsideState(), before);
+        if (planted == QLatin1String("target"))
+            QVERIFY(!picture.success());
     }
 };
 

@@ -7,10 +7,9 @@
 #include <QFile>
 #include <QSettings>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 DriverProcess::DriverProcess(const QString &root, bool unprivileged)
     : root(root)
@@ -87,12 +86,7 @@ bool DriverProcess::start(const QVariantMap &settings)
     const bool asAccount = account && runningAsRoot();
     if (asAccount && !giveTo(root, account->uid, account->gid))
         return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/tmp"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = isolatedEnvironment(root);
     if (asAccount && !account->userName.isEmpty()) {
         environment.insert(QStringLiteral("USER"), account->userName);
         environment.remove(QStringLiteral("USERNAME"));
@@ -106,15 +100,38 @@ bool DriverProcess::start(const QVariantMap &settings)
         if (mask)
             ::umask(*mask);
     });
-    const QString driver = programPath.isEmpty() ? program() : programPath;
-    if (asAccount) {
-        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(account->uid),
-                                                  QStringLiteral("--regid=%1").arg(account->gid),
-                                                  QStringLiteral("--clear-groups"), driver});
-    } else {
-        process.start(driver, {});
-    }
+    startAs(process, account, programPath.isEmpty() ? program() : programPath);
     return process.waitForStarted(10000);
+}
+
+QProcessEnvironment DriverProcess::isolatedEnvironment(const QString &root)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+void DriverProcess::startAs(QProcess &child, bool unprivileged, const QString &program, const QStringList &arguments)
+{
+    startAs(child, unprivileged ? std::optional<Account>(Account{kNobody, kNobody, QString()}) : std::nullopt, program,
+            arguments);
+}
+
+void DriverProcess::startAs(QProcess &child, const std::optional<Account> &account, const QString &program,
+                            const QStringList &arguments)
+{
+    if (account && runningAsRoot()) {
+        child.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(account->uid),
+                                                           QStringLiteral("--regid=%1").arg(account->gid),
+                                                           QStringLiteral("--clear-groups"), program}
+                                                   + arguments);
+    } else {
+        child.start(program, arguments);
+    }
 }
 
 void DriverProcess::sendOnly(const QString &command)

@@ -61,6 +61,16 @@ public:
     static bool giveToNobody(const QString &path);
     // Makes `path` and everything below it belong to `uid` and `gid` (as root).
     static bool giveTo(const QString &path, uid_t uid, gid_t gid);
+    // The environment of a child run under `root`: HOME, XDG_CONFIG_HOME,
+    // TMPDIR and XDG_RUNTIME_DIR of its own there, the offscreen platform.
+    static QProcessEnvironment isolatedEnvironment(const QString &root);
+    // Starts `program` in `child`, as user and group 65534 when `unprivileged`.
+    static void startAs(QProcess &child, bool unprivileged, const QString &program,
+                        const QStringList &arguments = {});
+    // Starts `program` in `child`, under `account` when one is given (the
+    // test runs as root then).
+    static void startAs(QProcess &child, const std::optional<Account> &account, const QString &program,
+                        const QStringList &arguments = {});
 
 private:
     QString root;
