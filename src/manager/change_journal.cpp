@@ -4,10 +4,12 @@
 #include "app/atomic_file.h"
 #include "manager/dictionary_files.h"
 #include "manager/record_sequence.h"
+#include "model/saved_media_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -18,12 +20,6 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool fileIsFrom(const QString &path, const QDateTime &since)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.lastModified() >= since;
 }
 
 } // namespace
@@ -224,18 +220,28 @@ void ChangeJournal::removeMedia(const QString &path) const
         queueRemoval(path);
 }
 
-void ChangeJournal::restoreOrRemove(const QString &path, const QDateTime &saveStart) const
+void ChangeJournal::undoCrashedSave(const SavedMediaLog::Content &log) const
 {
-    const QString old = path + QStringLiteral(".old");
-    if (fileIsFrom(old, saveStart) && liesInDictionary(old)) {
-        // The save wrote over a file that was there before: put it back.
-        if (!CheckedFiles::renameReplacing(QFileInfo(projectFile).path(), old, path) && queueRemoval)
+    // Every save keeps a target's earlier content in its ".old" copy before
+    // writing over it: a copy still as the crashed save made it means no
+    // save has written that target since, so its earlier content goes back.
+    QSet<QString> restored;
+    for (auto copy = log.oldCopies.cbegin(); copy != log.oldCopies.cend(); ++copy) {
+        const QString &old = copy.key();
+        if (!old.endsWith(QLatin1String(".old")) || !SavedMediaLog::unchanged(log.oldCopies, old)
+            || !liesInDictionary(old))
+            continue;
+        const QString target = old.chopped(4);
+        if (!CheckedFiles::renameReplacing(QFileInfo(projectFile).path(), old, target) && queueRemoval)
             queueRemoval(old);
-        return;
+        restored.insert(target);
     }
-    // A file older than the save's start was never reached by it.
-    if (fileIsFrom(path, saveStart) && liesInDictionary(path))
-        removeMedia(path);
+    // A file the save wrote goes only while nobody has written it since.
+    for (auto file = log.written.cbegin(); file != log.written.cend(); ++file) {
+        if (!restored.contains(file.key()) && SavedMediaLog::unchanged(log.written, file.key())
+            && liesInDictionary(file.key()))
+            removeMedia(file.key());
+    }
 }
 
 void ChangeJournal::clearSavedMediaLog(const std::optional<QStringList> &written)
@@ -243,17 +249,14 @@ void ChangeJournal::clearSavedMediaLog(const std::optional<QStringList> &written
     const std::optional<QString> log = getSavedMediaLog();
     if (!log)
         return;
-    // The log is complete before the save writes its first file.
-    const QDateTime saveStart = QFileInfo(*log).lastModified();
-    const QStringList lines = QString::fromUtf8(readBytes(*log)).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QString path = line.trimmed();
-        if (path.isEmpty())
-            continue;
-        if (!written)
-            restoreOrRemove(path, saveStart);
-        else if (written->contains(path) && liesInDictionary(path))
-            removeMedia(path);
+    const SavedMediaLog::Content content = SavedMediaLog::parse(readBytes(*log));
+    if (!written) {
+        undoCrashedSave(content);
+    } else {
+        for (const QString &path : content.targets) {
+            if (written->contains(path) && liesInDictionary(path))
+                removeMedia(path);
+        }
     }
     removeSavedMediaLog();
 }

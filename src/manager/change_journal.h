@@ -2,12 +2,15 @@
 
 #include "model/json_store.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace SavedMediaLog {
+struct Content;
+}
 
 // The change journal of one open dictionary and the saved-media log of its
 // save under way, both in the working folder. Every change is appended to the
@@ -59,9 +62,10 @@ public:
     // Removes what the save that left the saved-media log wrote, then the
     // log. With `written` (a save of this run that was aborted), exactly
     // those files are deleted. Without it (a save cut off by a crash), a
-    // listed file whose ".old" copy was made by that save gets its earlier
-    // content back, a listed file the save wrote is deleted, and a file the
-    // save never reached is left alone. What cannot be deleted is queued.
+    // target whose ".old" copy is still as that save made it gets its
+    // earlier content back, a file the save wrote that nobody has written
+    // since is deleted, and any other file is left alone. What cannot be
+    // deleted is queued.
     void clearSavedMediaLog(const std::optional<QStringList> &written = std::nullopt);
     // Deletes the saved-media log (queued when that fails).
     void removeSavedMediaLog();
@@ -83,7 +87,7 @@ private:
     // operations; a failure other than a refusal is queued.
     void removeMedia(const QString &path) const;
     void removeFile(const QString &path) const;
-    void restoreOrRemove(const QString &path, const QDateTime &saveStart) const;
+    void undoCrashedSave(const SavedMediaLog::Content &log) const;
 
     QString workingDir;
     QString projectFile;

@@ -11,6 +11,22 @@
 
 namespace {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DictionaryStamp", text);
+}
+
+// Other sessions notice a save only through the dictionary file's stamp.
+void warnNotStamped(ProjectManager &manager, const Project &project)
+{
+    std::printf("Talvo: cannot update the dictionary file %s\n", qPrintable(project.filename()));
+    Q_EMIT manager.show_warning(tr("Dictionary file not updated"),
+                                QStringLiteral("<b>%1</b><br>%2<br>%3")
+                                    .arg(tr("The changes are saved, but the dictionary file could not be updated:"),
+                                         project.filename().toHtmlEscaped(),
+                                         tr("Other users may not see the changes until the next save.")));
+}
+
 // Another session holds the project lock only for its own stamp most of the
 // time: it is asked again for a short while before the time goes to
 // "update_datetime.txt".
@@ -32,7 +48,7 @@ bool takeProjectLock(ProjectManager &manager)
 
 namespace DictionaryStamp {
 
-void stampDictionary(ProjectManager &manager, Project &project)
+bool stampDictionary(ProjectManager &manager, Project &project)
 {
     const QString when = project.last_save_datetime;
     const SessionLocks &locks = manager.locks;
@@ -41,20 +57,26 @@ void stampDictionary(ProjectManager &manager, Project &project)
         const QString dictionary = project.project_dir();
         const CheckedFiles::Result written =
             CheckedFiles::write(dictionary, dictionary + QStringLiteral("/update_datetime.txt"), when.toUtf8());
+        if (written)
+            return true;
         if (written.isRefused())
             project.warnFileRefused(written);
-        else if (!written)
-            std::printf("Talvo: cannot write update_datetime.txt in %s\n", qPrintable(dictionary));
-        return;
+        else
+            warnNotStamped(manager, project);
+        return false;
     }
-    project.updateProjectTimeStamp(when);
+    const bool stamped = project.updateProjectTimeStamp(when);
     // Counted on disk under the lock: other sessions' signs count too.
     const int count = project.countSignFiles();
     manager.updateKnownProjectInfoDatetime(project.filename(), when);
     manager.updateKnownProjectInfoSize(project.filename(), count);
-    project.updateProjectSignCount(count);
+    const bool counted = project.updateProjectSignCount(count);
     if (!held)
         manager.releaseProjectLock();
+    if (stamped && counted)
+        return true;
+    warnNotStamped(manager, project);
+    return false;
 }
 
 } // namespace DictionaryStamp

@@ -8,9 +8,10 @@ class ProjectManager;
 // files on disk under the project lock, so that other sessions notice; the
 // catalogue follows. When
 // another session holds the project lock, the time is left in
-// "update_datetime.txt" for the next holder of the lock to fold in.
+// "update_datetime.txt" for the next holder of the lock to fold in. A file
+// that cannot be written is told to the user; the result is then false.
 namespace DictionaryStamp {
 
-void stampDictionary(ProjectManager &manager, Project &project);
+bool stampDictionary(ProjectManager &manager, Project &project);
 
 } // namespace DictionaryStamp

@@ -4,9 +4,7 @@
 #include "app/settings_store.h"
 #include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
-#include "model/media_hashes.h"
 #include "model/project.h"
-#include "model/project_media_index.h"
 #include "model/project_queries.h"
 #include "window/main_window.h"
 
@@ -147,30 +145,12 @@ void PanelQueries::findSignsByComponents(const QStringList &codes, bool signal)
     showSigns(found, signal);
 }
 
-QString PanelQueries::hashOf(const QString &path) const
-{
-    Project *dictionary = project();
-    if (!dictionary)
-        return MediaHashes::getFreshHash(path);
-    const ProjectMediaIndex index(*dictionary);
-    return MediaHashes(dictionary->project_dir(), &index).getHash(path);
-}
-
-std::optional<QString> PanelQueries::recordedHash(const QString &path) const
-{
-    Project *dictionary = project();
-    if (!dictionary)
-        return std::nullopt;
-    const ProjectMediaIndex index(*dictionary);
-    return MediaHashes(dictionary->project_dir(), &index).getOriginalHash(path);
-}
-
 bool PanelQueries::findSignsByFile(const QString &path, bool emitResult)
 {
     setSearchType(QStringLiteral("file"));
     QList<SignPtr> found;
     if (Project *dictionary = project()) {
-        const QString hash = hashOf(path);
+        const QString hash = m_manager.getHash(path);
         if (!hash.isEmpty()) {
             for (const SignPtr &sign : std::as_const(dictionary->signs)) {
                 if (sign->hash == hash)
@@ -292,7 +272,7 @@ MediaFileTexts PanelQueries::getTextsByMediaFile(const QString &path, const QStr
     if (!dictionary || (!sign && !sentence))
         return texts;
     const QString name = QFileInfo(path).fileName();
-    const QString hash = recordedHash(path).value_or(QString());
+    const QString hash = m_manager.getOriginalHash(path).value_or(QString());
     for (const SignPtr &record : std::as_const(dictionary->signs)) {
         if (sign) {
             if (!usesFile(record->path, record->hash, name, hash))

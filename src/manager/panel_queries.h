@@ -77,8 +77,6 @@ private:
     SignPtr emptyRecord() const;
     // The sign ids of the gloss list's rows, in the order it shows them.
     QStringList glossListSignIds() const;
-    QString hashOf(const QString &path) const;
-    std::optional<QString> recordedHash(const QString &path) const;
 
     ProjectManager &m_manager;
 };

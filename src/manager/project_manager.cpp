@@ -31,6 +31,8 @@
 #include "model/json_store.h"
 #include "model/key_orders.h"
 #include "model/media_hashes.h"
+#include "model/media_names.h"
+#include "model/project_media_index.h"
 #include "model/project.h"
 #include "model/project_loader.h"
 #include "window/main_window.h"
@@ -1315,4 +1317,120 @@ bool ProjectManager::importSignsFromProject(const QString &otherProjectFile)
 QStringList ProjectManager::get_used_location_codes() const
 {
     return project ? LocationCodes::get_used_location_codes(project->signs) : QStringList();
+}
+
+// ---------------------------------------------------------------- media names, hashes and folders
+
+namespace {
+
+// Runs `use` on the hash look-ups of `project` (none open: no folder, no records).
+template <typename Use>
+auto withMediaHashes(const Project *project, Use use)
+{
+    if (!project)
+        return use(MediaHashes());
+    const ProjectMediaIndex index(*project);
+    return use(MediaHashes(project->project_dir(), &index));
+}
+
+} // namespace
+
+QString ProjectManager::sanitizePath(const QString &path)
+{
+    return MediaNames::sanitizePath(path);
+}
+
+QString ProjectManager::checkFilepathLength(const QString &path, bool update)
+{
+    return MediaNames::checkFilepathLength(path, update);
+}
+
+QString ProjectManager::joinFilenameId(const QString &fileName, const QString &id)
+{
+    return MediaNames::joinFilenameId(fileName, id);
+}
+
+QString ProjectManager::joinFilenameId(const QString &fileName, qint64 id)
+{
+    return MediaNames::joinFilenameId(fileName, id);
+}
+
+bool ProjectManager::isVideo(const QString &path)
+{
+    return MediaNames::isVideo(path);
+}
+
+bool ProjectManager::isPicture(const QString &path)
+{
+    return MediaNames::isPicture(path);
+}
+
+const QStringList &ProjectManager::video_extensions()
+{
+    return MediaNames::video_extensions();
+}
+
+const QStringList &ProjectManager::picture_extensions()
+{
+    return MediaNames::picture_extensions();
+}
+
+const QStringList &ProjectManager::media_extensions()
+{
+    return MediaNames::media_extensions();
+}
+
+bool ProjectManager::olderThan(const QString &version, const QString &current)
+{
+    return MediaNames::olderThan(version, current);
+}
+
+bool ProjectManager::isInProject(const QString &path) const
+{
+    return withMediaHashes(project.get(), [&](const MediaHashes &hashes) { return hashes.isInProject(path); });
+}
+
+QString ProjectManager::getHash(const QString &path) const
+{
+    return withMediaHashes(project.get(), [&](const MediaHashes &hashes) { return hashes.getHash(path); });
+}
+
+std::optional<QString> ProjectManager::getOriginalHash(const QString &path) const
+{
+    if (!project)
+        return std::nullopt;
+    return withMediaHashes(project.get(), [&](const MediaHashes &hashes) { return hashes.getOriginalHash(path); });
+}
+
+QString ProjectManager::getFreshHash(const QString &path)
+{
+    return MediaHashes::getFreshHash(path);
+}
+
+std::optional<QString> ProjectManager::fileInProject(const QString &path, const QString &mediaType) const
+{
+    return withMediaHashes(project.get(),
+                           [&](const MediaHashes &hashes) { return hashes.fileInProject(path, mediaType); });
+}
+
+QString ProjectManager::getFileByHash(const QString &path, const QString &mediaType) const
+{
+    return withMediaHashes(project.get(),
+                           [&](const MediaHashes &hashes) { return hashes.getFileByHash(path, mediaType); });
+}
+
+std::optional<QString> ProjectManager::data_dir() const
+{
+    return withMediaHashes(project.get(), [](const MediaHashes &hashes) { return hashes.data_dir(); });
+}
+
+QString ProjectManager::get_root(const QString &mediaType) const
+{
+    return withMediaHashes(project.get(), [&](const MediaHashes &hashes) { return hashes.get_root(mediaType); });
+}
+
+QString ProjectManager::getTypeDir(const QString &mediaType, const QString &path) const
+{
+    return withMediaHashes(project.get(),
+                           [&](const MediaHashes &hashes) { return hashes.getTypeDir(mediaType, path); });
 }

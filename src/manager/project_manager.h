@@ -321,6 +321,30 @@ public:
     static std::optional<QStringList> getAllDeprecatedCodes() { return PanelQueries::getAllDeprecatedCodes(); }
     void showWarning(const QString &title, const QString &text) { emit show_warning(title, text); }
 
+    // ---- media names, kinds and versions (see MediaNames) -----------------
+    static QString sanitizePath(const QString &path);
+    static QString checkFilepathLength(const QString &path, bool update = false);
+    static QString joinFilenameId(const QString &fileName, const QString &id);
+    static QString joinFilenameId(const QString &fileName, qint64 id);
+    static bool isVideo(const QString &path);
+    static bool isPicture(const QString &path);
+    static const QStringList &video_extensions();
+    static const QStringList &picture_extensions();
+    static const QStringList &media_extensions();
+    static bool olderThan(const QString &version, const QString &current);
+
+    // ---- media hashes and folders of the open dictionary (see MediaHashes) -
+    bool isInProject(const QString &path) const;
+    QString getHash(const QString &path) const;
+    // Nothing when no dictionary is open or the path is not in a media folder.
+    std::optional<QString> getOriginalHash(const QString &path) const;
+    static QString getFreshHash(const QString &path);
+    std::optional<QString> fileInProject(const QString &path, const QString &mediaType) const;
+    QString getFileByHash(const QString &path, const QString &mediaType) const;
+    std::optional<QString> data_dir() const;
+    QString get_root(const QString &mediaType = QStringLiteral("sign")) const;
+    QString getTypeDir(const QString &mediaType, const QString &path) const;
+
     // ---- importing the signs of another dictionary (see SignImporter) -----
     bool importSignsFromProject(const QString &otherProjectFile);
 

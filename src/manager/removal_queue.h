@@ -32,6 +32,13 @@ public:
     // Deletes the queued files and folders and empties the queue.
     void removeDeletedFilesOnClose(const QString &projectDir);
 
+    // Writes `files` into files_to_remove.txt at once, so that they go also
+    // when this session ends without closing the dictionary.
+    static void keepForNextSessions(const QString &projectDir, const QStringList &files)
+    {
+        recordFailures(projectDir, files);
+    }
+
 private:
     // Whether the file at `path` may still be deleted: unchanged since it was
     // queued and, when it is a media file, named by no sign file.

@@ -111,6 +111,9 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
     journalled = false;
     lockedSign.clear();
     written.clear();
+    queuedBefore = pm.possible_removals();
+    unreadable.clear();
+    dropped.clear();
     m_failure.clear();
     if (!project) {
         fail(tr("No dictionary is open."));
@@ -142,6 +145,10 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
         IdRecorder ids(journalForm);
         Imports imports;
         prepare(json, ids, imports);
+        if (!unreadable.isEmpty()) {
+            failUnsaved(tr("These files cannot be read as videos: %1").arg(unreadable.join(QStringLiteral(", "))));
+            return;
+        }
         if (journalled && ids.any())
             pm.journal().replaceLastSignRecord(ids.record());
         pm.sign_data = data;
@@ -232,12 +239,33 @@ void SignSaver::importSignVideo(Json &record, IdRecorder &ids, Imports &imports)
         const qint64 id = pm.getNewSignId();
         record["id"] = id;
         ids.signGiven(id);
-        importEntry(record, QStringLiteral("sign"), id, imports);
+        importVideo(record, QStringLiteral("sign"), id, imports);
         return;
     }
     const MediaObject media = SignData::mediaObject(record, QStringLiteral("sign"));
-    if (!media.filename().isEmpty() && media.isReplaced())
-        importEntry(record, QStringLiteral("sign"), *Project::getSignID(record["id"]), imports);
+    if (needsImport(media))
+        importVideo(record, QStringLiteral("sign"), *Project::getSignID(record["id"]), imports);
+    else if (JsonStore::text(record, "path").isEmpty())
+        keepStoredVideo(record);
+}
+
+void SignSaver::keepStoredVideo(Json &record) const
+{
+    const SignPtr stored = storedSign(record["id"]);
+    if (!stored || stored->path.isEmpty())
+        return;
+    record["path"] = JsonStore::fromQString(stored->path);
+    record["hash"] = JsonStore::fromQString(stored->hash);
+}
+
+bool SignSaver::needsImport(const MediaObject &media) const
+{
+    return !media.filename().isEmpty() && (media.isReplaced() || chosenOutside(media.filename()));
+}
+
+bool SignSaver::chosenOutside(const QString &path) const
+{
+    return !path.isEmpty() && !pm.isInProject(path) && QFileInfo::exists(path);
 }
 
 void SignSaver::importSentences(Json &record, IdRecorder &ids, Imports &imports)
@@ -253,13 +281,15 @@ void SignSaver::importSentences(Json &record, IdRecorder &ids, Imports &imports)
                 const qint64 id = pm.getNewSentenceId();
                 ids.given(kSentence, sentence.value("id", Json()), id);
                 sentence["id"] = id;
-                importEntry(sentence, QStringLiteral("sent"), id, imports);
+                importVideo(sentence, QStringLiteral("sent"), id, imports);
                 continue;
             }
+            // A sentence whose id a crashed save recorded before importing
+            // its video still names the file chosen outside the dictionary.
             const MediaObject media = SignData::mediaObject(sentence, QStringLiteral("sent"));
             const std::optional<qint64> id = JsonStore::toInteger(sentence["id"]);
-            if (id && !media.filename().isEmpty() && media.isReplaced())
-                importEntry(sentence, QStringLiteral("sent"), *id, imports);
+            if (id && needsImport(media))
+                importVideo(sentence, QStringLiteral("sent"), *id, imports);
         }
     }
 }
@@ -285,69 +315,68 @@ void SignSaver::queueDroppedExtraMedia(const Json &record)
 void SignSaver::importExtraMedia(Json &record, IdRecorder &ids, Imports &imports)
 {
     queueDroppedExtraMedia(record);
-    const MediaHashes hashes(project->project_dir());
+    Json kept = Json::array();
     for (Json &file : SignData::list(record, "extraMediaFiles")) {
-        if (!file.is_object())
+        if (!file.is_object()) {
+            kept.push_back(std::move(file));
             continue;
+        }
         const QString path = JsonStore::text(file, "path");
         const QString type = MediaNames::isVideo(path) ? QStringLiteral("ex_video") : QStringLiteral("ex_picture");
+        bool readable = true;
         if (SignData::hasTemporaryId(file)) {
             const qint64 id = pm.getNewExtraMediaId();
             ids.given(kExtra, file.value("id", Json()), id);
             file["id"] = id;
-            importEntry(file, type, id, imports);
-            continue;
+            readable = importEntry(file, type, id, imports);
+        } else if (const std::optional<qint64> id = JsonStore::toInteger(file["id"]); id && chosenOutside(path)) {
+            // An entry whose id a crashed save recorded before importing it
+            // still names the file chosen outside the dictionary.
+            readable = importEntry(file, type, *id, imports);
         }
-        // An entry whose id a crashed save recorded before importing it
-        // still names the file chosen outside the dictionary.
-        const std::optional<qint64> id = JsonStore::toInteger(file["id"]);
-        if (id && !path.isEmpty() && !hashes.isInProject(path) && QFileInfo::exists(path))
-            importEntry(file, type, *id, imports);
+        // A file that cannot be read leaves no entry behind.
+        if (readable)
+            kept.push_back(std::move(file));
+        else
+            dropped.append(path);
     }
+    record["extraMediaFiles"] = std::move(kept);
 }
 
-void SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports)
+void SignSaver::importVideo(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports)
+{
+    if (!importEntry(entry, mediaType, ownerId, imports))
+        unreadable.append(SignData::mediaObject(entry, mediaType).filename());
+}
+
+bool SignSaver::importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports)
 {
     const MediaObject media = SignData::mediaObject(entry, mediaType);
     if (media.filename().isEmpty())
-        return;
+        return true;
+    const bool video = isVideoType(mediaType);
+    std::unique_ptr<MediaWrapper> wrapper;
+    if (video)
+        wrapper = std::make_unique<VideoWrapper>(media, pm.get_root(mediaType), ownerId, nullptr, importContext());
+    else
+        wrapper = std::make_unique<PictureWrapper>(media, pm.get_root(mediaType), ownerId, nullptr, true,
+                                                   importContext());
+    // A broken file of the dictionary itself stays as the record names it.
+    if (video ? static_cast<VideoWrapper &>(*wrapper).isCorrupt() : static_cast<PictureWrapper &>(*wrapper).isCorrupt())
+        return pm.isInProject(media.filename());
     QString hash = media.getHash();
     if (hash.isEmpty())
         hash = JsonStore::text(entry, "hash");
     if (hash.isEmpty())
         hash = MediaHashes::getFreshHash(media.filename());
-    std::unique_ptr<MediaWrapper> wrapper;
-    if (isVideoType(mediaType))
-        wrapper = std::make_unique<VideoWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, importContext());
-    else
-        wrapper = std::make_unique<PictureWrapper>(media, mediaFolder(mediaType), ownerId, nullptr, true,
-                                                   importContext());
-    entry["path"] = JsonStore::fromQString(wrapper->newPath());
+    const QString target = wrapper->newPath();
+    entry["path"] = JsonStore::fromQString(target);
     entry["hash"] = JsonStore::fromQString(hash);
-    if (isVideoType(mediaType))
-        appendVideo(imports, std::move(wrapper));
-    else
-        appendPicture(imports, std::move(wrapper));
-}
-
-void SignSaver::appendVideo(Imports &imports, std::unique_ptr<MediaWrapper> wrapper)
-{
-    if (static_cast<VideoWrapper &>(*wrapper).isCorrupt())
-        return;
-    const QString target = wrapper->newPath();
-    if (QFileInfo::exists(target) && isCorruptVideoFile(target))
+    // A corrupt file left at the target by an earlier attempt goes first.
+    if (QFileInfo::exists(target) && (video ? isCorruptVideoFile(target) : isCorruptPictureFile(target)))
         CheckedFiles::remove(project->project_dir(), target);
     imports.push_back(std::move(wrapper));
-}
-
-void SignSaver::appendPicture(Imports &imports, std::unique_ptr<MediaWrapper> wrapper)
-{
-    if (static_cast<PictureWrapper &>(*wrapper).isCorrupt())
-        return;
-    const QString target = wrapper->newPath();
-    if (QFileInfo::exists(target) && isCorruptPictureFile(target))
-        CheckedFiles::remove(project->project_dir(), target);
-    imports.push_back(std::move(wrapper));
+    return true;
 }
 
 bool SignSaver::isCorruptVideoFile(const QString &path)
@@ -366,7 +395,8 @@ void SignSaver::runImports(Imports &imports, bool update_last_change)
     for (const auto &wrapper : imports)
         wrappers.append(wrapper.get());
     MediaSaver saver(wrappers, update_last_change, pm.getSavedMediaLogPath());
-    QObject::connect(&saver, &MediaSaver::finished, &saver, [this, &saver](bool flag) { onSaveFinished(flag, saver); });
+    QObject::connect(&saver, &MediaSaver::finished, &saver,
+                     [this, &saver](bool flag) { onSaveFinished(flag, saver); });
     QObject::connect(&saver, &MediaSaver::remove_file, &saver, [this](const QString &path) {
         written.append(path);
         pm.addPossibleRemoval(path);
@@ -397,17 +427,29 @@ void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
         } else if (const QString lost = lostLock(); !lost.isEmpty()) {
             // Nothing of the dictionary changes: the media go back as they were.
             saver.undoImports();
-            if (journalled)
-                pm.journal().removeLastSignRecord();
             if (logExisted)
                 pm.journal().clearSavedMediaLog(written);
-            warn(lost);
+            failUnsaved(lost);
+        } else if (const QStringList missing = saver.missing(); !missing.isEmpty()) {
+            // Nothing of the save stays: the sign file keeps its media and
+            // their hashes together.
+            saver.undoImports();
+            if (logExisted)
+                pm.journal().clearSavedMediaLog(written);
+            failUnsaved(tr("These files could not be copied into the dictionary: %1")
+                            .arg(missing.join(QStringLiteral(", "))));
         } else if (storeSign(update_last_change)) {
+            keepObsoleteFilesForNextSessions();
             if (journalled)
                 pm.journal().removeLastSignRecord();
             if (logExisted)
                 pm.journal().removeSavedMediaLog();
             stampDictionary();
+            if (!dropped.isEmpty())
+                Q_EMIT pm.show_warning(tr("Files not added"),
+                                       tr("These files cannot be read and were not added: %1")
+                                           .arg(dropped.join(QStringLiteral(", ")))
+                                           .toHtmlEscaped());
         } else {
             m_failure = tr("The sign file could not be written.");
         }
@@ -429,6 +471,14 @@ bool SignSaver::storeSign(bool update_last_change)
     return project->updateSignFile(saved, saved ? Json() : data.id());
 }
 
+void SignSaver::keepObsoleteFilesForNextSessions() const
+{
+    QStringList queued = pm.possible_removals();
+    queued.removeIf([this](const QString &path) { return queuedBefore.contains(path); });
+    if (!queued.isEmpty())
+        RemovalQueue::keepForNextSessions(project->project_dir(), queued);
+}
+
 void SignSaver::stampDictionary()
 {
     DictionaryStamp::stampDictionary(pm, *project);
@@ -444,6 +494,13 @@ void SignSaver::endSave()
     pm.ids.clearTempIds();
     pm.delete_flag = false;
     Q_EMIT pm.save_finished();
+}
+
+void SignSaver::failUnsaved(const QString &reason)
+{
+    if (journalled)
+        pm.journal().removeUnsavedChanges();
+    fail(reason);
 }
 
 void SignSaver::warn(const QString &reason)
@@ -542,11 +599,6 @@ MediaImportContext SignSaver::importContext() const
     context.projectDir = project->project_dir();
     context.addPossibleRemoval = [this](const QString &path) { pm.addPossibleRemoval(path); };
     return context;
-}
-
-QString SignSaver::mediaFolder(const QString &mediaType) const
-{
-    return MediaHashes(project->project_dir()).get_root(mediaType);
 }
 
 QList<QPair<QString, double>> SignSaver::progressDurations(const QStringList &paths, const QString &projectDir)

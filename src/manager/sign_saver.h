@@ -64,17 +64,34 @@ private:
     void importSentences(Json &record, IdRecorder &ids, Imports &imports);
     void importExtraMedia(Json &record, IdRecorder &ids, Imports &imports);
     void queueDroppedExtraMedia(const Json &record);
-    void importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports);
-    void appendVideo(Imports &imports, std::unique_ptr<MediaWrapper> wrapper);
-    void appendPicture(Imports &imports, std::unique_ptr<MediaWrapper> wrapper);
+    // A record without a sign video keeps the stored sign's video and hash.
+    void keepStoredVideo(Json &record) const;
+    // The media file is a new choice: replaced, or still outside the
+    // dictionary.
+    bool needsImport(const MediaObject &media) const;
+    bool chosenOutside(const QString &path) const;
+    // Builds the import of the entry's media file and names its target in
+    // the entry; false (nothing imported) when a file chosen outside the
+    // dictionary cannot be read as a video or picture.
+    bool importEntry(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports);
+    // As importEntry for a sign or sentence video; a file that cannot be
+    // read goes to `unreadable` and fails the save.
+    void importVideo(Json &entry, const QString &mediaType, qint64 ownerId, Imports &imports);
     void runImports(Imports &imports, bool update_last_change);
 
     void onSaveFinished(bool update_last_change, MediaSaver &saver);
     bool storeSign(bool update_last_change);
+    // The files this save made obsolete (replaced media, their ".old"
+    // copies) are listed in the dictionary folder as soon as the sign file
+    // holds the save, so they go even if this session is killed.
+    void keepObsoleteFilesForNextSessions() const;
     void stampDictionary();
     void endSave();
     // Tells the user why the save failed.
     void warn(const QString &reason);
+    // Fails a save whose journal record has not reached the files: the
+    // record is dropped, the edit stays with the editor.
+    void failUnsaved(const QString &reason);
     void fail(const QString &reason);
 
     // Why the sign may not be written now (empty: it may): the dictionary's
@@ -89,7 +106,6 @@ private:
     ObsoleteMedia obsolete() const;
     SignPtr storedSign(const Json &id) const;
     MediaImportContext importContext() const;
-    QString mediaFolder(const QString &mediaType) const;
 
     ProjectManager &pm;
     Project *project = nullptr;
@@ -100,5 +116,11 @@ private:
     // The sign whose lock the save needs; empty for a record marked new.
     QString lockedSign;
     QStringList written;
+    // The removal queue when the save began.
+    QStringList queuedBefore;
+    // Chosen media files that cannot be read: sign and sentence videos fail
+    // the save, extra media are dropped from the record.
+    QStringList unreadable;
+    QStringList dropped;
     QString m_failure;
 };

@@ -1,5 +1,7 @@
 #include "model/extra_folder_check.h"
 
+#include "app/dialog_answerer.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -120,5 +122,5 @@ void ExtraFolderCheck::showMovedDialog(const QStringList &destinations) const
     layout->addWidget(list);
     layout->addSpacing(24);
     layout->addWidget(buttons);
-    dialog.exec();
+    DialogAnswerer::run(dialog);
 }

@@ -17,10 +17,39 @@ QByteArray dump(const Json &value, bool ensureAscii)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+// True when lists and objects in `bytes` nest deeper than kMaxDepth. One
+// pass over the text; brackets inside strings do not count.
+bool nestsTooDeep(const QByteArray &bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Json> parse(const QByteArray &bytes)
 {
+    if (nestsTooDeep(bytes))
+        return std::nullopt;
     Json value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (value.is_discarded())
         return std::nullopt;

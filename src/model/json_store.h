@@ -23,10 +23,16 @@ using KeyOrder = std::vector<std::string>;
 // key, "[]" and "{}" for empty lists and objects.
 namespace JsonStore {
 
-// The value in `bytes`, or nothing when they are not JSON.
+// The deepest nesting of lists and objects read. No file of the program comes
+// near it; a deeper file is refused before it is parsed, so that nothing that
+// walks a value read (writing, hashing, copying) can run out of stack.
+constexpr int kMaxDepth = 256;
+
+// The value in `bytes`, or nothing when they are not JSON or nest lists and
+// objects deeper than kMaxDepth.
 std::optional<Json> parse(const QByteArray &bytes);
 // The JSON value of the file, or nothing when it is missing, unreadable,
-// empty or not JSON.
+// empty, not JSON or nested too deep.
 std::optional<Json> readFile(const QString &path);
 
 // The written form of `value`.

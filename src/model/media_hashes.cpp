@@ -1,4 +1,6 @@
 #include "model/media_hashes.h"
+
+#include "model/json_store.h"
 #include "model/media_names.h"
 
 #include <QCryptographicHash>
@@ -254,11 +256,10 @@ QString MediaHashes::getFreshHash(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     if (path.endsWith(QLatin1String(".json"))) {
-        const QByteArray bytes = file.readAll();
-        const auto content = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-        if (content.is_discarded())
+        const std::optional<Json> content = JsonStore::parse(file.readAll());
+        if (!content)
             return QString();
-        return jsonContentHash(content);
+        return jsonContentHash(*content);
     }
     if (file.size() == 0)
         return QString();

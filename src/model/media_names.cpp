@@ -136,6 +136,30 @@ qsizetype charCount(const QString &text)
     return text.toUcs4().size();
 }
 
+// The longest file name a file system takes, in bytes of UTF-8.
+constexpr qsizetype kMaxNameBytes = 255;
+
+qsizetype utf8Size(const QString &text)
+{
+    return text.toUtf8().size();
+}
+
+// The longest start of `text` whose UTF-8 form has at most `bytes` bytes;
+// a character is never split.
+QString leftBytes(const QString &text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype end = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const qsizetype size = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += c >= 0x10000 ? 2 : 1;
+    }
+    return text.left(end);
+}
+
 // Characters that never stay in a cleaned media name.
 const QString unsafeCharacters = QStringLiteral("\\/'\"`<>|{}[]*?~^+=;:#$%&@");
 
@@ -203,15 +227,16 @@ QString checkFilepathLength(const QString &path, bool update)
 {
     const SplitPath parts = splitPath(path);
     const SplitName name = splitExtension(parts.fileName);
-    if (charCount(name.stem) <= 100)
+    if (charCount(name.stem) <= 100 && utf8Size(parts.fileName) <= kMaxNameBytes)
         return path;
-    QString stem;
-    if (name.stem.count(idMarker) == 1) {
-        const qsizetype marker = name.stem.indexOf(idMarker);
-        stem = leftChars(name.stem.left(marker), 82) + name.stem.mid(marker);
-    } else {
-        stem = leftChars(name.stem, 82);
-    }
+    // The name is cut before a single "_id", so that the owner's id stays.
+    const qsizetype marker = name.stem.count(idMarker) == 1 ? name.stem.indexOf(idMarker) : name.stem.size();
+    QString head = name.stem.left(marker);
+    const QString tail = name.stem.mid(marker) + name.extension;
+    if (charCount(name.stem) > 100)
+        head = leftChars(head, 82);
+    head = leftBytes(head, kMaxNameBytes - utf8Size(tail));
+    const QString stem = head + name.stem.mid(marker);
     const QString shortened = joinPath(parts.folder, stem + name.extension);
     // The file lies in a media folder: the rename is checked below the
     // dictionary folder that holds it.

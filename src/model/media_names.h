@@ -30,9 +30,10 @@ QString lowerExtension(const QString &path);
 // the whole path is normalised. An empty path gives an empty text.
 QString sanitizePath(const QString &path);
 
-// Shortens a file stem longer than 100 characters to 82 characters (keeping
-// a single "_id" part). With `update` the file is moved to the shorter name;
-// when that move fails the old path is returned.
+// Shortens a file stem longer than 100 characters to 82 characters, and a
+// file name longer than 255 bytes of UTF-8 (with its id and extension) until
+// it fits; a single "_id" part stays whole. With `update` the file is moved
+// to the shorter name; when that move fails the old path is returned.
 QString checkFilepathLength(const QString &path, bool update = false);
 
 // Puts "_id" and the id before the extension, replacing an id already there.

@@ -1,6 +1,8 @@
 #include "model/media_saver.h"
 
+#include "model/media_files.h"
 #include "model/media_wrapper.h"
+#include "model/saved_media_log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +25,13 @@ MediaSaver::MediaSaver(const QList<MediaWrapper *> &media_objects, bool updateLa
 
 void MediaSaver::logMediaSavePaths(const QString &path)
 {
+    appendToLog(SavedMediaLog::targetLine(path));
+}
+
+void MediaSaver::appendToLog(const QByteArray &line)
+{
     QFile log(media_log);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write((path + QLatin1Char('\n')).toUtf8()) < 0
-        || !log.flush())
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(line) < 0 || !log.flush())
         mediaDiagnostic(QStringLiteral("Could not write the saved-media log %1").arg(media_log));
 }
 
@@ -34,6 +40,8 @@ void MediaSaver::save()
     for (MediaWrapper *wrapper : std::as_const(media_objects)) {
         m_imports.append(wrapper);
         connect(wrapper, &MediaWrapper::progress, this, &MediaSaver::onProgress);
+        connect(wrapper, &MediaWrapper::oldCopyMade, this,
+                [this](const QString &old) { appendToLog(SavedMediaLog::oldCopyLine(old)); });
         const QString target = wrapper->newPath();
         Q_EMIT dont_remove_file(target);
         logMediaSavePaths(target);
@@ -50,8 +58,12 @@ void MediaSaver::save()
         m_running = nullptr;
         if (abort_flag)
             return;
+        for (const QString &file : wrapper->writtenFiles())
+            appendToLog(SavedMediaLog::wroteLine(file));
         if (!wrapper->success())
             m_failures.append(wrapper->path());
+        if (!MediaFiles::hasContent(wrapper->new_file_path()))
+            m_missing.append(wrapper->path());
     }
     media_objects.clear();
     Q_EMIT finished(m_updateLastChange);

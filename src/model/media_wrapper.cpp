@@ -54,6 +54,7 @@ QString MediaWrapper::prepareTarget()
         const CheckedFiles::Result kept = CheckedFiles::copy(root(), m_target, root(), old);
         if (kept) {
             m_oldCopy = old;
+            Q_EMIT oldCopyMade(old);
             if (context.addPossibleRemoval)
                 context.addPossibleRemoval(old);
         } else {

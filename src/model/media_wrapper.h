@@ -68,6 +68,9 @@ Q_SIGNALS:
     // handles it.
     void abort_save();
     void completed();
+    // The earlier content of an existing target was copied to `path` (its
+    // ".old" copy) before the import writes over the target.
+    void oldCopyMade(const QString &path);
 
 protected:
     // Computes the target and keeps the earlier content of an existing target

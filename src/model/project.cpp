@@ -239,29 +239,29 @@ int Project::countSignFiles() const
     }));
 }
 
-void Project::updateProjectSignCount(qint64 count)
+bool Project::updateProjectSignCount(qint64 count)
 {
     auto onDisk = readProjectFile();
     if (!onDisk)
-        return;
+        return false;
     if (JsonStore::integer(*onDisk, "signCount", -1) == count)
-        return;
+        return true;
     (*onDisk)["signCount"] = count;
-    writeProjectFile(*onDisk);
+    return writeProjectFile(*onDisk);
 }
 
-void Project::updateProjectTimeStamp(const QString &iso)
+bool Project::updateProjectTimeStamp(const QString &iso)
 {
     auto onDisk = readProjectFile();
     if (!onDisk)
-        return;
+        return false;
     const QString stamp = getModifiedTimeStampProject(iso);
     const QString current = JsonStore::text(*onDisk, "timeStamp");
     if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
-        return;
+        return true;
     (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
     (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
-    writeProjectFile(*onDisk);
+    return writeProjectFile(*onDisk);
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)

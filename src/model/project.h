@@ -52,11 +52,13 @@ public:
     bool updateProject();
     // The number of sign files in `_signs` on disk, whoever wrote them.
     int countSignFiles() const;
-    // Puts `count` into the file's `signCount` when it differs.
-    void updateProjectSignCount(qint64 count);
+    // Puts `count` into the file's `signCount` when it differs. False when
+    // the file could not be read or written.
+    bool updateProjectSignCount(qint64 count);
     // Moves the file's `timeStamp` and `modifiedDateTime` forward to `iso`;
-    // an older time leaves the file untouched.
-    void updateProjectTimeStamp(const QString &iso);
+    // an older time leaves the file untouched. False when the file could not
+    // be read or written.
+    bool updateProjectTimeStamp(const QString &iso);
     // Folds "update_datetime.txt" into the project file (`set` true; the
     // result is then false) or only tells whether it holds a newer time.
     // Nothing without that file.

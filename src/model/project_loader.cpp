@@ -182,8 +182,10 @@ void ProjectLoader::splitProjectSignData(Json &data)
             continue;
         }
         updatePathsInSign(sign);
-        JsonStore::writeFileInside(m_project.project_dir(),
-                                   folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign);
+        // A sign whose file could not be written stays where it is.
+        if (!JsonStore::writeFileInside(m_project.project_dir(),
+                                        folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign))
+            kept.push_back(sign);
     }
     Json rewritten = data;
     if (kept.empty())
@@ -275,21 +277,26 @@ void ProjectLoader::sanitizeFilenames()
 void ProjectLoader::addSignData(bool write)
 {
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
-    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    files.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
+    const QStringList files = signFileNames(folder, write);
     m_progress.addToMaximum(int(files.size()));
     if (!files.isEmpty())
         m_progress.setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
     m_project.sign_jsns.clear();
     m_project.sign_jsns.reserve(files.size());
     m_signFileNames.clear();
+    QStringList unreadable;
     QStringList refused;
     QSet<QString> unsorted;
     for (const QString &name : files) {
         m_progress.step();
-        std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), folder + QLatin1Char('/') + name);
-        if (!sign || !sign->is_object())
+        const QString path = folder + QLatin1Char('/') + name;
+        std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), path);
+        if (!sign || !sign->is_object()) {
+            // An empty file may be a new sign's stub being written just now.
+            if (QFileInfo(path).size() > 0)
+                unreadable.append(name);
             continue;
+        }
         if (!hasPlainId(*sign)) {
             refused.append(name);
             continue;
@@ -301,6 +308,8 @@ void ProjectLoader::addSignData(bool write)
         m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
         m_signFileNames.append(name);
     }
+    if (!unreadable.isEmpty())
+        reportUnreadable(unreadable);
     if (!refused.isEmpty() && m_pm) {
         Q_EMIT m_pm->show_warning(tr("Sign files not loaded"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
@@ -313,6 +322,42 @@ void ProjectLoader::addSignData(bool write)
         if (unsorted.contains(m_signFileNames.at(i)) && !isLeftover(*m_project.sign_jsns[std::size_t(i)]))
             m_project.unsorted_sign_files.append(folder + QLatin1Char('/') + m_signFileNames.at(i));
     }
+}
+
+QStringList ProjectLoader::signFileNames(const QString &folder, bool write)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
+    const QSet<QString> present(files.cbegin(), files.cend());
+    QStringList names;
+    for (const QString &name : std::as_const(files)) {
+        const QString exact = name.left(name.size() - 5) + QLatin1String(".json");
+        if (exact == name) {
+            names.append(name);
+        } else if (!present.contains(exact)) {
+            const bool renamed = write
+                && CheckedFiles::rename(QFileInfo(folder).path(), folder + QLatin1Char('/') + name,
+                                        folder + QLatin1Char('/') + exact);
+            names.append(renamed ? exact : name);
+        }
+    }
+    return names;
+}
+
+void ProjectLoader::reportUnreadable(const QStringList &names)
+{
+    std::printf("Talvo: sign files that cannot be read, left as they are: %s\n",
+                qPrintable(names.join(QStringLiteral(", "))));
+    if (!m_pm)
+        return;
+    QStringList escaped;
+    for (const QString &name : names)
+        escaped.append(name.toHtmlEscaped());
+    Q_EMIT m_pm->show_warning(tr("Unreadable sign files"),
+                              QStringLiteral("<b>%1</b><br>%2<br>%3")
+                                  .arg(tr("These files in the _signs folder cannot be read:"),
+                                       escaped.join(QStringLiteral("<br>")),
+                                       tr("Their signs are not shown. The files are left as they are.")));
 }
 
 void ProjectLoader::invalidDirectoryCheck()
@@ -385,11 +430,10 @@ void ProjectLoader::readWrittenLanguages()
 
 bool ProjectLoader::isLeftover(const Json &sign)
 {
+    if (!sign.is_object() || sign.size() != 2 || !sign.contains("id"))
+        return false;
     const auto isNew = sign.find("new");
-    if (isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>())
-        return true;
-    const QString path = JsonStore::text(sign, "path");
-    return path.isEmpty() || path == QLatin1String("/");
+    return isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>();
 }
 
 void ProjectLoader::buildSigns()
@@ -403,8 +447,9 @@ void ProjectLoader::buildSigns()
             noteLeftover(*object, m_signFileNames.value(qsizetype(i)));
             continue;
         }
+        const bool pathRepaired = m_writable && repairs.repairVideoPath(*object);
         auto sign = std::make_shared<Sign>(m_project, object);
-        if (m_writable && repairs.check(*sign))
+        if (m_writable && (repairs.check(*sign) || pathRepaired))
             m_project.sign_updates.append(sign);
         m_project.signs.append(std::move(sign));
     }

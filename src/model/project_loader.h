@@ -40,8 +40,8 @@ public:
     void invalidDirectoryCheck();
     void showCannotOpenErrorMsg();
 
-    // A sign object left by an interrupted first save: marked new, or
-    // without a video path.
+    // The stub of an interrupted first save: nothing but `id` and `new`
+    // true.
     static bool isLeftover(const Json &sign);
     // A sign id that is a number, or a text that can name a file.
     static bool hasPlainId(const Json &sign);
@@ -50,6 +50,12 @@ private:
     // Moves the old media folders' files into the current ones; false on
     // any failed move.
     bool moveOldMediaFolders();
+    // The sign files of `folder` (names ending in ".json" in any case). A
+    // name spelt "5.JSON" is the file "5.json": in a writable location it is
+    // renamed so, so that the loader and the writer agree on one name; beside
+    // a file of the exact name it is not read.
+    static QStringList signFileNames(const QString &folder, bool write);
+    void reportUnreadable(const QStringList &names);
     // False (and the user told) when the project id cannot name a file.
     bool hasPlainProjectId(const Json &data) const;
     void readFields();

@@ -6,6 +6,7 @@
 #include "model/timed_write.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -37,9 +38,12 @@ const Json *member(const Json *object, const char *key)
     return found == object->end() ? nullptr : &*found;
 }
 
+// The stored form of a media path: the media folder and the file name; an
+// empty text for a record without a file.
 QString storedPath(const char *folder, const QString &path)
 {
-    return QLatin1String(folder) + QFileInfo(path).fileName();
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QString() : QLatin1String(folder) + name;
 }
 
 // Only the texts with content, ascending by language, each on the old
@@ -129,7 +133,8 @@ bool SignFileWriter::remove(qint64 id)
               raw.end());
     const QString dictionary = m_project.project_dir();
     const QString folder = dictionary + QLatin1String("/_signs");
-    const QString file = folder + QLatin1Char('/') + QString::number(id) + QLatin1String(".json");
+    const QString name = QString::number(id) + QLatin1String(".json");
+    const QString file = folder + QLatin1Char('/') + name;
     const CheckedFiles::Result removed = CheckedFiles::remove(dictionary, file);
     if (!removed && !removed.missing()) {
         m_project.warnFileRefused(removed);
@@ -142,6 +147,10 @@ bool SignFileWriter::remove(qint64 id)
                 pm->releaseSignLock(lock);
         }
     }
+    // "5.JSON" is the file "5.json" too: the sign must not come back with it.
+    const QStringList spellings = QDir(folder).entryList({name}, QDir::Files);
+    for (const QString &spelling : spellings)
+        CheckedFiles::remove(dictionary, folder + QLatin1Char('/') + spelling);
     return true;
 }
 

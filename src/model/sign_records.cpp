@@ -213,7 +213,7 @@ Json Sentence::toFinalJsn() const
 {
     Json object = Json::object();
     object["id"] = id;
-    object["path"] = JsonStore::fromQString(path);
+    object["path"] = JsonStore::fromQString(storedPath(QStringLiteral("_sentences"), path));
     object["hash"] = JsonStore::fromQString(hash);
     object["sentenceTexts"] = textsJson(sentence_texts, true);
     return object;

@@ -54,6 +54,22 @@ bool SignRepairs::check(Sign &sign)
     return queue;
 }
 
+bool SignRepairs::repairVideoPath(Json &sign)
+{
+    if (!sign.is_object())
+        return false;
+    if (const auto path = sign.find("path"); path != sign.end() && path->is_string())
+        return false;
+    QString found;
+    if (const std::optional<qint64> id = integerId(sign.value("id", Json())))
+        found = m_project.mediaPaths().findPathById(m_project.project_dir() + QStringLiteral("/_signs/_id")
+                                                    + QString::number(*id));
+    sign["path"] = JsonStore::fromQString(found.isEmpty() ? QString()
+                                                          : QStringLiteral("/_signs/") + QFileInfo(found).fileName());
+    Project::sortSignJsn(sign);
+    return true;
+}
+
 bool SignRepairs::hasNullExtraText(const Sign &sign)
 {
     const auto found = sign.jsn->find("extraTexts");

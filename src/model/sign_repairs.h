@@ -16,6 +16,10 @@ public:
 
     // Runs every check on `sign`; true when its file should be rewritten.
     bool check(Sign &sign);
+    // Before a sign object becomes a record: a `path` that is missing or not
+    // a text names again the video in `_signs` that carries the sign's id,
+    // or becomes an empty text. True when the object was repaired.
+    bool repairVideoPath(Json &sign);
 
     // True when the extra media are not videos first, then the others, each
     // group by ascending id.

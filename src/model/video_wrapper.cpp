@@ -106,10 +106,11 @@ int VideoWrapper::transcodeTimeoutMs() const
     return int(qMin(60.0 + 60.0 * duration().value_or(0), 24.0 * 3600) * 1000);
 }
 
-void VideoWrapper::finishCopy(const QString &target)
+void VideoWrapper::finishCopy(const QString &target, bool copied)
 {
     const double seconds = duration().value_or(0);
-    finish(MediaFiles::hasContent(target));
+    // A failed copy over an existing target leaves the earlier file there.
+    finish(copied && MediaFiles::hasContent(target));
     Q_EMIT progress(int(seconds), seconds, path(), true);
 }
 
@@ -125,15 +126,14 @@ void VideoWrapper::save2dir()
     const QString crop = FFmpegArguments::crop(media_object.transcode_crop(), fwidth(), fheight());
     if (!destination.isEmpty() && media_object.rotation() == 0 && crop.endsWith(QLatin1String(":0:0"))
         && sourceInProject()) {
-        copy2dir(target);
-        finishCopy(target);
+        finishCopy(target, copy2dir(target));
         return;
     }
     if (settings.size == QLatin1String("super")) {
-        copy2dir(target);
+        const bool copied = copy2dir(target);
         if (context.transcodeStats)
             context.transcodeStats(path(), target);
-        finishCopy(target);
+        finishCopy(target, copied);
         return;
     }
     const QString extension = MediaNames::splitExtension(QFileInfo(path()).fileName()).extension;

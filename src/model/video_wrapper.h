@@ -45,7 +45,7 @@ public:
 private:
     void set_info();
     QString filterChain(const TranscodeSettings &settings) const;
-    void finishCopy(const QString &target);
+    void finishCopy(const QString &target, bool copied);
     void onOutput(const QByteArray &chunk) override;
     void onRunEnded() override;
     int transcodeTimeoutMs() const;

@@ -3,6 +3,7 @@
 #include "manager/change_journal.h"
 #include "manager/crash_records.h"
 #include "manager/record_sequence.h"
+#include "model/saved_media_log.h"
 #include "test_files.h"
 #include "test_registry.h"
 
@@ -214,7 +215,6 @@ private Q_SLOTS:
     void aCrashedSaveIsUndoneFileByFile()
     {
         ChangeJournal changes = journal();
-        const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
         const QString folder = dictionary + QStringLiteral("/_sentences/");
         // Written over by the save: its earlier content is in its .old copy.
         const QString replaced = folder + QStringLiteral("r_id1.mp4");
@@ -222,27 +222,49 @@ private Q_SLOTS:
         const QString untouched = folder + QStringLiteral("u_id2.mp4");
         // Made by the save.
         const QString made = folder + QStringLiteral("m_id3.mp4");
+        // Its .old copy made, the save crashed before the import ended.
+        const QString begun = folder + QStringLiteral("b_id4.mp4");
+        // Made by the save, then written again by another save after the crash.
+        const QString rewritten = folder + QStringLiteral("w_id5.mp4");
+        // Never reached by the save; another save wrote it after the crash.
+        const QString later = folder + QStringLiteral("l_id6.mp4");
         // A stale .old copy of an earlier save, and its file not reached.
-        const QString stale = folder + QStringLiteral("s_id4.mp4");
-        TestFiles::write(untouched, "before", before);
-        TestFiles::write(stale, "current", before);
-        TestFiles::write(stale + QStringLiteral(".old"), "older", before);
+        const QString stale = folder + QStringLiteral("s_id8.mp4");
         // Outside the dictionary: never deleted.
-        const QString outside = root + QStringLiteral("/chosen_id5.mp4");
-        TestFiles::write(changes.getSavedMediaLogPath(),
-                         QStringList{replaced, untouched, made, stale, outside}.join(QLatin1Char('\n')).toUtf8() + '\n',
-                         before.addSecs(1800));
+        const QString outside = root + QStringLiteral("/chosen_id7.mp4");
+        TestFiles::write(untouched, "before");
+        TestFiles::write(stale, "current");
+        TestFiles::write(stale + QStringLiteral(".old"), "older");
         TestFiles::write(replaced + QStringLiteral(".old"), "earlier");
         TestFiles::write(replaced, "half new");
         TestFiles::write(made, "new");
+        TestFiles::write(begun + QStringLiteral(".old"), "begun earlier");
+        TestFiles::write(begun, "begun earlier");
+        TestFiles::write(rewritten, "crashed save's");
         TestFiles::write(outside, "chosen");
+        QByteArray log;
+        for (const QString &target : {replaced, untouched, made, begun, rewritten, later, stale, outside})
+            log += SavedMediaLog::targetLine(target);
+        log += SavedMediaLog::oldCopyLine(replaced + QStringLiteral(".old")) + SavedMediaLog::wroteLine(replaced)
+            + SavedMediaLog::wroteLine(made) + SavedMediaLog::oldCopyLine(begun + QStringLiteral(".old"))
+            + SavedMediaLog::wroteLine(rewritten) + SavedMediaLog::wroteLine(outside);
+        TestFiles::write(changes.getSavedMediaLogPath(), log);
+        // After the crash another save wrote two of the files (one of them
+        // keeping its size).
+        TestFiles::write(rewritten, "another save's", QDateTime::currentDateTime().addSecs(5));
+        TestFiles::write(later, "another save's");
 
         changes.clearSavedMediaLog();
         QCOMPARE(TestFiles::read(replaced), QByteArray("earlier"));
         QVERIFY(!QFileInfo::exists(replaced + QStringLiteral(".old")));
         QCOMPARE(TestFiles::read(untouched), QByteArray("before"));
         QVERIFY(!QFileInfo::exists(made));
+        QCOMPARE(TestFiles::read(begun), QByteArray("begun earlier"));
+        QVERIFY(!QFileInfo::exists(begun + QStringLiteral(".old")));
+        QCOMPARE(TestFiles::read(rewritten), QByteArray("another save's"));
+        QCOMPARE(TestFiles::read(later), QByteArray("another save's"));
         QCOMPARE(TestFiles::read(stale), QByteArray("current"));
+        QCOMPARE(TestFiles::read(stale + QStringLiteral(".old")), QByteArray("older"));
         QCOMPARE(TestFiles::read(outside), QByteArray("chosen"));
         QVERIFY(!changes.getSavedMediaLog());
         QVERIFY(queued.isEmpty());

@@ -7,6 +7,8 @@
 #include "manager/project_manager.h"
 #include "manager/record_sequence.h"
 #include "manager/sign_file_version.h"
+#include "media_maker.h"
+#include "model/saved_media_log.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 #include "test_files.h"
@@ -159,8 +161,8 @@ private Q_SLOTS:
         QFETCH(QString, gloss);
         // The interrupted save had written one file of its own.
         const QString made = dictionary->dir() + QStringLiteral("/_sentences/half_id9.mp4");
-        TestFiles::write(mediaLogPath(), made.toUtf8() + '\n', QDateTime::currentDateTime().addSecs(-10));
         TestFiles::write(made, "half");
+        TestFiles::write(mediaLogPath(), SavedMediaLog::targetLine(made) + SavedMediaLog::wroteLine(made));
         writeJournal({signRecord(QStringLiteral("kitten"), false)});
         DialogAnswerer::answer(answer);
         QVERIFY(open());
@@ -174,6 +176,30 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dictionary->dir() + QStringLiteral("/full_project.lock")));
         if (answer == QLatin1String("Discard"))
             QVERIFY(!QFileInfo::exists(made));
+    }
+
+    // The crashed save had given the new sentence its id but not yet
+    // imported its video, chosen outside the dictionary.
+    void anUnfinishedSaveImportsItsNewSentenceVideo()
+    {
+        const QString chosen = MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/chosen/waves.mp4"), QSize(96, 64), 1);
+        QVERIFY(!chosen.isEmpty());
+        const std::string file = chosen.toStdString();
+        Json record = signRecord(QStringLiteral("kitten"), false);
+        record["senses"][0]["sentences"] = Json::array({Json{{"id", 555},
+                                                             {"path", file},
+                                                             {"media_object", Json::array({file, "sent", nullptr, nullptr, 0, 555, "", file})},
+                                                             {"hash", ""},
+                                                             {"sentenceTexts", gloss(QStringLiteral("waves"))}}});
+        writeJournal({record});
+        DialogAnswerer::answer(QStringLiteral("Save"));
+        QVERIFY(open());
+        const Json sentence = dictionary->readJson(QStringLiteral("_signs/1.json"))["senses"][0]["sentences"][0];
+        QCOMPARE(sentence["path"], Json("/_sentences/waves_id555.mp4"));
+        QVERIFY(QFileInfo(dictionary->dir() + QStringLiteral("/_sentences/waves_id555.mp4")).size() > 0);
+        QCOMPARE(JsonStore::toQString(sentence["hash"]), ProjectManager::getFreshHash(chosen));
+        QVERIFY(QFileInfo::exists(chosen));
+        QVERIFY(!QFileInfo::exists(journalPath()));
     }
 
     void aSignLockedByAnotherUserWaitsForTheNextOpening()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -76,6 +77,24 @@ private Q_SLOTS:
         const QString empty = ann.send(QStringLiteral("new-dictionary ") + creationFile(QStringLiteral("?!")));
         QVERIFY2(empty.startsWith(QLatin1String("refused ")) && empty.size() > 8, qPrintable(empty));
         QCOMPARE(QDir(location).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"ma-langue"});
+    }
+
+    // What the program prints on the way (the unreadable sign file at the
+    // open, the failed save) never takes the place of a reply.
+    void repliesStayInStep()
+    {
+        DriverProcess ann(root->path() + QStringLiteral("/ann"));
+        QVERIFY(ann.start());
+        const QString file = create(ann, QStringLiteral("Steps"));
+        QVERIFY(!file.isEmpty());
+        TestFiles::write(QFileInfo(file).path() + QStringLiteral("/_signs/9.json"), "{not json");
+        QVERIFY(ann.send(QStringLiteral("open ") + file).startsWith(QLatin1String("ok {")));
+        const QString record = root->path() + QStringLiteral("/no-id.json");
+        TestFiles::write(record, R"({"id": 0})");
+        const QString saved = ann.send(QStringLiteral("save-sign ") + record);
+        QVERIFY2(saved.startsWith(QLatin1String("error ")), qPrintable(saved));
+        QVERIFY(ann.send(QStringLiteral("status")).startsWith(QLatin1String("ok {")));
+        QCOMPARE(ann.send(QStringLiteral("signs")), QStringLiteral("ok []"));
     }
 
     void deletionWaitsForOtherSessions()

@@ -6,6 +6,7 @@
 #include "model/media_hashes.h"
 #include "model/project.h"
 #include "model/project_queries.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "window/main_window.h"
 
@@ -376,6 +377,53 @@ private Q_SLOTS:
         QVERIFY(pm->getTextsByMediaFile(video, QStringLiteral("ex_video")).isEmpty());
         QVERIFY(pm->getTextsByMediaFile(video, QStringLiteral("ex_picture")).isEmpty());
         QVERIFY(pm->getTextsByMediaFile(video, QStringLiteral("logo")).isEmpty());
+    }
+
+    // The media services the panels call on the manager, on the open dictionary.
+    void mediaServicesOfTheManager()
+    {
+        const QString dir = folder->dir();
+        const QString chosen = TestRegistry::sandbox() + QStringLiteral("/chosen/clip of eight.mp4");
+        TestFiles::write(chosen, eightVideo);
+        TestFiles::write(dir + QStringLiteral("/_signs/video_id8.mp4"), "stored video of eight");
+
+        QCOMPARE(pm->data_dir(), std::optional<QString>(dir));
+        QCOMPARE(pm->get_root(), dir + QStringLiteral("/_signs"));
+        QCOMPARE(pm->get_root(QStringLiteral("sent")), dir + QStringLiteral("/_sentences"));
+        QCOMPARE(pm->get_root(QStringLiteral("gloss")), dir + QStringLiteral("/_signs"));
+        QCOMPARE(pm->getTypeDir(QStringLiteral("ex_media"), QStringLiteral("/x/drawing.png")),
+                 dir + QStringLiteral("/_extra_pictures"));
+        QVERIFY(pm->isInProject(dir + QStringLiteral("/_signs/video_id8.mp4")));
+        QVERIFY(!pm->isInProject(chosen));
+
+        const QString sentence = dir + QStringLiteral("/_sentences/hi_id31.mp4");
+        QCOMPARE(pm->getHash(sentence), QStringLiteral("hihash"));
+        QCOMPARE(pm->getOriginalHash(sentence), std::optional<QString>(QStringLiteral("hihash")));
+        QCOMPARE(pm->getHash(chosen), md5Of(eightVideo));
+        QCOMPARE(ProjectManager::getFreshHash(chosen), md5Of(eightVideo));
+        QCOMPARE(pm->getFileByHash(chosen, QStringLiteral("sent")), dir + QStringLiteral("/_signs/video_id8.mp4"));
+        QCOMPARE(pm->fileInProject(chosen, QStringLiteral("sign")),
+                 std::optional<QString>(dir + QStringLiteral("/_signs/video_id8.mp4")));
+        QCOMPARE(pm->fileInProject(dir + QStringLiteral("/_signs/video_id8.mp4"), QStringLiteral("sign")),
+                 std::optional<QString>(dir + QStringLiteral("/_signs/video_id8.mp4")));
+        QVERIFY(!pm->fileInProject(dir + QStringLiteral("/_signs/missing.mp4"), QStringLiteral("sign")));
+
+        QCOMPARE(ProjectManager::sanitizePath(QStringLiteral("/d/My clip_2_id77.mp4")),
+                 QStringLiteral("/d/My-clip-2_id77.mp4"));
+        QCOMPARE(ProjectManager::joinFilenameId(QStringLiteral("clip_id5.mov"), 9), QStringLiteral("clip_id9.mov"));
+        QCOMPARE(ProjectManager::checkFilepathLength(QStringLiteral("/d/") + QString(120, QLatin1Char('a'))
+                                                     + QStringLiteral("_id7.mp4")),
+                 QStringLiteral("/d/") + QString(82, QLatin1Char('a')) + QStringLiteral("_id7.mp4"));
+        QVERIFY(ProjectManager::isVideo(QStringLiteral("a.MP4")));
+        QVERIFY(ProjectManager::isPicture(QStringLiteral("a.HEIC")));
+        QCOMPARE(ProjectManager::media_extensions().size(),
+                 ProjectManager::video_extensions().size() + ProjectManager::picture_extensions().size());
+        QVERIFY(ProjectManager::olderThan(QStringLiteral("0.9.6"), QStringLiteral("0.9.6_260801")));
+
+        pm->closeProject(false);
+        QVERIFY(!pm->data_dir());
+        QVERIFY(!pm->getOriginalHash(sentence));
+        QCOMPARE(pm->getHash(chosen), md5Of(eightVideo));
     }
 
     void deprecatedCodes()

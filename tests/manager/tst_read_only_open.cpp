@@ -82,6 +82,20 @@ private Q_SLOTS:
         QCOMPARE(openAsNobody(), QStringLiteral("ok {\"open\":true,\"readWrite\":false,\"session\":\"\"}"));
         QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(QLatin1Char(' '))));
     }
+
+    // A sign file nested 60,000 levels deep is unreadable: the others show.
+    void aDeeplyNestedSignFileOpensReadOnly()
+    {
+        dictionary->writeFile(QStringLiteral("_signs/2.json"),
+                              "{\"id\": 2, \"senses\": " + QByteArray(60000, '[') + QByteArray(60000, ']') + '}');
+        QVERIFY(QFile::setPermissions(dictionary->dir(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        DriverProcess driver(root->path() + QStringLiteral("/user"), true);
+        QVERIFY(driver.start());
+        QCOMPARE(driver.send(QStringLiteral("open ") + dictionary->projectFile()),
+                 QStringLiteral("ok {\"open\":true,\"readWrite\":false,\"session\":\"\"}"));
+        QCOMPARE(driver.send(QStringLiteral("signs")), QStringLiteral("ok [1]"));
+    }
 };
 
 TALVO_TEST(ReadOnlyOpenTest)

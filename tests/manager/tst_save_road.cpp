@@ -295,6 +295,162 @@ private Q_SLOTS:
         QVERIFY(pm->projectChanged());
     }
 
+    void aDictionaryFileThatCannotBeStampedIsTold()
+    {
+        // Someone broke the dictionary file after the open.
+        dictionary->writeFile(QStringLiteral("demo.json"), "{broken");
+        SignData data = recordOf(2);
+        data.json()["componentCodes"] = Json::array({"1a"});
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        save(data);
+        // The sign file holds the save; the user learns that others may not see it.
+        QVERIFY(pm->saveFailure().isEmpty());
+        QCOMPARE(dictionary->readJson(QStringLiteral("_signs/2.json"))["componentCodes"], Json::array({"1a"}));
+        QCOMPARE(warned.count(), 1);
+        QVERIFY(warned.first().at(1).toString().contains(dictionary->projectFile()));
+    }
+
+    // A sentence video cannot be written (a folder holds its name) while the
+    // sign video was already written over: nothing of the save stays.
+    void anImportThatMakesNoFileFailsTheWholeSave()
+    {
+        QVERIFY(QFile::remove(path(QStringLiteral("_sentences/sits_id201.mp4"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("_sentences/sits_id201.mp4"))));
+        QVERIFY(!MediaMaker::video(path(QStringLiteral("_signs/cat_id1.mp4")), QSize(96, 64), 1).isEmpty());
+        const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/1.json"));
+        const QByteArray videoBefore = dictionary->read(QStringLiteral("_signs/cat_id1.mp4"));
+        SignData data = recordOf(1);
+        Json &record = data.json();
+        const QString signVideo = video(QStringLiteral("cat.mp4"));
+        record["path"] = signVideo.toStdString();
+        record["media_object"][0] = signVideo.toStdString();
+        Json &sentence = record["senses"][0]["sentences"][0];
+        const QString sentenceVideo = video(QStringLiteral("sits.mp4"));
+        sentence["path"] = sentenceVideo.toStdString();
+        sentence["media_object"][0] = sentenceVideo.toStdString();
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        save(data);
+
+        QVERIFY(pm->saveFailure().contains(sentenceVideo));
+        QCOMPARE(warned.count(), 1);
+        QVERIFY(warned.first().at(1).toString().contains(sentenceVideo));
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/1.json")), signBefore);
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/cat_id1.mp4")), videoBefore);
+        QVERIFY(!dictionary->exists(QStringLiteral("_signs/cat_id1.mp4.old")));
+        QCOMPARE(stored(1)->hash, QStringLiteral("0123456789abcdef0123456789abcdef"));
+        QVERIFY(!pm->getChangesFile());
+        QVERIFY(!pm->getSavedMediaLog());
+    }
+
+    void aVideoWithALongCjkNameIsImportedUnderANameThatFits()
+    {
+        const QString chosen = video(QString(83, QChar(0x6f22)) + QStringLiteral(".mov"));
+        QVERIFY(!chosen.isEmpty());
+        const SignPtr made = pm->newSign(chosen);
+        QVERIFY(made);
+        const qint64 id = *Project::getSignID(made->id);
+        SignData data = SignData::fromSign(*made);
+        save(data);
+        QVERIFY2(pm->saveFailure().isEmpty(), qPrintable(pm->saveFailure()));
+        const Json file = dictionary->readJson(QStringLiteral("_signs/%1.json").arg(id));
+        const QString name = QFileInfo(JsonStore::text(file, "path")).fileName();
+        QVERIFY(name.toUtf8().size() <= 255);
+        QVERIFY(name.endsWith(QStringLiteral("_id%1.mp4").arg(id)));
+        QVERIFY(QFileInfo(path(QStringLiteral("_signs/") + name)).size() > 0);
+        QCOMPARE(JsonStore::text(file, "hash"), MediaHashes::getFreshHash(chosen));
+    }
+
+    void anUnreadableExtraFileLeavesNoEntry()
+    {
+        const QString broken = MediaMaker::file(media + QStringLiteral("/broken.png"), "not a picture");
+        const QString drawing = MediaMaker::picture(media + QStringLiteral("/drawing.png"), QSize(16, 16));
+        SignData data = recordOf(1);
+        data.json()["extraMediaFiles"].push_back(Json{{"id", "n"}, {"path", broken.toStdString()}});
+        data.json()["extraMediaFiles"].push_back(Json{{"id", "nn"}, {"path", drawing.toStdString()}});
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        save(data);
+        QVERIFY(pm->saveFailure().isEmpty());
+        const Json files = dictionary->readJson(QStringLiteral("_signs/1.json"))["extraMediaFiles"];
+        QCOMPARE(files.size(), std::size_t(2));
+        QCOMPARE(files[0]["id"], Json(301));
+        QVERIFY(JsonStore::text(files[1], "path").startsWith(QStringLiteral("/_extra_pictures/drawing_id")));
+        QCOMPARE(warned.count(), 1);
+        QVERIFY(warned.first().at(1).toString().contains(broken));
+    }
+
+    void anUnreadableVideoFailsTheSave()
+    {
+        const QString broken = MediaMaker::file(media + QStringLiteral("/broken.mp4"), "not a video");
+        const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/2.json"));
+        SignData data = recordOf(2);
+        data.json()["senses"][0]["sentences"] = Json::array({Json{{"id", "n"}, {"path", broken.toStdString()}}});
+        save(data);
+        QVERIFY(pm->saveFailure().contains(broken));
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/2.json")), signBefore);
+        QVERIFY(!pm->getChangesFile());
+    }
+
+    void aRecordWithoutItsVideoKeepsTheStoredOne_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("no path") << false;
+        QTest::newRow("an empty path") << true;
+    }
+
+    void aRecordWithoutItsVideoKeepsTheStoredOne()
+    {
+        QFETCH(bool, empty);
+        SignData data = recordOf(2);
+        data.json().erase("media_object");
+        if (empty)
+            data.json()["path"] = "";
+        else
+            data.json().erase("path");
+        data.json()["componentCodes"] = Json::array({"1b"});
+        save(data);
+        QVERIFY(pm->saveFailure().isEmpty());
+        const Json file = dictionary->readJson(QStringLiteral("_signs/2.json"));
+        QCOMPARE(file["path"], Json("/_signs/dog_id2.mp4"));
+        QCOMPARE(file["hash"], Json("0123456789abcdef0123456789abcdef"));
+        QCOMPARE(file["componentCodes"], Json::array({"1b"}));
+        QCOMPARE(stored(2)->path, path(QStringLiteral("_signs/dog_id2.mp4")));
+    }
+
+    // Killed after the save, the session never closes the dictionary: the
+    // files the save made obsolete are listed in the folder at once.
+    void obsoleteFilesAreListedForTheNextSession_data()
+    {
+        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<QString>("obsolete");
+        QTest::newRow("a video of another name") << "lion.mp4" << "_signs/cat_id1.mp4";
+        QTest::newRow("a video of the same name") << "cat.mp4" << "_signs/cat_id1.mp4.old";
+    }
+
+    void obsoleteFilesAreListedForTheNextSession()
+    {
+        QFETCH(QString, chosenName);
+        QFETCH(QString, obsolete);
+        QVERIFY(!MediaMaker::video(path(QStringLiteral("_signs/cat_id1.mp4")), QSize(96, 64), 1).isEmpty());
+        const QString chosen = video(chosenName);
+        SignData data = recordOf(1);
+        data.json()["path"] = chosen.toStdString();
+        data.json()["media_object"][0] = chosen.toStdString();
+        save(data);
+        QVERIFY2(pm->saveFailure().isEmpty(), qPrintable(pm->saveFailure()));
+        QVERIFY(dictionary->exists(obsolete));
+        const QStringList listed = QString::fromUtf8(dictionary->read(QStringLiteral("files_to_remove.txt")))
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QVERIFY2(listed.contains(path(obsolete)), qPrintable(listed.join(QLatin1Char(' '))));
+
+        // The next session to open and close the dictionary removes them.
+        RemovalQueue next;
+        next.setPossibleRemovals(dictionary->dir());
+        next.removeDeletedFilesOnClose(dictionary->dir());
+        QVERIFY(!dictionary->exists(obsolete));
+        QVERIFY(QFileInfo(path(JsonStore::text(dictionary->readJson(QStringLiteral("_signs/1.json")), "path").mid(1)))
+                    .size() > 0);
+    }
+
     void anAbortedSaveLeavesNothing()
     {
         const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/2.json"));

@@ -1,8 +1,10 @@
 #include "model/json_store.h"
 #include "manager/date_times.h"
 #include "dictionary_folder.h"
+#include "test_files.h"
 #include "test_registry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void hasKeyOrder();
     void readFailures_data();
     void readFailures();
+    void nestingLimit_data();
+    void nestingLimit();
     void writeFileIsAtomicAndExact();
     void canonicalText();
     void timeStamp_data();
@@ -115,6 +119,46 @@ void TestJsonStore::readFailures()
     file.close();
     QCOMPARE(JsonStore::readFile(path).has_value(), readable);
     QVERIFY(!JsonStore::readFile(dir.filePath(QStringLiteral("missing.json"))));
+}
+
+namespace {
+
+// An object whose member "x" holds lists nested `depth` levels deep in all.
+QByteArray nested(int depth, const QByteArray &inner = QByteArray())
+{
+    return "{\"id\": 7, \"x\": " + QByteArray(depth - 1, '[') + inner + QByteArray(depth - 1, ']') + '}';
+}
+
+} // namespace
+
+void TestJsonStore::nestingLimit_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("at the limit") << nested(JsonStore::kMaxDepth) << true;
+    QTest::newRow("one deeper") << nested(JsonStore::kMaxDepth + 1) << false;
+    QTest::newRow("60,000 levels") << nested(60000) << false;
+    QTest::newRow("60,000 levels of objects")
+        << QByteArray("{\"a\": ").repeated(60000) + "1" + QByteArray("}").repeated(60000) << false;
+    QTest::newRow("brackets inside texts do not count")
+        << nested(3, "\"" + QByteArray(5000, '[') + "\\\"{\"") << true;
+}
+
+void TestJsonStore::nestingLimit()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.json"));
+    TestFiles::write(path, content);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<Json> value = JsonStore::readFile(path);
+    QCOMPARE(value.has_value(), readable);
+    if (value)
+        QVERIFY(!JsonStore::serialise(*value).isEmpty());
+    // One pass over the text, however deep it nests.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestJsonStore::writeFileIsAtomicAndExact()

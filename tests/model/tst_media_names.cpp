@@ -65,10 +65,18 @@ private Q_SLOTS:
         QString emoji;
         for (int i = 0; i < 101; ++i)
             emoji += QStringLiteral("\U0001F600");
-        QString emoji82;
-        for (int i = 0; i < 82; ++i)
-            emoji82 += QStringLiteral("\U0001F600");
-        QTest::newRow("characters beyond the BMP") << "/d/" + emoji + ".mp4" << "/d/" + emoji82 + ".mp4";
+        QString emoji62;
+        for (int i = 0; i < 62; ++i)
+            emoji62 += QStringLiteral("\U0001F600");
+        // 82 characters of four bytes each would not fit in 255 bytes.
+        QTest::newRow("characters beyond the BMP") << "/d/" + emoji + ".mp4" << "/d/" + emoji62 + ".mp4";
+        const QString id = QStringLiteral("_id1234567890123456");
+        QTest::newRow("83 CJK characters and the id fit in 255 bytes")
+            << "/d/" + QString(83, QChar(0x6f22)) + id + ".mp4" << "/d/" + QString(77, QChar(0x6f22)) + id + ".mp4";
+        QTest::newRow("a short name of many bytes")
+            << "/d/" + QString(90, QChar(0x6f22)) + ".mp4" << "/d/" + QString(83, QChar(0x6f22)) + ".mp4";
+        QTest::newRow("bytes alone, the id kept") << "/d/" + QString(90, QChar(0x6f22)) + "_id7.webm"
+                                                  << "/d/" + QString(82, QChar(0x6f22)) + "_id7.webm";
         QTest::newRow("only the last extension counts")
             << "/d/" + a100 + ".tar.gz" << "/d/" + QString(82, QLatin1Char('a')) + ".gz";
     }

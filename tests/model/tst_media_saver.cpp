@@ -1,6 +1,7 @@
 #include "media_maker.h"
 #include "model/media_saver.h"
 #include "model/picture_wrapper.h"
+#include "model/saved_media_log.h"
 #include "model/video_wrapper.h"
 #include "test_files.h"
 #include "test_registry.h"
@@ -95,7 +96,12 @@ private Q_SLOTS:
         connect(&saver, &MediaSaver::finished, this, [&] { bothCompleteAtFinish = video.complete() && still.complete(); });
         saver.save();
         QCOMPARE(logAtFirstProgress, targets); // both logged before the first import ran
-        QCOMPARE(logLines(log), targets);
+        const SavedMediaLog::Content logged = SavedMediaLog::parse(TestFiles::read(log));
+        QCOMPARE(logged.targets, targets);
+        // Then each file the imports wrote, with its facts just after.
+        QCOMPARE(logged.written.size(), 2);
+        for (const QString &target : targets)
+            QVERIFY(SavedMediaLog::unchanged(logged.written, target));
         QCOMPARE(kept.size(), 2);
         QCOMPARE(kept.at(0).at(0).toString(), targets.at(0));
         QCOMPARE(kept.at(1).at(0).toString(), targets.at(1));
@@ -169,8 +175,12 @@ private Q_SLOTS:
         QVERIFY(removed.isEmpty());
         QCOMPARE(TestFiles::read(source), QByteArray("source bytes"));
         QVERIFY(QFile::exists(clip));
-        // The log still names the targets for the manager's clean-up.
-        QCOMPARE(logLines(log), QStringList({earlier, signs + QStringLiteral("/clip_id5.mp4")}));
+        // The log still names the targets for the manager's clean-up, and the
+        // ".old" copy made before the import started.
+        const SavedMediaLog::Content logged = SavedMediaLog::parse(TestFiles::read(log));
+        QCOMPARE(logged.targets, QStringList({earlier, signs + QStringLiteral("/clip_id5.mp4")}));
+        QCOMPARE(logged.oldCopies.keys(), QStringList{earlier + QStringLiteral(".old")});
+        QVERIFY(logged.written.isEmpty());
     }
 
     void abortDuringTheSecondImportUndoesTheFirst()

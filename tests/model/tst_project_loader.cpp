@@ -1,4 +1,7 @@
+#include "app/dialog_answerer.h"
+#include "app/my_app.h"
 #include "app/settings_store.h"
+#include "manager/project_manager.h"
 #include "model/project.h"
 #include "dictionary_folder.h"
 #include "test_registry.h"
@@ -7,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +53,7 @@ private Q_SLOTS:
     void currentLayoutRoundTrip();
     void signFileReorderedAtLoad();
     void oneFileLayout();
+    void oneFileLayoutKeepsWhatWasNotSplit();
     void oldMediaFolders();
     void strayFolders_data();
     void strayFolders();
@@ -62,6 +67,12 @@ private Q_SLOTS:
     void timeStampMovesOnlyForward();
     void mediaPathsStayInsideTheDictionary();
     void failedRewriteKeepsPendingRepairs();
+    void stampWritesTellTheirFailure();
+    void aDeeplyNestedSignFileIsUnreadable();
+    void theStrayFolderDialogGoesThroughTheAnswerer();
+    void signsWithoutATextPathAreRepaired_data();
+    void signsWithoutATextPathAreRepaired();
+    void oneSignFileWhateverTheCaseOfItsExtension();
 
 private:
     QString root() const { return TestRegistry::sandbox() + QStringLiteral("/dicts"); }
@@ -165,6 +176,31 @@ void TestProjectLoader::oneFileLayout()
     QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_pictures/p_id60.png", "_extra_videos", "_sentences",
                                          "_sentences/s_id50.mp4", "_signs", "_signs/3.json", "_signs/fish_id3.mp4",
                                          "demo.json"}));
+}
+
+void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
+{
+    DictionaryFolder folder(root(), QStringLiteral("halfsplit"));
+    Json project = DictionaryFolder::projectObject();
+    Json noId = DictionaryFolder::signObject(0, 42, QStringLiteral("owl"));
+    noId["id"] = "not a number";
+    project["signs"] = Json::array({DictionaryFolder::signObject(3, 40, QStringLiteral("fish")),
+                                    DictionaryFolder::signObject(4, 41, QStringLiteral("bird")), noId});
+    folder.writeProject(project);
+    // A folder where the file of sign 4 should go: it cannot be written.
+    QVERIFY(QDir().mkpath(folder.dir() + QStringLiteral("/signs/4.json")));
+    DialogAnswerer::clearAnswers();
+    DialogAnswerer::answer(QStringLiteral("accept")); // the folder is moved out
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 1);
+    QCOMPARE(loaded.signs.at(0)->id, Json(3));
+    const Json rewritten = folder.readJson(QStringLiteral("demo.json"));
+    QCOMPARE(rewritten["signs"].size(), std::size_t(2));
+    QCOMPARE(rewritten["signs"][0]["id"], Json(4));
+    QCOMPARE(rewritten["signs"][1]["id"], Json("not a number"));
+    QCOMPARE(rewritten["signs"][0]["senses"][0]["glossTexts"][0]["text"], Json("bird"));
+    QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
 }
 
 void TestProjectLoader::oldMediaFolders()
@@ -415,6 +451,139 @@ void TestProjectLoader::failedRewriteKeepsPendingRepairs()
     QVERIFY(QDir().rename(away, folder.dir()));
     QVERIFY(loaded.updateProject());
     QVERIFY(!loaded.project_updates);
+}
+
+void TestProjectLoader::stampWritesTellTheirFailure()
+{
+    DictionaryFolder folder(root(), QStringLiteral("stampfails"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    Project loaded(folder.projectFile());
+    const QString later = QStringLiteral("2020-12-04T00:05:00+00:00");
+
+    const QString away = folder.dir() + QStringLiteral("-away");
+    QVERIFY(QDir().rename(folder.dir(), away));
+    QVERIFY(!loaded.updateProjectTimeStamp(later));
+    QVERIFY(!loaded.updateProjectSignCount(3));
+    QVERIFY(QDir().rename(away, folder.dir()));
+
+    QVERIFY(loaded.updateProjectTimeStamp(later));
+    QVERIFY(loaded.updateProjectSignCount(3));
+    // Nothing to change is no failure.
+    QVERIFY(loaded.updateProjectTimeStamp(QStringLiteral("2020-12-04T00:00:01+00:00")));
+    QVERIFY(loaded.updateProjectSignCount(3));
+    QCOMPARE(folder.readJson(QStringLiteral("demo.json"))["timeStamp"], Json("300"));
+}
+
+void TestProjectLoader::aDeeplyNestedSignFileIsUnreadable()
+{
+    DictionaryFolder folder(root(), QStringLiteral("deep"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    folder.writeSign(5, DictionaryFolder::signObject(5, 50));
+    folder.writeFile(QStringLiteral("_signs/cat_id5.mp4"));
+    const int depth = 60000;
+    const QByteArray deep = "{\"id\": 7, \"path\": \"/_signs/dog_id7.mp4\", \"senses\": " + QByteArray(depth, '[')
+        + QByteArray(depth, ']') + '}';
+    folder.writeFile(QStringLiteral("_signs/7.json"), deep);
+    QSignalSpy warned(MyApp::instance()->pm, &ProjectManager::show_warning);
+
+    Project loaded(folder.projectFile());
+    QVERIFY(!loaded.jsn.is_null());
+    QCOMPARE(loaded.signs.size(), 1);
+    QCOMPARE(loaded.signs.at(0)->id, Json(5));
+    QCOMPARE(warned.size(), 1);
+    QVERIFY(warned.first().at(1).toString().contains(QStringLiteral("7.json")));
+    QCOMPARE(folder.read(QStringLiteral("_signs/7.json")), deep);
+}
+
+void TestProjectLoader::theStrayFolderDialogGoesThroughTheAnswerer()
+{
+    DictionaryFolder folder(root(), QStringLiteral("answered"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    folder.writeFile(QStringLiteral("tmp/file.txt"));
+    DialogAnswerer::clearAnswers();
+    QString shown;
+    DialogAnswerer::answerWith([&shown](QDialog &dialog) {
+        shown = dialog.findChild<QLabel *>(QStringLiteral("movedFoldersLabel"))->text();
+        dialog.accept();
+    });
+    DialogCloser fallback; // keeps a dialog run on its own from blocking the test
+    Project loaded(folder.projectFile());
+    QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+    QVERIFY(!fallback.seen);
+    QVERIFY(shown.contains(root() + QStringLiteral("/answered_tmp")));
+}
+
+void TestProjectLoader::signsWithoutATextPathAreRepaired_data()
+{
+    QTest::addColumn<QByteArray>("path"); // the JSON of `path`, empty when absent
+    QTest::addColumn<bool>("videoOnDisk");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a number, video found by id") << QByteArray("5") << true << "/_signs/cat-x_id8.mp4";
+    QTest::newRow("null, no video") << QByteArray("null") << false << "";
+    QTest::newRow("a list") << QByteArray(R"(["/_signs/cat_id8.mp4"])") << true << "/_signs/cat-x_id8.mp4";
+    QTest::newRow("absent") << QByteArray() << true << "/_signs/cat-x_id8.mp4";
+}
+
+void TestProjectLoader::signsWithoutATextPathAreRepaired()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, videoOnDisk);
+    QFETCH(QString, written);
+    QDir(root()).removeRecursively();
+    DictionaryFolder folder(root(), QStringLiteral("paths"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    Json sign = DictionaryFolder::signObject(8, 80, QStringLiteral("owl"));
+    if (path.isEmpty())
+        sign.erase("path");
+    else
+        sign["path"] = *JsonStore::parse(path);
+    folder.writeSign(8, sign);
+    if (videoOnDisk)
+        folder.writeFile(QStringLiteral("_signs/cat-x_id8.mp4"));
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 1);
+    QVERIFY(folder.exists(QStringLiteral("_signs/8.json")));
+    QCOMPARE(loaded.signs.at(0)->path, written.isEmpty() ? QString() : folder.dir() + written);
+    QCOMPARE(loaded.sign_updates.size(), 1);
+    QVERIFY(loaded.updateSignFile(loaded.sign_updates.at(0)));
+    const Json file = folder.readJson(QStringLiteral("_signs/8.json"));
+    QCOMPARE(file["path"], Json(written.toStdString()));
+    QCOMPARE(file["senses"][0]["glossTexts"][0]["text"], Json("owl"));
+
+    // Written back, it is an ordinary sign file.
+    Project again(folder.projectFile());
+    QCOMPARE(again.signs.size(), 1);
+    QVERIFY(again.sign_updates.isEmpty());
+}
+
+void TestProjectLoader::oneSignFileWhateverTheCaseOfItsExtension()
+{
+    DictionaryFolder folder(root(), QStringLiteral("spelling"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    folder.writeFile(QStringLiteral("_signs/5.JSON"), JsonStore::serialise(DictionaryFolder::signObject(5, 50, "five")));
+    folder.writeSign(6, DictionaryFolder::signObject(6, 60, QStringLiteral("six")));
+    folder.writeSign(7, DictionaryFolder::signObject(7, 70, QStringLiteral("seven")));
+    folder.writeFile(QStringLiteral("_signs/7.Json"), JsonStore::serialise(DictionaryFolder::signObject(7, 71, "other")));
+    for (const char *video : {"_signs/cat_id5.mp4", "_signs/cat_id6.mp4", "_signs/cat_id7.mp4"})
+        folder.writeFile(QString::fromLatin1(video));
+
+    {
+        Project loaded(folder.projectFile());
+        QCOMPARE(loaded.signs.size(), 3);
+        QCOMPARE(loaded.signs.at(0)->id, Json(5));
+        QCOMPARE(loaded.signs.at(2)->senses.at(0).gloss_texts.at(0).text, QStringLiteral("seven"));
+        QVERIFY(folder.exists(QStringLiteral("_signs/5.json")));
+        QVERIFY(!folder.exists(QStringLiteral("_signs/5.JSON")));
+        // A deleted sign leaves no file under any spelling.
+        QVERIFY(loaded.updateSignFile(nullptr, Json(5)));
+        QVERIFY(loaded.updateSignFile(nullptr, Json(7)));
+    }
+    Project reopened(folder.projectFile());
+    QCOMPARE(reopened.signs.size(), 1);
+    QCOMPARE(reopened.signs.at(0)->id, Json(6));
+    QCOMPARE(folder.tree().filter(QStringLiteral(".json")).filter(QStringLiteral("_signs/")),
+             QStringList{QStringLiteral("_signs/6.json")});
 }
 
 TALVO_APP_TEST(TestProjectLoader)

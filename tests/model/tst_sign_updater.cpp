@@ -62,6 +62,23 @@ private Q_SLOTS:
         dictionary.reset();
     }
 
+    void aSentenceNamesItsVideoInItsFolderInEveryForm()
+    {
+        Json one = DictionaryFolder::signObject(1, 101, QStringLiteral("cat"));
+        one["senses"][0]["sentences"] = Json::array(
+            {Json{{"id", 5}, {"path", "/_sentences/sits_id5.mp4"}, {"hash", "h"}, {"sentenceTexts", Json::array()}},
+             Json{{"id", 6}, {"path", ""}, {"hash", ""}, {"sentenceTexts", Json::array()}}});
+        open(one);
+        dictionary->writeFile(QStringLiteral("_sentences/sits_id5.mp4"));
+        const SignPtr sign = project().getSign(1);
+        const Sentence &sentence = sign->senses.first().sentences.first();
+        QCOMPARE(sentence.path, dictionary->dir() + QStringLiteral("/_sentences/sits_id5.mp4"));
+        QCOMPARE(sentence.toFinalJsn()["path"], Json("/_sentences/sits_id5.mp4"));
+        QCOMPARE(sentence.toJsn()["path"], Json("/_sentences/sits_id5.mp4"));
+        QCOMPARE(sign->toFinalJsn()["senses"][0]["sentences"][0]["path"], Json("/_sentences/sits_id5.mp4"));
+        QCOMPARE(sign->toJsn()["senses"][0]["sentences"][1]["path"], Json(""));
+    }
+
     void theSavedSignMovesToTheEnd()
     {
         open(DictionaryFolder::signObject(1, 101));

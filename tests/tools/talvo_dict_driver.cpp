@@ -8,6 +8,7 @@
 
 #include <QSocketNotifier>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class CommandReader : public QObject
 {
 public:
-    CommandReader(DictDriver &driver, std::FILE *replies)
+    CommandReader(DictDriver &driver, FILE *replies)
         : driver(driver)
         , replies(replies)
         , notifier(STDIN_FILENO, QSocketNotifier::Read)
@@ -54,26 +55,29 @@ private:
     }
 
     DictDriver &driver;
-    std::FILE *replies;
+    FILE *replies;
     QSocketNotifier notifier;
     QByteArray pending;
 };
 
-// Standard output carries only the replies, one line per command: what the
-// program prints on the way goes to standard error.
-std::FILE *takeReplyChannel()
+// The replies keep standard output to themselves: whatever else the program
+// prints there goes to standard error. Returns the stream of the replies.
+FILE *keepStandardOutputForReplies()
 {
     std::fflush(stdout);
-    const int channel = ::dup(STDOUT_FILENO);
-    ::dup2(STDERR_FILENO, STDOUT_FILENO);
-    return channel >= 0 ? ::fdopen(channel, "w") : stdout;
+    // Not inherited by the ffmpeg runs, which must not hold the replies open.
+    const int replies = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (replies < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return stdout;
+    FILE *stream = ::fdopen(replies, "w");
+    return stream ? stream : stdout;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::FILE *replies = takeReplyChannel();
+    FILE *replies = keepStandardOutputForReplies();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     MyApp app(argc, argv);
