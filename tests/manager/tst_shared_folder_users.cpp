@@ -333,9 +333,8 @@ private Q_SLOTS:
             QVERIFY(drivers.back()->send(QStringLiteral("open ") + dictionary->projectFile()).startsWith(QLatin1String("ok ")));
         }
         const QString base = dictionary->dir() + QStringLiteral("/_signs/base.mp4");
-        // Each driver works through its plan; in every round one of them
-        // reloads instead (one at a time: a load's write probe and stray-folder
-        // check are not what this test is about).
+        // Each driver works through its plan; in every round two of them
+        // reload instead, at the same moment.
         enum Step { Reload, New, SaveNew, Edit, DeleteOthers };
         const QList<Step> plan{New, SaveNew, Edit, DeleteOthers};
         std::vector<int> next(drivers.size(), 0);
@@ -344,7 +343,8 @@ private Q_SLOTS:
             QStringList commands;
             QList<std::pair<Step, qint64>> sent;
             for (int i = 0; i < int(drivers.size()); ++i) {
-                const Step step = i == r % int(drivers.size()) ? Reload : plan.at(next[i]++ % plan.size());
+                const bool reloads = i % 4 == r % 4;
+                const Step step = reloads ? Reload : plan.at(next[i]++ % plan.size());
                 const qint64 shared = 1 + (i + r) % 4;
                 const std::optional<qint64> others = lastMade[(i + 1) % drivers.size()];
                 if (step == New) {
@@ -403,6 +403,9 @@ private Q_SLOTS:
         QCOMPARE(signFiles(dictionary->dir()).size(), qsizetype(expected.size() - deleted.size()));
         verifySignCountMatchesTheFiles();
         QVERIFY(QDir(dictionary->dir() + QStringLiteral("/_signs")).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+        // No load took another's write probe for a stray folder.
+        QCOMPARE(QDir(root + QStringLiteral("/shared")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("demo")});
     }
 
     void aReloadingUserLosesNoNewSign()

@@ -235,6 +235,9 @@ void TestProjectLoader::strayFolders_data()
                                               << false;
     QTest::newRow("inside a media folder") << QStringList{"_signs/sub"} << QStringList{}
                                            << QStringList{"stray__signs_sub"} << true;
+    // Another session checking at this moment that it can write here.
+    QTest::newRow("another session's write probe")
+        << QStringList{".talvo-write-probe-2k9x"} << QStringList{} << QStringList{} << false;
 }
 
 void TestProjectLoader::strayFolders()
@@ -261,7 +264,11 @@ void TestProjectLoader::strayFolders()
         if (dialog)
             QVERIFY(closer.text.contains(root() + QLatin1Char('/') + name));
     }
-    QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_videos", "_sentences", "_signs", "demo.json"}));
+    QStringList left{"_extra_pictures", "_extra_videos", "_sentences", "_signs", "demo.json"};
+    if (!dialog && moved.isEmpty())
+        left += {stray.first(), stray.first() + QStringLiteral("/file.txt")};
+    left.sort();
+    QCOMPARE(folder.tree(), left);
 }
 
 void TestProjectLoader::notADictionaryMovesNothing()
