@@ -309,7 +309,9 @@ void ProjectLoader::addSignData(bool write)
         m_signFileNames.append(name);
     }
     if (!unreadable.isEmpty())
-        reportUnreadable(unreadable);
+        reportSignFilesLeftAlone(unreadable, tr("Unreadable sign files"),
+                                 tr("These files in the _signs folder cannot be read:"),
+                                 tr("Their signs are not shown. The files are left as they are."));
     if (!refused.isEmpty() && m_pm) {
         Q_EMIT m_pm->show_warning(tr("Sign files not loaded"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
@@ -344,20 +346,17 @@ QStringList ProjectLoader::signFileNames(const QString &folder, bool write)
     return names;
 }
 
-void ProjectLoader::reportUnreadable(const QStringList &names)
+void ProjectLoader::reportSignFilesLeftAlone(const QStringList &names, const QString &title, const QString &what,
+                                             const QString &outcome)
 {
-    std::printf("Talvo: sign files that cannot be read, left as they are: %s\n",
-                qPrintable(names.join(QStringLiteral(", "))));
+    std::printf("Talvo: %s %s\n", qPrintable(what), qPrintable(names.join(QStringLiteral(", "))));
     if (!m_pm)
         return;
     QStringList escaped;
     for (const QString &name : names)
         escaped.append(name.toHtmlEscaped());
-    Q_EMIT m_pm->show_warning(tr("Unreadable sign files"),
-                              QStringLiteral("<b>%1</b><br>%2<br>%3")
-                                  .arg(tr("These files in the _signs folder cannot be read:"),
-                                       escaped.join(QStringLiteral("<br>")),
-                                       tr("Their signs are not shown. The files are left as they are.")));
+    Q_EMIT m_pm->show_warning(title, QStringLiteral("<b>%1</b><br>%2<br>%3")
+                                         .arg(what.toHtmlEscaped(), escaped.join(QStringLiteral("<br>")), outcome.toHtmlEscaped()));
 }
 
 void ProjectLoader::invalidDirectoryCheck()
@@ -495,21 +494,7 @@ void ProjectLoader::dropIdCopies()
     m_project.sign_jsns = std::move(signs);
     m_signFileNames = names;
     if (!copies.isEmpty())
-        reportIdCopies(copies);
-}
-
-void ProjectLoader::reportIdCopies(const QStringList &names)
-{
-    std::printf("Talvo: sign files holding the id of another sign file, left alone: %s\n",
-                qPrintable(names.join(QStringLiteral(", "))));
-    if (!m_pm)
-        return;
-    QStringList escaped;
-    for (const QString &name : names)
-        escaped.append(name.toHtmlEscaped());
-    Q_EMIT m_pm->show_warning(tr("Copies of sign files"),
-                              QStringLiteral("<b>%1</b><br>%2<br>%3")
-                                  .arg(tr("These files in the _signs folder hold the id of another sign file:"),
-                                       escaped.join(QStringLiteral("<br>")),
-                                       tr("They were not opened and are left as they are.")));
+        reportSignFilesLeftAlone(copies, tr("Copies of sign files"),
+                                 tr("These files in the _signs folder hold the id of another sign file:"),
+                                 tr("They were not opened and are left as they are."));
 }

@@ -55,7 +55,10 @@ private:
     // renamed so, so that the loader and the writer agree on one name; beside
     // a file of the exact name it is not read.
     static QStringList signFileNames(const QString &folder, bool write);
-    void reportUnreadable(const QStringList &names);
+    // Tells the user about sign files the load left alone: `what` they are
+    // and the `outcome`.
+    void reportSignFilesLeftAlone(const QStringList &names, const QString &title, const QString &what,
+                                  const QString &outcome);
     // False (and the user told) when the project id cannot name a file.
     bool hasPlainProjectId(const Json &data) const;
     void readFields();
@@ -68,7 +71,6 @@ private:
     // file (a copy such as "Copy of 12.json"): the file named after the id
     // is the sign, the others are reported and neither read nor written.
     void dropIdCopies();
-    void reportIdCopies(const QStringList &names);
     void showReadOnlyWarning();
 
     Project &m_project;
