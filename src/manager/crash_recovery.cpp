@@ -4,6 +4,8 @@
 #include "app/my_app.h"
 #include "manager/change_journal.h"
 #include "manager/project_manager.h"
+#include "manager/recovered_list_edits.h"
+#include "manager/sign_file_version.h"
 #include "model/project.h"
 #include "window/main_window.h"
 
@@ -65,12 +67,23 @@ void CrashRecovery::applyChanges()
         return ChangeJournal::isSignRecord(record) && !ChangeJournal::isSaved(record);
     });
     const bool saveUnsaved = anyUnsaved && askToSaveUnsavedChanges();
+    const bool listEdits = std::any_of(records.begin(), records.end(), isListRecord);
 
+    // A list edit changes every sign file, as the unsaved saves may: both
+    // need the full-project lock.
+    const bool fullLock = (saveUnsaved || listEdits) && pm.acquireFullProjectLock(nullptr);
     std::vector<Json> kept;
-    if (applyDictionaryValues(records, saveUnsaved) && !writeProjectFile()) {
+    const Lists before{project.grammar_categories, project.dialects, project.writtenLanguages};
+    if (applyDictionaryValues(records, saveUnsaved) && !writeDictionaryFiles(records, before, fullLock)) {
         for (const Json &record : records) {
             if (!ChangeJournal::isSignRecord(record))
                 kept.push_back(record);
+        }
+        // Lists no sign file knows yet must not reach the project file.
+        if (listEdits) {
+            project.grammar_categories = before.grammarCategories;
+            project.dialects = before.dialects;
+            project.writtenLanguages = before.writtenLanguages;
         }
     }
     if (anyUnsaved && !saveUnsaved)
@@ -83,23 +96,60 @@ void CrashRecovery::applyChanges()
     }
     pm.setSaveProgressDuration(toSave);
 
-    const bool fullLock = saveUnsaved && pm.acquireFullProjectLock(nullptr);
-    if (fullLock) {
+    if (fullLock && saveUnsaved) {
         if (MyApp *app = MyApp::instance(); app && app->getMainWindow())
             app->getMainWindow()->setupProgress(tr("Applying changes"));
     }
+    QStringList changedByOthers;
     for (const Json &record : records) {
         if (!ChangeJournal::isSignRecord(record))
             continue;
         const bool saved = ChangeJournal::isSaved(record);
         if (!saved && !saveUnsaved)
             continue; // discarded
-        if ((!saved && !fullLock) || !resave(record))
+        if (changedSinceSaveBegan(record)) {
+            // Another user saved the sign after this save began: kept.
+            changedByOthers.append(idText(record));
             kept.push_back(record);
+        } else if ((!saved && !fullLock) || !resave(record)) {
+            kept.push_back(record);
+        }
     }
     if (fullLock)
         pm.releaseFullProjectLock(&pm);
     journal.writeRecords(kept);
+    if (!changedByOthers.isEmpty())
+        tellSignsLeft(changedByOthers);
+}
+
+bool CrashRecovery::isListRecord(const Json &record)
+{
+    return !ChangeJournal::isSignRecord(record)
+        && (record.contains("grammarCategories") || record.contains("dialects") || record.contains("writtenLanguages"));
+}
+
+QString CrashRecovery::idText(const Json &record)
+{
+    const std::optional<qint64> id = Project::getSignID(record.value("id", Json()));
+    return id ? QString::number(*id) : QString();
+}
+
+bool CrashRecovery::changedSinceSaveBegan(const Json &record) const
+{
+    const QString id = idText(record);
+    return !id.isEmpty()
+        && SignFileVersion::changedSince(record, project.project_dir() + QStringLiteral("/_signs/") + id
+                                                     + QStringLiteral(".json"));
+}
+
+void CrashRecovery::tellSignsLeft(const QStringList &signIds)
+{
+    pm.showWarning(tr("Changes not recovered"),
+                   QStringLiteral("<b>%1</b><br>%2<br>%3")
+                       .arg(tr("Talvo closed unexpectedly while saving these signs, and another user has saved them since:"),
+                            signIds.join(QStringLiteral(", ")),
+                            tr("Your changes to them were not written over the other user's. They stay in the change "
+                               "journal.")));
 }
 
 bool CrashRecovery::applyDictionaryValues(const std::vector<Json> &records, bool saveUnsaved)
@@ -138,8 +188,13 @@ bool CrashRecovery::applyDictionaryValues(const std::vector<Json> &records, bool
     return values;
 }
 
-bool CrashRecovery::writeProjectFile()
+bool CrashRecovery::writeDictionaryFiles(const std::vector<Json> &records, const Lists &before, bool fullLockHeld)
 {
+    const bool listEdits = std::any_of(records.begin(), records.end(), isListRecord);
+    if (listEdits && !fullLockHeld)
+        return false; // without the full-project lock nothing is written
+    if (listEdits)
+        completeListEdits(records, before);
     const SessionLocks &locks = pm.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
     if (!pm.acquireProjectLock(nullptr))
@@ -150,13 +205,29 @@ bool CrashRecovery::writeProjectFile()
     return written;
 }
 
+void CrashRecovery::completeListEdits(const std::vector<Json> &records, const Lists &before)
+{
+    const auto has = [&records](const char *key) {
+        return std::any_of(records.begin(), records.end(), [key](const Json &record) {
+            return !ChangeJournal::isSignRecord(record) && record.contains(key);
+        });
+    };
+    if (has("grammarCategories"))
+        project.updateSignFileGramCats(RecoveredListEdits::gramCatRows(before.grammarCategories, project.grammar_categories));
+    if (has("dialects"))
+        project.updateSignFileDialects(RecoveredListEdits::dialectRows(before.dialects, project.dialects));
+    if (has("writtenLanguages"))
+        project.updateSignFileLangs(RecoveredListEdits::languageRows(before.writtenLanguages, project.writtenLanguages));
+    signFilesRewritten = true;
+}
+
 bool CrashRecovery::resave(const Json &record)
 {
     const std::optional<qint64> id = Project::getSignID(record.value("id", Json()));
     const QString signId = id ? QString::number(*id) : QString();
     if (id && !pm.acquireSignLocks({signId}))
         return false;
-    SignData data(record);
+    SignData data(SignFileVersion::withoutVersion(record));
     pm.saveSign(data, false, !ChangeJournal::isSaved(record));
     const bool saved = pm.saveFailure().isEmpty();
     if (id)

@@ -5,6 +5,8 @@
 #include "model/project.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -25,6 +27,23 @@ void warnNotStamped(ProjectManager &manager, const Project &project)
                                          tr("Other users may not see the changes until the next save.")));
 }
 
+// Another session holds the project lock only for its own stamp most of the
+// time: it is asked again for a short while before the time goes to
+// "update_datetime.txt".
+constexpr int kProjectLockPatienceMs = 1500;
+
+bool takeProjectLock(ProjectManager &manager)
+{
+    const QDeadlineTimer deadline(kProjectLockPatienceMs);
+    while (!manager.acquireProjectLock(nullptr)) {
+        if (deadline.hasExpired() || !manager.locks.lastFailure().isEmpty())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 } // namespace
 
 namespace DictionaryStamp {
@@ -34,7 +53,7 @@ bool stampDictionary(ProjectManager &manager, Project &project)
     const QString when = project.last_save_datetime;
     const SessionLocks &locks = manager.locks;
     const bool held = locks.projectLock && locks.project_locks.contains(*locks.projectLock);
-    if (!manager.acquireProjectLock(nullptr)) {
+    if (!takeProjectLock(manager)) {
         const QString dictionary = project.project_dir();
         const CheckedFiles::Result written =
             CheckedFiles::write(dictionary, dictionary + QStringLiteral("/update_datetime.txt"), when.toUtf8());
@@ -47,7 +66,8 @@ bool stampDictionary(ProjectManager &manager, Project &project)
         return false;
     }
     const bool stamped = project.updateProjectTimeStamp(when);
-    const int count = int(project.signs.size());
+    // Counted on disk under the lock: other sessions' signs count too.
+    const int count = project.countSignFiles();
     manager.updateKnownProjectInfoDatetime(project.filename(), when);
     manager.updateKnownProjectInfoSize(project.filename(), count);
     const bool counted = project.updateProjectSignCount(count);

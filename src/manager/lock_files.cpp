@@ -1,8 +1,7 @@
 #include "manager/lock_files.h"
 
-#include "app/checked_files.h"
-
 #include <QFileInfo>
+#include <cerrno>
 
 namespace LockFiles {
 
@@ -19,9 +18,37 @@ QString checkedRoot(const QString &path)
 
 } // namespace
 
-bool createExclusive(const QString &path, const QByteArray &content)
+CheckedFiles::Result createExclusive(const QString &path, const QByteArray &content)
 {
-    return CheckedFiles::createExclusive(checkedRoot(path), path, content).ok();
+    return CheckedFiles::createExclusive(checkedRoot(path), path, content);
+}
+
+QString takeOverMarker(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".takeover");
+}
+
+CheckedFiles::Result takeOver(const QString &path, const FileVersion &judged, const QByteArray &content)
+{
+    // Only one session at a time takes over a given lock: the holder of its
+    // marker, which is created exclusively like any lock.
+    const QString marker = takeOverMarker(path);
+    const CheckedFiles::Result marked = createExclusive(marker, content);
+    if (!marked)
+        return marked;
+    CheckedFiles::Result result = CheckedFiles::Result::failed(path, EEXIST);
+    const std::optional<FileVersion> now = FileVersion::of(path);
+    if (!now) {
+        // Given back meanwhile: whoever creates it first holds it.
+        result = createExclusive(path, content);
+    } else if (*now == judged && CheckedFiles::remove(checkedRoot(path), path)) {
+        // Still the abandoned version: replaced. Another session creating
+        // it right after the removal wins instead.
+        result = createExclusive(path, content);
+    }
+    CheckedFiles::remove(checkedRoot(marker), marker);
+    return result;
 }
 
 bool replace(const QString &path, const QByteArray &content)

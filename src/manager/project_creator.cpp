@@ -74,7 +74,10 @@ ProjectCreator::Result ProjectCreator::newProject(const NewProjectData &data, co
     } else if (QFileInfo::exists(projectFile)) {
         return {{}, tr("A dictionary with this name already exists: %1").arg(QDir::toNativeSeparators(projectFile))};
     }
-    if (!newJson(data, projectFile, projectId))
+    const CheckedFiles::Result created = createProjectFile(data, projectFile, projectId);
+    if (created.alreadyExists())
+        return {{}, tr("A dictionary with this name already exists: %1").arg(QDir::toNativeSeparators(projectFile))};
+    if (!created)
         return {{}, tr("The dictionary file cannot be written: %1").arg(QDir::toNativeSeparators(projectFile))};
     if (m_amendProjectList)
         m_amendProjectList(projectFile);
@@ -84,6 +87,12 @@ ProjectCreator::Result ProjectCreator::newProject(const NewProjectData &data, co
 }
 
 bool ProjectCreator::newJson(const NewProjectData &data, const QString &file, const QString &id) const
+{
+    return createProjectFile(data, file, id).ok();
+}
+
+CheckedFiles::Result ProjectCreator::createProjectFile(const NewProjectData &data, const QString &file,
+                                                      const QString &id) const
 {
     const Moment moment = m_now();
     const QString projectId = id.isEmpty() ? talvoSlugify(data.name) + QLatin1Char('-') + moment.timeStamp : id;
@@ -103,5 +112,5 @@ bool ProjectCreator::newJson(const NewProjectData &data, const QString &file, co
         {"grammarCategories", grammarCategories()},
         {"signs", Json::array()},
     };
-    return JsonStore::writeFile(file, project);
+    return CheckedFiles::createExclusive(QFileInfo(file).path(), file, JsonStore::serialise(project));
 }

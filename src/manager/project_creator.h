@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/checked_files.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -64,11 +66,15 @@ public:
     // the name when given.
     Result newProject(const NewProjectData &data, const QString &extension, const QString &id = QString()) const;
 
-    // Writes the first project file at `file`; an empty `id` becomes the slug
-    // of the name, "-" and the time stamp. False when it cannot be written.
+    // Writes the first project file at `file`, never over an existing file
+    // (another user may be creating a dictionary of the same name); an empty
+    // `id` becomes the slug of the name, "-" and the time stamp. False when
+    // it exists or cannot be written.
     bool newJson(const NewProjectData &data, const QString &file, const QString &id = QString()) const;
 
 private:
+    CheckedFiles::Result createProjectFile(const NewProjectData &data, const QString &file, const QString &id) const;
+
     Clock m_now;
     QString m_talvoVersion;
     LocationRecorder m_amendProjectList;

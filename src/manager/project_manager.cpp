@@ -28,10 +28,12 @@
 #include "manager/used_ids.h"
 #include "manager/write_bits.h"
 #include "model/json_store.h"
+#include "model/key_orders.h"
 #include "model/media_hashes.h"
 #include "model/media_names.h"
 #include "model/project_media_index.h"
 #include "model/project.h"
+#include "model/project_loader.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -104,6 +107,7 @@ ProjectManager::ProjectManager(QObject *parent)
     connect(&fileSystemWatcher, &MyPathWatcher::projectChanged, this, &ProjectManager::onProjectChanged);
     connect(&fileSystemWatcher, &MyPathWatcher::networkLost, this, &ProjectManager::onNetworkLost);
     connect(&locks, &SessionLocks::sessionRefreshed, this, &ProjectManager::updateProjectFiles);
+    connect(&locks, &SessionLocks::lockLost, this, &ProjectManager::onLockLost);
     saver = std::make_unique<SignSaver>(*this);
     inactivity = std::make_unique<InactivityTimer>(*this);
 }
@@ -302,7 +306,8 @@ ProjectDeleter ProjectManager::deleter()
         const QByteArray data = LockData::forSession(ProcessInfo::sessionId()).toJson();
         if (LockFiles::createExclusive(lock, data))
             return true;
-        return locks.lockFileHasExpired(lock) && LockFiles::removeWithRetry(lock) && LockFiles::createExclusive(lock, data);
+        const std::optional<FileVersion> version = FileVersion::of(lock);
+        return version && locks.lockFileHasExpired(lock) && LockFiles::takeOver(lock, *version, data).ok();
     };
     hooks.releaseFullLock = [](const QString &projectDir) {
         LockFiles::removeWithRetry(projectDir + QStringLiteral("/full_project.lock"));
@@ -343,8 +348,11 @@ bool ProjectManager::deleteProject(const QString &projectFile)
 
 Project *ProjectManager::openProject(const QString &path)
 {
-    if (path.isEmpty())
+    // A save under way keeps its dictionary open until it has ended.
+    if (path.isEmpty() || saver->saving())
         return nullptr;
+    // The dictionary open so far gives back its locks and session first.
+    closeProject(false);
     BusyCursor busy;
     Project *opened = loadProject(path);
     if (!opened) {
@@ -445,18 +453,56 @@ void ProjectManager::updateProjectFiles()
         project->updateProject(); // keeps the pending repairs when the write fails
         locks.releaseProjectLock();
     }
-    const QString edited = editedSignId();
     for (qsizetype index = project->sign_updates.size() - 1; index >= 0; --index) {
         const SignPtr pending = project->sign_updates.at(index);
         const QString id = signIdText(pending->id);
-        // A sign this session is editing waits until editing ends.
-        if (id.isEmpty() || id == edited || !locks.acquireSignLocks({id}, QString()))
+        // A sign this session edits or makes waits until its lock is given back.
+        if (id.isEmpty() || locks.sign_locks.contains(locks.signLockPath(id)) || !locks.acquireSignLock(id))
             continue;
-        if (locks.holdsSignLock(id)) {
-            project->updateSignFile(pending);
-            project->sign_updates.removeAt(index);
-        }
+        project->updateSignFile(pending);
+        project->sign_updates.removeAt(index);
         locks.releaseSignLock(locks.signLockPath(id));
+    }
+    rewriteSignFilesFoundByTheLoad();
+}
+
+void ProjectManager::rewriteSignFilesFoundByTheLoad()
+{
+    const QString dictionary = project->project_dir();
+    // Left by a crash of a first save: deleted unless that save has written
+    // the sign meanwhile.
+    rewriteUnderSignLocks(project->leftover_sign_files, [&dictionary](const QString &file) {
+        const std::optional<Json> now = JsonStore::readFileInside(dictionary, file);
+        if (now && now->is_object() && ProjectLoader::isLeftover(*now))
+            CheckedFiles::remove(dictionary, file);
+    });
+    rewriteUnderSignLocks(project->unsorted_sign_files, [&dictionary](const QString &file) {
+        std::optional<Json> now = JsonStore::readFileInside(dictionary, file);
+        if (!now || !now->is_object() || JsonStore::hasKeyOrder(*now, KeyOrders::sign_attributes))
+            return;
+        Project::sortSignJsn(*now);
+        JsonStore::writeFileInside(dictionary, file, *now);
+    });
+}
+
+void ProjectManager::rewriteUnderSignLocks(QStringList &files, const std::function<void(const QString &file)> &rewrite)
+{
+    for (qsizetype index = files.size() - 1; index >= 0; --index) {
+        const QString file = files.at(index);
+        const QString id = QFileInfo(file).completeBaseName();
+        const QString lock = locks.signLockPath(id);
+        // This session's own sign: its save writes the file.
+        if (locks.sign_locks.contains(lock)) {
+            files.removeAt(index);
+            continue;
+        }
+        // Another user's save of the sign may be under way: asked again later.
+        if (!locks.acquireSignLock(id))
+            continue;
+        // The file is read again under the lock.
+        rewrite(file);
+        locks.releaseSignLock(lock);
+        files.removeAt(index);
     }
 }
 
@@ -483,6 +529,10 @@ void ProjectManager::reloadCurrentProject()
 {
     if (!project)
         return;
+    if (saver->saving()) {
+        reloadAfterSave = true;
+        return;
+    }
     auto reloaded = std::make_unique<Project>(project->filename());
     if (reloaded->jsn.is_null() || reloaded->jsn.empty())
         return;
@@ -490,6 +540,8 @@ void ProjectManager::reloadCurrentProject()
     followLanguageList();
     emit project_reloaded();
     updateKnownProjectInfoDatetime(project->filename(), project->last_save_datetime);
+    if (locks.hasSession())
+        rewriteSignFilesFoundByTheLoad();
 }
 
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
@@ -522,6 +574,14 @@ void ProjectManager::closeProject(bool emitClosed, bool network)
 {
     if (!project)
         return;
+    if (saver->saving()) {
+        // The save under way still uses the dictionary: it is aborted, and
+        // the dictionary closes when the save has returned.
+        closeAfterSave = DeferredClose{emitClosed, network};
+        saver->abortSave(tr("The dictionary was closed during the save, so the sign has not been saved. "
+                            "Talvo offers to save it when the dictionary is opened again."));
+        return;
+    }
     if (network) {
         locks.releaseSignLocks(true);
         locks.releaseProjectLock();
@@ -569,6 +629,17 @@ void ProjectManager::onProjectChanged()
 {
     if (projectTimestampChanged())
         emit project_changed();
+}
+
+void ProjectManager::onLockLost(const QString &lockFile)
+{
+    const QString name = QFileInfo(lockFile).fileName();
+    const QString signId = name.endsWith(QLatin1String(".json.lock")) ? name.chopped(10) : QString();
+    const QString text = signId.isEmpty()
+        ? tr("The lock of this dictionary was taken over by another user or removed.")
+        : tr("The lock of sign %1 was taken over by another user or removed: your changes to it cannot be saved.")
+              .arg(signId.toHtmlEscaped());
+    emit show_warning(tr("Lock lost"), text);
 }
 
 void ProjectManager::onNetworkLost(const QString &path)
@@ -745,11 +816,14 @@ void ProjectManager::cleanupNewSign()
 {
     if (!sign || !sign->jsn || !sign->isNew || !project)
         return;
-    const QString stub = project->project_dir() + QStringLiteral("/_signs/") + signIdText(sign->id) + QStringLiteral(".json");
+    const QString id = signIdText(sign->id);
+    const QString stub = project->project_dir() + QStringLiteral("/_signs/") + id + QStringLiteral(".json");
     if (!QFileInfo::exists(stub))
         return;
-    locks.releaseSignLock(stub + QStringLiteral(".lock"));
-    CheckedFiles::remove(project->project_dir(), stub);
+    // The stub goes while its lock is still held.
+    if (locks.holdsSignLock(id))
+        CheckedFiles::remove(project->project_dir(), stub);
+    locks.releaseSignLock(locks.signLockPath(id));
     sign.reset();
 }
 
@@ -766,6 +840,17 @@ qint64 ProjectManager::getNewId()
 void ProjectManager::saveSign(SignData &data, bool record, bool update_last_change)
 {
     saver->saveSign(data, record, update_last_change);
+    runDeferredAfterSave();
+}
+
+void ProjectManager::runDeferredAfterSave()
+{
+    if (const std::optional<DeferredClose> close = std::exchange(closeAfterSave, std::nullopt)) {
+        reloadAfterSave = false;
+        closeProject(close->emitClosed, close->network);
+    } else if (std::exchange(reloadAfterSave, false)) {
+        reloadCurrentProject();
+    }
 }
 
 void ProjectManager::abortSave()
@@ -828,18 +913,26 @@ SignPtr ProjectManager::newSign(const QString &file, const QVariantList &texts)
 {
     if (!project)
         return nullptr;
+    if (!project->writePermission || !locks.hasSession()) {
+        emit show_warning(tr("New sign"), tr("This dictionary is open read-only: no sign can be added to it."));
+        return nullptr;
+    }
     // The texts are not used: without texts the sense gets one gloss without
     // a language, with texts none.
     const QList<GlossText> glossTexts = texts.isEmpty() ? QList<GlossText>() : QList<GlossText>{GlossText()};
     SignPtr made;
-    qint64 id = 0;
+    NewSignFile stub = NewSignFile::Taken;
     // An id whose sign file already exists is passed over: its stub is made
     // exclusively, so an existing sign file is never touched.
-    do {
+    while (stub == NewSignFile::Taken) {
         made = project->getNewSign(file, glossTexts);
-        id = JsonStore::toInteger(made->id).value_or(0);
-    } while (!makeNewSignFile(id) && QFileInfo::exists(project->project_dir() + QStringLiteral("/_signs/")
-                                                       + QString::number(id) + QStringLiteral(".json")));
+        stub = createNewSignFile(JsonStore::toInteger(made->id).value_or(0));
+    }
+    if (stub == NewSignFile::Failed) {
+        emit show_warning(tr("New sign"), tr("No new sign can be made here:") + QStringLiteral("<br>")
+                                              + newSignFailure.toHtmlEscaped());
+        return nullptr;
+    }
     sign = made;
     signs = {sign};
     emit signs_found(signs);
@@ -864,19 +957,41 @@ void ProjectManager::addNewSentence(const QString &file, const Json &senseId, co
 
 bool ProjectManager::makeNewSignFile(qint64 signId)
 {
-    if (!project)
-        return false;
-    const QString folder = project->project_dir() + QStringLiteral("/_signs");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + QString::number(signId) + QStringLiteral(".json");
-    // The name is taken exclusively: an existing sign file is never touched.
-    if (!CheckedFiles::createExclusive(project->project_dir(), path, QByteArray()))
-        return false;
-    acquireSignLocks({QString::number(signId)});
+    return createNewSignFile(signId) == NewSignFile::Made;
+}
+
+ProjectManager::NewSignFile ProjectManager::createNewSignFile(qint64 signId)
+{
+    newSignFailure.clear();
+    if (!project || signId == 0 || !locks.hasSession()) {
+        newSignFailure = tr("This dictionary is open read-only.");
+        return NewSignFile::Failed;
+    }
+    const QString id = QString::number(signId);
+    // The lock comes first, so that no other session's load takes the stub
+    // for one left by a crash.
+    if (!locks.acquireSignLock(id)) {
+        newSignFailure = locks.lastFailure();
+        // Another session holds this id's lock: the next id is tried.
+        if (newSignFailure.isEmpty() && QFileInfo::exists(locks.signLockPath(id)))
+            return NewSignFile::Taken;
+        if (newSignFailure.isEmpty())
+            newSignFailure = tr("The dictionary is locked against editing by another user.");
+        return NewSignFile::Failed;
+    }
     Json stub = Json::object();
     stub["id"] = signId;
     stub["new"] = true;
-    return JsonStore::writeFileInside(project->project_dir(), path, stub).ok();
+    const QString path = project->project_dir() + QStringLiteral("/_signs/") + id + QStringLiteral(".json");
+    // Made exclusively: an existing sign file is never touched.
+    const CheckedFiles::Result made = CheckedFiles::createExclusive(project->project_dir(), path, JsonStore::serialise(stub));
+    if (made)
+        return NewSignFile::Made;
+    locks.releaseSignLock(locks.signLockPath(id));
+    if (made.alreadyExists())
+        return NewSignFile::Taken;
+    newSignFailure = made.reason();
+    return NewSignFile::Failed;
 }
 
 void ProjectManager::addObsoleteMedia(const QString &path)
@@ -959,8 +1074,13 @@ bool ProjectManager::recordChanges(const Json &record)
 
 void ProjectManager::applyChanges()
 {
-    if (project)
-        CrashRecovery(*this).applyChanges();
+    if (!project)
+        return;
+    CrashRecovery recovery(*this);
+    recovery.applyChanges();
+    // The signs in memory learn what the completed list edits changed.
+    if (recovery.rewroteSignFiles())
+        reloadCurrentProject();
 }
 
 void ProjectManager::recordNameChange(const QString &name)

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -204,8 +205,8 @@ public:
     // sentence for a sense, through `newSense` and `newSentence`.
     void addNewSense();
     void addNewSentence(const QString &file, const Json &senseId, const QList<SentenceText> &texts = {});
-    // Creates the stub file of a new sign (never over an existing file) and
-    // takes its sign lock; false when the file exists or cannot be made.
+    // Takes the sign lock of a new sign and creates its stub file (never over
+    // an existing file); false when the file exists or cannot be made.
     bool makeNewSignFile(qint64 signId);
     // Queues a media file an edit has made obsolete, unless it lies outside
     // the dictionary or another sign still uses it.
@@ -384,6 +385,8 @@ public:
 public Q_SLOTS:
     void onProjectChanged();
     void onNetworkLost(const QString &path);
+    // Tells the user that a lock this session held was taken over or removed.
+    void onLockLost(const QString &lockFile);
 
 Q_SIGNALS:
     void project_closed();
@@ -411,6 +414,18 @@ private:
     friend class SignSaver;
 
     static int refreshIntervalMs();
+    // How making a new sign's stub file ended; `newSignFailure` tells why it
+    // failed.
+    enum class NewSignFile { Made, Taken, Failed };
+    NewSignFile createNewSignFile(qint64 signId);
+    // Deletes the stubs of new signs that the load found left by a crash,
+    // and rewrites in order the sign files it found out of order.
+    void rewriteSignFilesFoundByTheLoad();
+    // Runs `rewrite` on each file under its sign lock, and takes it off the
+    // list; a file whose lock another session holds stays for a later try.
+    void rewriteUnderSignLocks(QStringList &files, const std::function<void(const QString &file)> &rewrite);
+    // Closes or reloads the dictionary when that was asked for during the save.
+    void runDeferredAfterSave();
     Project *loadProject(const QString &path);
     Project *openLegacyProject(const QString &path);
     CrashRecords crashRecords();
@@ -435,4 +450,12 @@ private:
     std::shared_ptr<OldDictionaries> oldDictionaries;
     std::unique_ptr<SignSaver> saver;
     std::unique_ptr<InactivityTimer> inactivity;
+    QString newSignFailure;
+    struct DeferredClose
+    {
+        bool emitClosed;
+        bool network;
+    };
+    std::optional<DeferredClose> closeAfterSave;
+    bool reloadAfterSave = false;
 };

@@ -48,6 +48,8 @@ void RemovalQueue::addPossibleRemoval(const QString &path)
     const QString entry = normalised(path);
     if (!paths.contains(entry))
         paths.append(entry);
+    // Queued again after this session rewrote it: the new version goes.
+    queuedVersions.insert(entry, FileVersion::of(entry));
 }
 
 void RemovalQueue::removePossibleRemoval(const QString &path)
@@ -55,6 +57,7 @@ void RemovalQueue::removePossibleRemoval(const QString &path)
     if (path.isEmpty())
         return;
     paths.removeAll(normalised(path));
+    queuedVersions.remove(normalised(path));
 }
 
 bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &projectDir)
@@ -95,6 +98,7 @@ void RemovalQueue::setPossibleRemovals(const QString &projectDir)
 
 void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
 {
+    std::optional<QByteArray> signFiles; // read when a media file is to go
     QStringList failed;
     for (const QString &path : std::as_const(paths)) {
         const QFileInfo entry(path);
@@ -104,6 +108,8 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
                 CheckedFiles::removeFolder(root, path);
             continue;
         }
+        if (!stillObsolete(path, projectDir, signFiles))
+            continue;
         const CheckedFiles::Result removed = CheckedFiles::remove(root, path);
         if (removed.isRefused())
             std::printf("Talvo: not removed, %s: %s\n", qPrintable(path), qPrintable(removed.reason()));
@@ -114,6 +120,33 @@ void RemovalQueue::removeDeletedFilesOnClose(const QString &projectDir)
         recordFailures(projectDir, failed);
     paths.clear();
     fromSharedList.clear();
+    queuedVersions.clear();
+}
+
+bool RemovalQueue::stillObsolete(const QString &path, const QString &projectDir,
+                                 std::optional<QByteArray> &signFiles) const
+{
+    if (FileVersion::of(path) != queuedVersions.value(path))
+        return false;
+    if (!liesInMediaFolder(path, projectDir))
+        return true;
+    if (!signFiles)
+        signFiles = signFilesText(projectDir);
+    // Sign files store "/<media folder>/<file name>".
+    const QFileInfo file(path);
+    const QByteArray stored = '/' + file.dir().dirName().toUtf8() + '/' + file.fileName().toUtf8() + '"';
+    return !signFiles->contains(stored);
+}
+
+QByteArray RemovalQueue::signFilesText(const QString &projectDir)
+{
+    const QDir folder(projectDir + QStringLiteral("/_signs"));
+    QByteArray text;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
+        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            text += CheckedFiles::read(projectDir, folder.filePath(name)).value_or(QByteArray());
+    }
+    return text;
 }
 
 void RemovalQueue::recordFailures(const QString &projectDir, const QStringList &failed)

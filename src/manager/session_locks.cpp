@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+#include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -142,14 +144,19 @@ QStringList SessionLocks::getOtherProjectUsers(const QString &projectFileOrDir) 
 bool SessionLocks::lockFileHasExpired(const QString &path) const
 {
     const std::optional<double> modified = LockFiles::modifiedSeconds(path);
-    if (!modified)
-        return true;
+    return !modified || modifiedLongAgo(*modified);
+}
+
+bool SessionLocks::modifiedLongAgo(double modifiedSeconds) const
+{
     std::optional<double> reference;
     if (session_id && userLock)
         reference = LockFiles::modifiedSeconds(*userLock);
     if (!reference)
         reference = double(TalvoClock::nowUsec()) / 1e6;
-    return *reference - *modified > double(lockTimeoutSeconds());
+    // A file dated further into the future than the limit comes from a
+    // machine whose clock is wrong: it expires as well.
+    return std::abs(*reference - modifiedSeconds) > double(lockTimeoutSeconds());
 }
 
 bool SessionLocks::ownerIsThisSession(const LockData &data) const
@@ -166,12 +173,15 @@ bool SessionLocks::ownerIsThisSession(const LockData &data) const
 bool SessionLocks::isMyLock(const QString &path) const
 {
     const std::optional<QByteArray> content = LockFiles::read(path);
-    const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
+    // A file this account cannot read belongs to another account.
+    if (!content)
+        return false;
+    const std::optional<LockData> data = LockData::parse(*content);
     if (!data) {
         // A fresh empty file may be another session's lock being written.
-        if (content && content->trimmed().isEmpty() && !lockFileHasExpired(path))
+        if (content->trimmed().isEmpty() && !lockFileHasExpired(path))
             return false;
-        // Unreadable, or the plain-text lock of an older release.
+        // The plain-text lock of an older release.
         return LockFiles::removeWithRetry(path);
     }
     if (!ownerIsThisSession(*data))
@@ -185,16 +195,41 @@ bool SessionLocks::isMyLock(const QString &path) const
     return true;
 }
 
+SessionLocks::Claim SessionLocks::claimOf(const QString &path, const FileVersion &version) const
+{
+    if (modifiedLongAgo(double(version.modifiedNs) / 1e9))
+        return Claim::Abandoned;
+    const std::optional<QByteArray> content = LockFiles::read(path);
+    if (!content)
+        return Claim::None; // another account's lock
+    const std::optional<LockData> data = LockData::parse(*content);
+    if (!data) {
+        // Empty: a lock being written without a hard link. Else the
+        // plain-text lock of an older release.
+        return content->trimmed().isEmpty() ? Claim::None : Claim::Abandoned;
+    }
+    if (heldByThisSession(*data))
+        return Claim::Own;
+    // A process of this user on this machine that has ended.
+    return ownerIsThisSession(*data) ? Claim::Abandoned : Claim::None;
+}
+
 bool SessionLocks::takeable(const QString &path) const
 {
-    return QFileInfo::exists(path) && (lockFileHasExpired(path) || isMyLock(path));
+    const std::optional<FileVersion> version = FileVersion::of(path);
+    return version && claimOf(path, *version) != Claim::None;
+}
+
+bool SessionLocks::heldByThisSession(const LockData &data) const
+{
+    return session_id && data.node == ProcessInfo::nodeName() && data.sessionId() == *session_id;
 }
 
 bool SessionLocks::ownedOnDisk(const QString &path) const
 {
     const std::optional<QByteArray> content = LockFiles::read(path);
     const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
-    return data && session_id && data->node == ProcessInfo::nodeName() && data->sessionId() == *session_id;
+    return data && heldByThisSession(*data);
 }
 
 bool SessionLocks::holdsSignLock(const QString &signId) const
@@ -217,25 +252,54 @@ bool SessionLocks::writeLockData(const QString &path) const
     return LockFiles::replace(path, sessionLockData());
 }
 
-bool SessionLocks::createOrTakeOver(const QString &path) const
+bool SessionLocks::createOrTakeOver(const QString &path)
 {
+    m_lastFailure.clear();
     if (!session_id)
         return false;
-    if (LockFiles::createExclusive(path, sessionLockData()))
-        return true;
-    if (!takeable(path))
-        return false;
-    // isMyLock may have deleted an unreadable file: create it again then.
-    if (!QFileInfo::exists(path))
-        return LockFiles::createExclusive(path, sessionLockData());
-    return writeLockData(path);
+    const QByteArray data = sessionLockData();
+    // A file that disappears while it is judged is created again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const CheckedFiles::Result created = LockFiles::createExclusive(path, data);
+        if (!created.alreadyExists())
+            return succeeded(created);
+        const std::optional<FileVersion> version = FileVersion::of(path);
+        if (!version)
+            continue;
+        switch (claimOf(path, *version)) {
+        case Claim::Own:
+            return writeLockData(path);
+        case Claim::Abandoned:
+            return takeOver(path, *version, data);
+        case Claim::None:
+            return false;
+        }
+    }
+    return false;
 }
 
-bool SessionLocks::takeLock(const QString &path, bool alreadyHeld) const
+bool SessionLocks::takeOver(const QString &path, const FileVersion &version, const QByteArray &data)
 {
-    if (alreadyHeld && QFileInfo::exists(path) && !takeable(path))
-        return false;
-    return createOrTakeOver(path);
+    const CheckedFiles::Result taken = LockFiles::takeOver(path, version, data);
+    // A marker left by a session that ended in the middle of a take-over.
+    const QString marker = LockFiles::takeOverMarker(path);
+    const std::optional<FileVersion> left = FileVersion::of(marker);
+    if (taken.alreadyExists() && left && modifiedLongAgo(double(left->modifiedNs) / 1e9))
+        LockFiles::removeWithRetry(marker);
+    return taken.alreadyExists() ? false : succeeded(taken);
+}
+
+bool SessionLocks::succeeded(const CheckedFiles::Result &made)
+{
+    if (made)
+        return true;
+    if (made.missing())
+        m_lastFailure = tr("The folder %1 cannot be found.").arg(QFileInfo(made.path()).path());
+    else if (made.error() == ENOSPC || made.error() == EDQUOT)
+        m_lastFailure = tr("The disk is full.");
+    else
+        m_lastFailure = made.reason();
+    return false;
 }
 
 void SessionLocks::noteHeld(QStringList &held, const QString &path)
@@ -254,20 +318,27 @@ bool SessionLocks::acquireSignLocks(const QStringList &signIds, const QString &c
     for (const QString &id : ids) {
         if (!edited.isEmpty() && id == edited)
             continue;
-        const QString path = signLockPath(id);
-        bool accepted = !(QFileInfo::exists(path) && !takeable(path)) && createOrTakeOver(path);
-        if (accepted && fullyLockedByOther()) {
-            // A full lock was set while this lock was being made.
-            LockFiles::removeWithRetry(path);
-            accepted = false;
-        }
-        if (!accepted) {
+        if (!acquireSignLock(id)) {
             releaseSignLocks(false);
             return false;
         }
-        noteHeld(sign_locks, path);
     }
     lock_update_timer.start();
+    return true;
+}
+
+bool SessionLocks::acquireSignLock(const QString &signId)
+{
+    const QString path = signLockPath(signId);
+    if (!createOrTakeOver(path))
+        return false;
+    if (fullyLockedByOther()) {
+        // A full lock was set while this lock was being made.
+        if (!sign_locks.contains(path))
+            LockFiles::removeWithRetry(path);
+        return false;
+    }
+    noteHeld(sign_locks, path);
     return true;
 }
 
@@ -277,10 +348,10 @@ bool SessionLocks::acquireProjectLock(QWidget *widget, bool ignore_merge_lock)
         return false;
     if (!projectLock)
         return false;
-    if (!takeLock(*projectLock, project_locks.contains(*projectLock))) {
+    if (!createOrTakeOver(*projectLock)) {
         if (widget) {
-            showLockedMessageBox(widget, tr("This dictionary is currently being edited by another user:") + brokenLine()
-                                             + holderText(*projectLock) + brokenLine() + tryAgainLater());
+            showLockedMessageBox(widget, refusal(tr("This dictionary is currently being edited by another user:") + brokenLine()
+                                                 + holderText(*projectLock) + brokenLine() + tryAgainLater()));
         }
         return false;
     }
@@ -297,7 +368,7 @@ bool SessionLocks::acquireFullProjectLock(QWidget *widget, bool ignore_merge_loc
         const QString text = message.isEmpty()
             ? tr("Signs are being edited by another user.") + brokenLine() + tryAgainLater()
             : message;
-        showLockedMessageBox(widget, text);
+        showLockedMessageBox(widget, refusal(text));
         return false;
     }
     noteHeld(project_locks, *fullProjectLock);
@@ -306,7 +377,7 @@ bool SessionLocks::acquireFullProjectLock(QWidget *widget, bool ignore_merge_loc
 
 bool SessionLocks::setFullProjectLock()
 {
-    if (!fullProjectLock || !takeLock(*fullProjectLock, project_locks.contains(*fullProjectLock)))
+    if (!fullProjectLock || !createOrTakeOver(*fullProjectLock))
         return false;
     if (!clearSignLocksForFullLock()) {
         removeFullProjectLock();
@@ -338,10 +409,10 @@ bool SessionLocks::acquireProjectIDLock(QWidget *mainWindow)
         return false;
     if (!projectIDLock)
         return false;
-    if (!takeLock(*projectIDLock, project_locks.contains(*projectIDLock))) {
+    if (!createOrTakeOver(*projectIDLock)) {
         showLockedMessageBox(mainWindow,
-                             QCoreApplication::translate("WebProjectUploadDlg", "Dictionary was locked against updating by:")
-                                 + brokenLine() + holderText(*projectIDLock) + brokenLine() + tryAgainLater());
+                             refusal(QCoreApplication::translate("WebProjectUploadDlg", "Dictionary was locked against updating by:")
+                                     + brokenLine() + holderText(*projectIDLock) + brokenLine() + tryAgainLater()));
         return false;
     }
     noteHeld(project_locks, *projectIDLock);
@@ -392,6 +463,13 @@ std::optional<QString> SessionLocks::getLockSessionFromFile(const QString &lockF
     return data ? data->holder() : QString();
 }
 
+QString SessionLocks::refusal(const QString &heldByAnother) const
+{
+    if (m_lastFailure.isEmpty())
+        return heldByAnother;
+    return tr("The lock file cannot be created:") + brokenLine() + m_lastFailure.toHtmlEscaped();
+}
+
 QString SessionLocks::holderText(const QString &lockFile) const
 {
     return getLockSessionFromFile(lockFile).value_or(QString()).toHtmlEscaped();
@@ -413,6 +491,7 @@ void SessionLocks::releaseHeld(QStringList &held, const QString &path)
 {
     if (!held.removeAll(path))
         return;
+    reportedLost.remove(path);
     // Never delete a lock that expired and was taken over by another session.
     if (ownedOnDisk(path))
         LockFiles::removeWithRetry(path);
@@ -476,6 +555,7 @@ void SessionLocks::forgetHeldLocks()
 {
     sign_locks.clear();
     project_locks.clear();
+    reportedLost.clear();
     lock_update_timer.stop();
 }
 
@@ -484,9 +564,17 @@ void SessionLocks::forgetHeldLocks()
 void SessionLocks::updateLocks()
 {
     for (const QStringList *held : {&project_locks, &sign_locks}) {
-        for (const QString &path : *held) {
-            if (QFileInfo::exists(path) && isMyLock(path))
+        const QStringList paths = *held;
+        for (const QString &path : paths) {
+            if (ownedOnDisk(path)) {
                 writeLockData(path);
+                reportedLost.remove(path);
+            } else if (!reportedLost.contains(path)) {
+                // Deleted, or taken over by another session while this one
+                // was not refreshing it: never written again, but told.
+                reportedLost.insert(path);
+                emit lockLost(path);
+            }
         }
     }
 }
@@ -513,13 +601,16 @@ void SessionLocks::removeExpiredUserLocks()
 
 void SessionLocks::removeExpiredProjectLocks()
 {
-    removeExpiredIn(WorkingFolders::workingDir(), QStringLiteral("*.lock"));
-    removeExpiredIn(dictionaryDir, QStringLiteral("*.lock"));
+    for (const QString &folder : {WorkingFolders::workingDir(), dictionaryDir}) {
+        removeExpiredIn(folder, QStringLiteral("*.lock"));
+        removeExpiredIn(folder, QStringLiteral("*.lock.takeover"));
+    }
 }
 
 void SessionLocks::removeExpiredSignLocks()
 {
     removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock"));
+    removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock.takeover"));
 }
 
 void SessionLocks::removeExpiredLocks()

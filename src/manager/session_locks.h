@@ -1,7 +1,10 @@
 #pragma once
 
+#include "manager/lock_files.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -44,6 +47,8 @@ public:
 
     // --- acquiring -------------------------------------------------------
     bool acquireSignLocks(const QStringList &signIds, const QString &currentSignId);
+    // Takes one sign's lock without giving up any other on refusal.
+    bool acquireSignLock(const QString &signId);
     bool acquireProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false);
     bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
                                 const QString &message = QString());
@@ -57,6 +62,9 @@ public:
     bool lockFileHasExpired(const QString &path) const;
     bool userLockFileInactive(const QString &path) const { return lockFileHasExpired(path); }
     bool isMyLock(const QString &path) const;
+    // Why the last lock this session tried to take could not even be
+    // created (folder gone, disk full); empty when it was held by another.
+    QString lastFailure() const { return m_lastFailure; }
     // Whether this session holds the sign's lock, in memory and on disk.
     bool holdsSignLock(const QString &signId) const;
     QString signLockPath(const QString &signId) const;
@@ -93,14 +101,30 @@ public:
 Q_SIGNALS:
     // The session file was refreshed (deferred work may retry now).
     void sessionRefreshed();
+    // A lock this session holds was found deleted or taken over by another
+    // session; it is no longer refreshed. Sent once per loss.
+    void lockLost(const QString &path);
 
 private:
+    // Why an existing lock file may be taken by this session.
+    enum class Claim {
+        None,      // another live session's
+        Own,       // this session's
+        Abandoned, // expired, an older release's plain text, or a dead process's of this user here
+    };
+    Claim claimOf(const QString &path, const FileVersion &version) const;
     bool takeable(const QString &path) const;
+    bool modifiedLongAgo(double modifiedSeconds) const;
     bool ownedOnDisk(const QString &path) const;
+    bool heldByThisSession(const struct LockData &data) const;
     bool ownerIsThisSession(const struct LockData &data) const;
     bool writeLockData(const QString &path) const;
-    bool createOrTakeOver(const QString &path) const;
-    bool takeLock(const QString &path, bool alreadyHeld) const;
+    // Creates the lock file, or takes over one that is abandoned or this
+    // session's; the reason of a failed creation goes to `m_lastFailure`.
+    bool createOrTakeOver(const QString &path);
+    bool takeOver(const QString &path, const FileVersion &version, const QByteArray &data);
+    // Whether a lock file was made; else notes why (`m_lastFailure`).
+    bool succeeded(const CheckedFiles::Result &made);
     bool fullyLockedByOther() const;
     bool setFullProjectLock();
     bool clearSignLocksForFullLock();
@@ -109,8 +133,13 @@ private:
     void stopRefreshWhenIdle();
     void removeExpiredIn(const QString &folder, const QString &pattern);
     QString holderText(const QString &lockFile) const;
+    // The text of a refused lock: `heldByAnother`, or why the file could not
+    // be created.
+    QString refusal(const QString &heldByAnother) const;
     QByteArray sessionLockData() const;
 
     EditedSign editedSign;
     QString dictionaryDir;
+    QString m_lastFailure;
+    QSet<QString> reportedLost;
 };

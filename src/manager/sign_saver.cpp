@@ -5,6 +5,7 @@
 #include "manager/dictionary_stamp.h"
 #include "manager/date_times.h"
 #include "manager/project_manager.h"
+#include "manager/sign_file_version.h"
 #include "model/media_hashes.h"
 #include "model/media_names.h"
 #include "model/media_saver.h"
@@ -12,6 +13,7 @@
 #include "model/project.h"
 #include "model/video_wrapper.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <map>
@@ -104,8 +106,10 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
     project = pm.currentProject();
     pm.abort_flag = false;
     running = true;
+    mediaDone = false;
     ended = false;
     journalled = false;
+    lockedSign.clear();
     written.clear();
     queuedBefore = pm.possible_removals();
     unreadable.clear();
@@ -121,14 +125,24 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
             fail(tr("The sign has no id."));
             return;
         }
+        // A record marked new gets its id (and needs no lock) below.
+        if (!data.flag("new"))
+            lockedSign = QString::number(*Project::getSignID(data.id()));
+        if (const QString refused = refusal(data.flag("delete")); !refused.isEmpty()) {
+            fail(refused);
+            return;
+        }
         json["saved"] = false;
         json["modifiedDateTime"] = JsonStore::fromQString(DateTimes::storedText(Moment::now()));
+        // The journal notes which version of the sign file the save started
+        // from, so that a recovery never writes over another user's save.
+        const Json journalForm = lockedSign.isEmpty() ? json : SignFileVersion::noted(json, signFile(lockedSign));
         if (record) {
-            journalled = pm.journal().recordChanges(json);
+            journalled = pm.journal().recordChanges(journalForm);
             if (!journalled)
                 std::printf("Talvo: cannot write the change journal %s\n", qPrintable(pm.getChangesFilePath()));
         }
-        IdRecorder ids(json);
+        IdRecorder ids(journalForm);
         Imports imports;
         prepare(json, ids, imports);
         if (!unreadable.isEmpty()) {
@@ -401,11 +415,21 @@ void SignSaver::runImports(Imports &imports, bool update_last_change)
 
 void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
 {
+    mediaDone = true;
     try {
         const bool logExisted = pm.getSavedMediaLog().has_value();
         if (pm.abort_flag) {
             if (logExisted)
                 pm.journal().clearSavedMediaLog(written);
+        } else if (const QString gone = missingFolder(); !gone.isEmpty()) {
+            // The journal and the saved-media log stay for the next opening.
+            warn(gone);
+        } else if (const QString lost = lostLock(); !lost.isEmpty()) {
+            // Nothing of the dictionary changes: the media go back as they were.
+            saver.undoImports();
+            if (logExisted)
+                pm.journal().clearSavedMediaLog(written);
+            failUnsaved(lost);
         } else if (const QStringList missing = saver.missing(); !missing.isEmpty()) {
             // Nothing of the save stays: the sign file keeps its media and
             // their hashes together.
@@ -416,11 +440,11 @@ void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
                             .arg(missing.join(QStringLiteral(", "))));
         } else if (storeSign(update_last_change)) {
             keepObsoleteFilesForNextSessions();
-            stampDictionary();
             if (journalled)
                 pm.journal().removeLastSignRecord();
             if (logExisted)
                 pm.journal().removeSavedMediaLog();
+            stampDictionary();
             if (!dropped.isEmpty())
                 Q_EMIT pm.show_warning(tr("Files not added"),
                                        tr("These files cannot be read and were not added: %1")
@@ -430,8 +454,7 @@ void SignSaver::onSaveFinished(bool update_last_change, MediaSaver &saver)
             m_failure = tr("The sign file could not be written.");
         }
     } catch (const std::exception &error) {
-        m_failure = QString::fromUtf8(error.what());
-        Q_EMIT pm.show_warning(tr("Sign not saved"), m_failure.toHtmlEscaped());
+        warn(QString::fromUtf8(error.what()));
     }
     endSave();
 }
@@ -480,22 +503,75 @@ void SignSaver::failUnsaved(const QString &reason)
     fail(reason);
 }
 
-void SignSaver::fail(const QString &reason)
+void SignSaver::warn(const QString &reason)
 {
     m_failure = reason;
     std::printf("Talvo: sign not saved: %s\n", qPrintable(reason));
     Q_EMIT pm.show_warning(tr("Sign not saved"), reason.toHtmlEscaped());
+}
+
+void SignSaver::fail(const QString &reason)
+{
+    warn(reason);
     endSave();
 }
 
-void SignSaver::abortSave()
+void SignSaver::abortSave(const QString &closing)
 {
-    if (!running)
+    if (!running || mediaDone)
         return;
     pm.abort_flag = true;
+    m_failure = closing;
     Q_EMIT pm.abort_save();
-    if (journalled)
+    if (journalled && closing.isEmpty())
         pm.journal().removeUnsavedChanges();
+}
+
+// --------------------------------------------------------- refusals
+
+QString SignSaver::notSaved()
+{
+    return tr("Your changes have not been saved.");
+}
+
+QString SignSaver::signFile(const QString &signId) const
+{
+    return project->project_dir() + QStringLiteral("/_signs/") + signId + QStringLiteral(".json");
+}
+
+QString SignSaver::refusal(bool deletion) const
+{
+    if (const QString gone = missingFolder(); !gone.isEmpty())
+        return gone;
+    if (lockedSign.isEmpty())
+        return {};
+    if (const QString lost = lostLock(); !lost.isEmpty())
+        return lost;
+    if (!deletion && !QFileInfo::exists(signFile(lockedSign)))
+        return tr("Sign %1 has been deleted by another user.").arg(lockedSign) + QLatin1Char(' ') + notSaved();
+    return {};
+}
+
+QString SignSaver::missingFolder() const
+{
+    // A save never makes the dictionary's folders: they are gone or moved.
+    if (QFileInfo(project->project_dir() + QStringLiteral("/_signs")).isDir())
+        return {};
+    return tr("The dictionary folder %1 cannot be found.").arg(QDir::toNativeSeparators(project->project_dir()))
+        + QLatin1Char(' ') + notSaved();
+}
+
+QString SignSaver::lostLock() const
+{
+    if (lockedSign.isEmpty() || pm.locks.holdsSignLock(lockedSign))
+        return {};
+    if (!pm.locks.hasSession())
+        return tr("This dictionary is open read-only.") + QLatin1Char(' ') + notSaved();
+    const QString holder = pm.locks.getLockSessionFromFile(pm.locks.signLockPath(lockedSign)).value_or(QString());
+    const QString text = holder.isEmpty()
+        ? tr("Sign %1 is no longer locked for you: another user may have changed it.").arg(lockedSign)
+        : tr("Another user (%1) has taken over sign %2.").arg(holder, lockedSign);
+    return text + QLatin1Char(' ') + notSaved();
 }
 
 // ------------------------------------------------------------- helpers

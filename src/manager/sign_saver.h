@@ -37,7 +37,11 @@ public:
     // to the change journal first and the journal is cleared of it when the
     // sign file holds it; without (a recovery), the caller keeps the journal.
     void saveSign(SignData &data, bool record, bool update_last_change);
-    void abortSave();
+    // Aborts the imports of the save under way; a save whose media are
+    // imported runs to its end. The user's abort drops the save's journal
+    // record; an abort because the dictionary closes (`closing` tells why)
+    // keeps it for the next opening.
+    void abortSave(const QString &closing = QString());
     bool saving() const { return running; }
     // Why the last save did not reach the sign file; empty after a success.
     QString failure() const { return m_failure; }
@@ -83,10 +87,21 @@ private:
     void keepObsoleteFilesForNextSessions() const;
     void stampDictionary();
     void endSave();
+    // Tells the user why the save failed.
+    void warn(const QString &reason);
     // Fails a save whose journal record has not reached the files: the
     // record is dropped, the edit stays with the editor.
     void failUnsaved(const QString &reason);
     void fail(const QString &reason);
+
+    // Why the sign may not be written now (empty: it may): the dictionary's
+    // folder is gone, this session no longer holds the sign's lock on disk,
+    // or another user deleted the sign's file.
+    QString refusal(bool deletion) const;
+    QString missingFolder() const;
+    QString lostLock() const;
+    static QString notSaved();
+    QString signFile(const QString &signId) const;
 
     ObsoleteMedia obsolete() const;
     SignPtr storedSign(const Json &id) const;
@@ -95,8 +110,11 @@ private:
     ProjectManager &pm;
     Project *project = nullptr;
     bool running = false;
+    bool mediaDone = false; // the imports have ended
     bool ended = false;
     bool journalled = false;
+    // The sign whose lock the save needs; empty for a record marked new.
+    QString lockedSign;
     QStringList written;
     // The removal queue when the save began.
     QStringList queuedBefore;

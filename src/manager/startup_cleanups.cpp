@@ -1,8 +1,11 @@
 #include "manager/startup_cleanups.h"
 
 #include "app/checked_files.h"
+#include "app/process_info.h"
 #include "manager/record_sequence.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +43,19 @@ bool ownedByThisUser(const QFileInfo &info)
 #endif
 }
 
+// Copies are named "Talvo_<process id>_...": those of another instance of
+// the program that still runs are its own business. Names without a process
+// id come from older releases.
+bool ofAnotherRunningInstance(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^Talvo_(\\d+)_"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    const qint64 pid = match.captured(1).toLongLong();
+    return pid != QCoreApplication::applicationPid() && ProcessInfo::isProcessRunning(pid);
+}
+
 void makeOwnerWritable(const QString &path)
 {
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -61,7 +77,7 @@ void StartupCleanups::cleanTempDir(const QString &tempDir) const
     const QFileInfoList entries =
         QDir(tempDir).entryInfoList({QStringLiteral("Talvo_*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (!ownedByThisUser(entry))
+        if (!ownedByThisUser(entry) || ofAnotherRunningInstance(entry.fileName()))
             continue;
         const bool isFolder = entry.isDir() && !entry.isSymLink();
         if ((isFolder || !QFile::remove(entry.absoluteFilePath())) && m_queueRemoval)

@@ -18,8 +18,9 @@ public:
 
     StartupCleanups(QString workingDir, RemovalQueue queueRemoval, WritePermissionSetter setWritePermission);
 
-    // Deletes this user's "Talvo_" entries of the system temporary folder;
-    // one that cannot be deleted is queued.
+    // Deletes this user's "Talvo_" entries of the system temporary folder,
+    // except those of other running instances of the program; one that
+    // cannot be deleted is queued.
     void cleanTempDir(const QString &tempDir) const;
     // Undoes an export that did not finish; the record stays when a step fails.
     void cleanExportDir(QFile *crashLog) const;

@@ -3,6 +3,7 @@
 #include "app/checked_files.h"
 #include "app/working_folders.h"
 #include "manager/old_dictionaries.h"
+#include "model/extra_folder_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +135,7 @@ bool WritePermission::isWritableLocation(const QString &projectFile) const
     QString probeDir;
     CheckedFiles::Result made;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        probeDir = folder + QStringLiteral("/.talvo-write-probe-")
+        probeDir = folder + QLatin1Char('/') + ExtraFolderCheck::writeProbePrefix()
             + QString::number(QRandomGenerator::global()->generate64(), 36);
         made = CheckedFiles::makeFolder(folder, probeDir);
         if (!made.alreadyExists())

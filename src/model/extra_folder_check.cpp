@@ -38,6 +38,10 @@ void collect(const QString &folder, bool insideExtra, QStringList &found)
         folders.append(it.next());
     folders.sort();
     QList<bool> extra;
+    // Another session's write probe, there for a moment, is left to it.
+    folders.removeIf([insideExtra](const QString &path) {
+        return !insideExtra && QFileInfo(path).fileName().startsWith(ExtraFolderCheck::writeProbePrefix());
+    });
     for (const QString &path : folders) {
         extra.append(insideExtra || !allowedFolders().contains(QFileInfo(path).fileName()));
         if (extra.last())

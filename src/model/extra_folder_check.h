@@ -5,10 +5,15 @@
 
 // Moves every folder that does not belong in a dictionary folder (anything
 // but the four media folders and their older names, at any depth) out
-// beside it, and tells the user where they went.
+// beside it, and tells the user where they went. The write probe of another
+// session opening the dictionary at the same moment is its own.
 class ExtraFolderCheck
 {
 public:
+    // How the folder a session makes for a moment to test that it can write
+    // in the dictionary folder begins (see WritePermission).
+    static QString writeProbePrefix() { return QStringLiteral(".talvo-write-probe-"); }
+
     explicit ExtraFolderCheck(const QString &projectDir);
 
     // Moves the extra folders; when there were some and every move

@@ -2,6 +2,7 @@
 
 #include "app/checked_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,10 @@ QString sourceRoot(const QString &source, const QString &dictionary)
 
 QString newTemporaryFile(const QString &suffix)
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Talvo_XXXXXX") + suffix);
+    // The process id tells other running instances of this user whose
+    // copies these are.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Talvo_%1_XXXXXX").arg(QCoreApplication::applicationPid())
+                        + suffix);
     file.setAutoRemove(false);
     if (!file.open())
         return QString();

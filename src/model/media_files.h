@@ -14,8 +14,8 @@ QString dictionaryOf(const QString &mediaFolder);
 // in it, else none (a file the user chose is opened as it is named).
 QString sourceRoot(const QString &source, const QString &dictionary);
 
-// A new empty file in the system's temporary folder, named "Talvo_", random
-// characters and `suffix`; empty on failure.
+// A new empty file in the system's temporary folder, named "Talvo_", this
+// process's id, "_", random characters and `suffix`; empty on failure.
 QString newTemporaryFile(const QString &suffix);
 // A copy of `source` (checked below `sourceRoot` unless that is empty) in a
 // new temporary file (as above); empty on failure.

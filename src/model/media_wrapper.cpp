@@ -47,7 +47,8 @@ QString MediaWrapper::prepareTarget()
     m_target = newPath();
     if (destination.isEmpty())
         return m_target;
-    QDir().mkdir(QFileInfo(m_target).path());
+    // The media folder is never made here: when it is gone, so is the
+    // dictionary, and the import fails.
     if (QFileInfo(m_target).isFile()) {
         const QString old = m_target + QStringLiteral(".old");
         const CheckedFiles::Result kept = CheckedFiles::copy(root(), m_target, root(), old);

@@ -73,9 +73,8 @@ Q_SIGNALS:
     void oldCopyMade(const QString &path);
 
 protected:
-    // Computes the target, creates its folder (one level) and keeps the
-    // earlier content of an existing target in its ".old" copy, queued for
-    // removal.
+    // Computes the target and keeps the earlier content of an existing target
+    // in its ".old" copy, queued for removal. The target's folder is not made.
     QString prepareTarget();
     // Copies the source to `target`; a failure is reported on standard output.
     bool copy2dir(const QString &target);

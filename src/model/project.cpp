@@ -183,7 +183,6 @@ std::optional<QString> Project::takeNewerFileTimes()
     if (!DateTimes::timeStampIsNewer(fileStamp, getModifiedTimeStampProject()))
         return std::nullopt;
     last_save_datetime = JsonStore::text(*onDisk, "modifiedDateTime", last_save_datetime);
-    size = JsonStore::integer(*onDisk, "signCount", size);
     return fileStamp;
 }
 
@@ -191,9 +190,11 @@ bool Project::updateProject()
 {
     if (!writePermission)
         return true;
-    size = signs.size();
-    // Another session may have saved since the load: its time and count win.
+    // Another session may have saved since the load: its time wins. The
+    // count is that of the sign files on disk (the caller holds the project
+    // lock), not of this session's possibly older copy.
     const QString stamp = takeNewerFileTimes().value_or(getModifiedTimeStampProject());
+    size = countSignFiles();
     jsn["signLanguage"] = JsonStore::fromQString(sign_language);
     jsn["projectName"] = JsonStore::fromQString(name);
     jsn["projectId"] = JsonStore::fromQString(id);
@@ -228,6 +229,14 @@ bool Project::updateProject()
         return false;
     project_updates = false;
     return true;
+}
+
+int Project::countSignFiles() const
+{
+    const QStringList names = QDir(project_dir() + QLatin1String("/_signs")).entryList(QDir::Files, QDir::NoSort);
+    return int(std::count_if(names.begin(), names.end(), [](const QString &name) {
+        return name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    }));
 }
 
 bool Project::updateProjectSignCount(qint64 count)

@@ -50,6 +50,8 @@ public:
     // Rewrites the project file from the model (the caller holds the project
     // lock). Returns true, also when nothing was written.
     bool updateProject();
+    // The number of sign files in `_signs` on disk, whoever wrote them.
+    int countSignFiles() const;
     // Puts `count` into the file's `signCount` when it differs. False when
     // the file could not be read or written.
     bool updateProjectSignCount(qint64 count);
@@ -160,6 +162,11 @@ public:
     bool writePermission = false;
     bool project_updates = false;
     QList<SignPtr> sign_updates;
+    // Sign files the load took for stubs left by an interrupted first save,
+    // and sign files whose keys are out of order: the manager deletes the
+    // first and rewrites the others in order, each under its sign lock.
+    QStringList leftover_sign_files;
+    QStringList unsorted_sign_files;
     // Pictures converted to PNG by the load; absent (null) when none.
     std::optional<QStringList> invalid_files;
     // Sense ids met since the dictionary was built.
@@ -195,7 +202,7 @@ private:
     std::optional<Json> readProjectFile() const;
     Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
     // When the file on disk holds a newer time stamp than the model: takes
-    // its modification time and sign count and returns its stamp.
+    // its modification time and returns its stamp.
     std::optional<QString> takeNewerFileTimes();
 
     MediaPathFinder media_paths;

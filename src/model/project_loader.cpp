@@ -17,6 +17,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -285,6 +286,7 @@ void ProjectLoader::addSignData(bool write)
     m_signFileNames.clear();
     QStringList unreadable;
     QStringList refused;
+    QSet<QString> unsorted;
     for (const QString &name : files) {
         m_progress.step();
         const QString path = folder + QLatin1Char('/') + name;
@@ -301,18 +303,26 @@ void ProjectLoader::addSignData(bool write)
         }
         if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
             Project::sortSignJsn(*sign);
-            if (write)
-                JsonStore::writeFileInside(m_project.project_dir(), path, *sign);
+            unsorted.insert(name);
         }
         m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
         m_signFileNames.append(name);
     }
     if (!unreadable.isEmpty())
-        reportUnreadable(unreadable);
+        reportSignFilesLeftAlone(unreadable, tr("Unreadable sign files"),
+                                 tr("These files in the _signs folder cannot be read:"),
+                                 tr("Their signs are not shown. The files are left as they are."));
     if (!refused.isEmpty() && m_pm) {
         Q_EMIT m_pm->show_warning(tr("Sign files not loaded"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
                                                                         refused.join(QStringLiteral(", ")).toHtmlEscaped()));
+    }
+    dropIdCopies();
+    // Rewritten in order by the manager, under each sign's lock: another
+    // user may be saving the sign right now.
+    for (qsizetype i = 0; write && i < m_signFileNames.size(); ++i) {
+        if (unsorted.contains(m_signFileNames.at(i)) && !isLeftover(*m_project.sign_jsns[std::size_t(i)]))
+            m_project.unsorted_sign_files.append(folder + QLatin1Char('/') + m_signFileNames.at(i));
     }
 }
 
@@ -336,20 +346,17 @@ QStringList ProjectLoader::signFileNames(const QString &folder, bool write)
     return names;
 }
 
-void ProjectLoader::reportUnreadable(const QStringList &names)
+void ProjectLoader::reportSignFilesLeftAlone(const QStringList &names, const QString &title, const QString &what,
+                                             const QString &outcome)
 {
-    std::printf("Talvo: sign files that cannot be read, left as they are: %s\n",
-                qPrintable(names.join(QStringLiteral(", "))));
+    std::printf("Talvo: %s %s\n", qPrintable(what), qPrintable(names.join(QStringLiteral(", "))));
     if (!m_pm)
         return;
     QStringList escaped;
     for (const QString &name : names)
         escaped.append(name.toHtmlEscaped());
-    Q_EMIT m_pm->show_warning(tr("Unreadable sign files"),
-                              QStringLiteral("<b>%1</b><br>%2<br>%3")
-                                  .arg(tr("These files in the _signs folder cannot be read:"),
-                                       escaped.join(QStringLiteral("<br>")),
-                                       tr("Their signs are not shown. The files are left as they are.")));
+    Q_EMIT m_pm->show_warning(title, QStringLiteral("<b>%1</b><br>%2<br>%3")
+                                         .arg(what.toHtmlEscaped(), escaped.join(QStringLiteral("<br>")), outcome.toHtmlEscaped()));
 }
 
 void ProjectLoader::invalidDirectoryCheck()
@@ -428,20 +435,6 @@ bool ProjectLoader::isLeftover(const Json &sign)
     return isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>();
 }
 
-void ProjectLoader::removeLeftover(const Json &sign, const QString &fileName)
-{
-    const auto id = JsonStore::toInteger(sign.value("id", Json()));
-    if (!id || fileName != QString::number(*id) + QLatin1String(".json"))
-        return;
-    const QString file = m_project.project_dir() + QLatin1String("/_signs/") + fileName;
-    const QString lock = file + QLatin1String(".lock");
-    // A fresh lock: another user's first save of this sign is under way.
-    if (m_pm && !m_pm->lockFileHasExpired(lock))
-        return;
-    CheckedFiles::remove(m_project.project_dir(), file);
-    CheckedFiles::remove(m_project.project_dir(), lock);
-}
-
 void ProjectLoader::buildSigns()
 {
     m_project.mediaPaths().setCaching(true);
@@ -450,7 +443,7 @@ void ProjectLoader::buildSigns()
     for (std::size_t i = 0; i < m_project.sign_jsns.size(); ++i) {
         const std::shared_ptr<Json> &object = m_project.sign_jsns[i];
         if (m_writable && isLeftover(*object)) {
-            removeLeftover(*object, m_signFileNames.value(qsizetype(i)));
+            noteLeftover(*object, m_signFileNames.value(qsizetype(i)));
             continue;
         }
         const bool pathRepaired = m_writable && repairs.repairVideoPath(*object);
@@ -462,4 +455,46 @@ void ProjectLoader::buildSigns()
     std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
         return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
     });
+}
+
+void ProjectLoader::noteLeftover(const Json &sign, const QString &fileName)
+{
+    const auto id = JsonStore::toInteger(sign.value("id", Json()));
+    if (id && fileName == QString::number(*id) + QLatin1String(".json"))
+        m_project.leftover_sign_files.append(m_project.project_dir() + QLatin1String("/_signs/") + fileName);
+}
+
+void ProjectLoader::dropIdCopies()
+{
+    // Per id, the file read as the sign: the one named after the id, else
+    // the first in listing order.
+    const auto idAt = [this](qsizetype i) {
+        return JsonStore::toInteger(m_project.sign_jsns[std::size_t(i)]->value("id", Json()));
+    };
+    std::map<qint64, qsizetype> chosen;
+    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
+        const std::optional<qint64> id = idAt(i);
+        if (!id)
+            continue;
+        const auto found = chosen.find(*id);
+        if (found == chosen.end() || m_signFileNames.at(i) == QString::number(*id) + QLatin1String(".json"))
+            chosen[*id] = i;
+    }
+    std::vector<std::shared_ptr<Json>> signs;
+    QStringList names, copies;
+    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
+        const std::optional<qint64> id = idAt(i);
+        if (id && chosen.at(*id) != i) {
+            copies.append(m_signFileNames.at(i));
+            continue;
+        }
+        signs.push_back(m_project.sign_jsns[std::size_t(i)]);
+        names.append(m_signFileNames.at(i));
+    }
+    m_project.sign_jsns = std::move(signs);
+    m_signFileNames = names;
+    if (!copies.isEmpty())
+        reportSignFilesLeftAlone(copies, tr("Copies of sign files"),
+                                 tr("These files in the _signs folder hold the id of another sign file:"),
+                                 tr("They were not opened and are left as they are."));
 }

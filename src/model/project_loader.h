@@ -34,8 +34,8 @@ public:
     static void updatePathsInSign(Json &sign);
     // Cleans the media file names of dictionaries older than 0.9.2.
     void sanitizeFilenames();
-    // Reads the sign files into the raw data, re-ordering (and, with
-    // `write`, rewriting) those whose keys are out of order.
+    // Reads the sign files into the raw data, re-ordering those whose keys
+    // are out of order (with `write`, they are listed to be rewritten).
     void addSignData(bool write);
     void invalidDirectoryCheck();
     void showCannotOpenErrorMsg();
@@ -55,13 +55,22 @@ private:
     // renamed so, so that the loader and the writer agree on one name; beside
     // a file of the exact name it is not read.
     static QStringList signFileNames(const QString &folder, bool write);
-    void reportUnreadable(const QStringList &names);
+    // Tells the user about sign files the load left alone: `what` they are
+    // and the `outcome`.
+    void reportSignFilesLeftAlone(const QStringList &names, const QString &title, const QString &what,
+                                  const QString &outcome);
     // False (and the user told) when the project id cannot name a file.
     bool hasPlainProjectId(const Json &data) const;
     void readFields();
     void readWrittenLanguages();
     void buildSigns();
-    void removeLeftover(const Json &sign, const QString &fileName);
+    // Lists a stub left by an interrupted first save for the manager, which
+    // deletes it under its sign lock.
+    void noteLeftover(const Json &sign, const QString &fileName);
+    // Drops from the signs read the files holding the id of another sign
+    // file (a copy such as "Copy of 12.json"): the file named after the id
+    // is the sign, the others are reported and neither read nor written.
+    void dropIdCopies();
     void showReadOnlyWarning();
 
     Project &m_project;

@@ -108,7 +108,8 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
         *base = *onDisk;
     QString previousPath;
     fillBase(*base, *sign, previousPath);
-    QDir().mkpath(folder);
+    // The folder is never made here: a missing one means the dictionary is
+    // gone, and the write fails.
     const bool written = TimedWrite::run(
         [dictionary, file, content = *base] { return JsonStore::writeFileInside(dictionary, file, content).ok(); },
         TimedWrite::kSignFileMs);
@@ -132,7 +133,6 @@ bool SignFileWriter::remove(qint64 id)
               raw.end());
     const QString dictionary = m_project.project_dir();
     const QString folder = dictionary + QLatin1String("/_signs");
-    QDir().mkpath(folder);
     const QString name = QString::number(id) + QLatin1String(".json");
     const QString file = folder + QLatin1Char('/') + name;
     const CheckedFiles::Result removed = CheckedFiles::remove(dictionary, file);

@@ -6,6 +6,7 @@
 #include "manager/change_journal.h"
 #include "manager/project_manager.h"
 #include "manager/record_sequence.h"
+#include "manager/sign_file_version.h"
 #include "media_maker.h"
 #include "model/saved_media_log.h"
 #include "model/project.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -236,6 +238,104 @@ private Q_SLOTS:
         QCOMPARE(storedGloss(1), QStringLiteral("cat"));
         QVERIFY(QFileInfo::exists(journalPath()));
         QVERIFY(pm->journal().readRecords().empty());
+    }
+
+    void aSaveOverASignChangedSinceIsLeft_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("deletedSince"); // else saved again by another user
+        QTest::newRow("finished save, sign saved by another") << true << false;
+        QTest::newRow("unfinished save, sign saved by another") << false << false;
+        QTest::newRow("finished save, sign deleted by another") << true << true;
+    }
+
+    void aSaveOverASignChangedSinceIsLeft()
+    {
+        QFETCH(bool, saved);
+        QFETCH(bool, deletedSince);
+        const QString signFile = dictionary->dir() + QStringLiteral("/_signs/1.json");
+        // The crashed save began from the sign file as it was then.
+        Json record = SignFileVersion::noted(signRecord(QStringLiteral("kitten"), saved), signFile);
+        dictionary->writeSign(2, DictionaryFolder::signObject(2, 102, QStringLiteral("dog")));
+        Json other = signRecord(QStringLiteral("puppy"), true);
+        other["id"] = 2;
+        other = SignFileVersion::noted(other, dictionary->dir() + QStringLiteral("/_signs/2.json"));
+        writeJournal({record, other});
+        // Then another user saved (or deleted) sign 1.
+        QTest::qWait(20);
+        if (deletedSince)
+            QVERIFY(QFile::remove(signFile));
+        else
+            dictionary->writeSign(1, DictionaryFolder::signObject(1, 101, QStringLiteral("tomcat")));
+        const QByteArray otherUsers = TestFiles::read(signFile);
+        DialogAnswerer::answer(QStringLiteral("Save"));
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        QVERIFY(open());
+        QCOMPARE(TestFiles::read(signFile), otherUsers);
+        QCOMPARE(QFileInfo::exists(signFile), !deletedSince);
+        QCOMPARE(storedGloss(2), QStringLiteral("puppy"));
+        const std::vector<Json> kept = pm->journal().readRecords();
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(JsonStore::integer(kept[0], "id"), qint64(1));
+        QCOMPARE(warned.count(), 1);
+        QVERIFY(warned.at(0).at(1).toString().contains(QLatin1String("another user has saved them since:</b><br>1<br>")));
+    }
+
+    void aListEditCutOffIsCompletedInEverySignFile()
+    {
+        Json project = DictionaryFolder::projectObject();
+        project["writtenLanguages"].push_back(Json{{"langId", 2}, {"langName", "Français"}, {"order", 2}});
+        project["dialects"].push_back(Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}});
+        project["grammarCategories"] = Json::array({Json{{"id", 1}, {"name", "Noun"}}, Json{{"id", 2}, {"name", "Verb"}}});
+        dictionary->writeProject(project);
+        Json one = DictionaryFolder::signObject(1, 101, QStringLiteral("cat"));
+        one["senses"][0]["dialectIds"] = Json::array({1, 2});
+        one["senses"][0]["grammarCategoryId"] = 2;
+        one["senses"][0]["glossTexts"].push_back(Json{{"langId", 2}, {"text", "chat"}});
+        dictionary->writeSign(1, one);
+        Json two = DictionaryFolder::signObject(2, 102, QStringLiteral("dog"));
+        two["senses"][0]["dialectIds"] = Json::array({2});
+        dictionary->writeSign(2, two);
+        // The edit deleted Verb, South and Français; the crash came before
+        // any sign file was rewritten.
+        writeJournal({
+            tagged(Json{{"grammarCategories", Json::array({Json{{"id", 1}, {"name", "Noun"}, {"empty", false}}})}}),
+            tagged(Json{{"dialects", Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}}})}}),
+            tagged(Json{{"writtenLanguages",
+                         Json::array({Json{{"langName", "English"}, {"langId", 1}, {"order", 1}, {"empty", false}}})}}),
+        });
+        QVERIFY(open());
+        const Json fileOne = dictionary->readJson(QStringLiteral("_signs/1.json"));
+        QCOMPARE(fileOne["senses"][0]["dialectIds"], Json::array({1}));
+        QVERIFY(fileOne["senses"][0]["grammarCategoryId"].is_null());
+        QCOMPARE(fileOne["senses"][0]["glossTexts"], Json::array({Json{{"langId", 1}, {"text", "cat"}}}));
+        QCOMPARE(dictionary->readJson(QStringLiteral("_signs/2.json"))["senses"][0]["dialectIds"], Json::array({1}));
+        const Json projectFile = dictionary->readJson(QStringLiteral("demo.json"));
+        QCOMPARE(projectFile["dialects"].size(), std::size_t(1));
+        QCOMPARE(projectFile["writtenLanguages"].size(), std::size_t(1));
+        // The signs in memory follow.
+        const Sense &sense = pm->currentProject()->signs.last()->senses.first();
+        QCOMPARE(*sense.dialect_ids, QList<qint64>{1});
+        QVERIFY(!QFileInfo::exists(journalPath()));
+        QVERIFY(!dictionary->exists(QStringLiteral("full_project.lock")));
+    }
+
+    void aListEditWaitsWhileAnotherUserEditsASign()
+    {
+        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), DictionaryFolder::foreignLock());
+        const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/1.json"));
+        writeJournal({tagged(Json{{"dialects", Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
+                                                          Json{{"id", 3}, {"name", "East"}, {"abbr", "E"}, {"focal", false}}})}})});
+        DialogAnswerer::setUnattended(true); // the full-project lock's refusal
+        const bool opened = open();
+        DialogAnswerer::setUnattended(false);
+        QVERIFY(opened);
+        QCOMPARE(DialogAnswerer::askedTexts(),
+                 QStringList{QStringLiteral("Signs are being edited by another user.\nTry again later.")});
+        QCOMPARE(dictionary->read(QStringLiteral("_signs/1.json")), signBefore);
+        QCOMPARE(dictionary->readJson(QStringLiteral("demo.json"))["dialects"].size(), std::size_t(1));
+        QCOMPARE(pm->currentProject()->dialects.size(), 1);
+        QCOMPARE(pm->journal().readRecords().size(), std::size_t(1));
     }
 
     void settersAreJournalledUntilTheProjectFileIsWritten()

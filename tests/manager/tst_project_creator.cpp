@@ -185,6 +185,18 @@ private Q_SLOTS:
         QVERIFY(!result.refusal.isEmpty());
     }
 
+    void anotherUsersProjectFileMadeMeanwhileIsNotReplaced()
+    {
+        // Another user made the folder, then the file, after this creation
+        // found neither: the first project file is never written over it.
+        QDir().mkpath(m_root + QStringLiteral("/ma-langue"));
+        const QString file = m_root + QStringLiteral("/ma-langue/ma-langue.json");
+        TestFiles::write(file, "{\"projectName\": \"theirs\"}");
+        QVERIFY(!creator().newJson(sampleData(m_root), file, QStringLiteral("ma-langue")));
+        QCOMPARE(TestFiles::read(file), QByteArray("{\"projectName\": \"theirs\"}"));
+        QCOMPARE(TestFiles::tree(m_root + QStringLiteral("/ma-langue")), QStringList{"ma-langue.json"});
+    }
+
     void firstProjectFileWithoutId()
     {
         const QString file = m_root + QStringLiteral("/p.json");

@@ -102,23 +102,13 @@ class SaveDriverTest : public QObject
     QString driverWithHangingFFmpeg() const
     {
         const QString bin = root + QStringLiteral("/bin");
-        QDir().mkpath(bin + QStringLiteral("/ffmpeg_linux"));
-        const QString program = bin + QStringLiteral("/talvo-dict-driver");
-        if (!QFile::copy(DriverProcess::program(), program))
-            return QString();
-        QFile::setPermissions(program, QFile::permissions(DriverProcess::program()));
         const QString count = bin + QStringLiteral("/transcodes");
-        const QString script = QStringLiteral("#!/bin/sh\n"
-                                              "for last in \"$@\"; do :; done\n"
-                                              "if [ \"$last\" = /dev/null ]; then exec '%1' \"$@\"; fi\n"
-                                              "n=$(cat '%2' 2>/dev/null || echo 0); n=$((n+1)); echo $n > '%2'\n"
-                                              "if [ $n -ge 2 ]; then exec sleep 60; fi\n"
-                                              "exec '%1' \"$@\"\n")
-                                   .arg(QFileInfo(MediaMaker::ffmpeg()).canonicalFilePath(), count);
-        const QString ffmpeg = bin + QStringLiteral("/ffmpeg_linux/talvo_ffmpeg");
-        TestFiles::write(ffmpeg, script.toUtf8());
-        QFile::setPermissions(ffmpeg, QFile::permissions(ffmpeg) | QFileDevice::ExeOwner);
-        return program;
+        return DriverProcess::programWithTranscoder(
+            bin, QFileInfo(MediaMaker::ffmpeg()).canonicalFilePath(),
+            QStringLiteral("n=$(cat '%1' 2>/dev/null || echo 0); n=$((n+1)); echo $n > '%1'\n"
+                           "if [ $n -ge 2 ]; then exec sleep 60; fi\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(count, QFileInfo(MediaMaker::ffmpeg()).canonicalFilePath()));
     }
 
 private Q_SLOTS:

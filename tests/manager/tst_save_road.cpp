@@ -55,9 +55,17 @@ class SaveRoadTest : public QObject
 
     SignData recordOf(qint64 id) const { return SignData::fromSign(*stored(id)); }
 
-    // Saves like the window: one save_finished per save.
+    // Takes the lock of the record's sign, as the window does before a save.
+    void lockSignOf(const SignData &data)
+    {
+        if (const std::optional<qint64> id = Project::getSignID(data.id()))
+            QVERIFY(pm->acquireSignLocks({QString::number(*id)}));
+    }
+
+    // Saves like the window: under the sign's lock, one save_finished per save.
     void save(SignData &data)
     {
+        lockSignOf(data);
         QSignalSpy finished(pm, &ProjectManager::save_finished);
         pm->saveSign(data);
         QCOMPARE(finished.count(), 1);
@@ -449,6 +457,7 @@ private Q_SLOTS:
         SignData data = recordOf(2);
         data.json()["senses"][0]["sentences"] =
             Json::array({Json{{"id", pm->getTempId().toStdString()}, {"path", video(QStringLiteral("runs.mp4")).toStdString()}}});
+        lockSignOf(data);
         QSignalSpy finished(pm, &ProjectManager::save_finished);
         QTimer::singleShot(0, pm, &ProjectManager::abortSave);
         pm->saveSign(data);

@@ -13,8 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,6 +129,9 @@ private Q_SLOTS:
         QTest::newRow("fresh") << 1.0 << false;
         QTest::newRow("exactly the time-out") << 100.0 << false;
         QTest::newRow("one second past") << 101.0 << true;
+        // Another machine's clock runs ahead.
+        QTest::newRow("ahead within the time-out") << -100.0 << false;
+        QTest::newRow("ahead beyond the time-out") << -101.0 << true;
     }
 
     void expiryAgainstTheSessionFile()
@@ -201,6 +208,109 @@ private Q_SLOTS:
         QCOMPARE(locks->isMyLock(lock), mine);
         const LockData after = *LockData::parse(*LockFiles::read(lock));
         QCOMPARE(after.pid == myPid, pidBecomesMine);
+    }
+
+    void lockFilesGetThePlainCreateMode_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("group-shared folder") << 002;
+        QTest::newRow("private group") << 022;
+    }
+
+    void lockFilesGetThePlainCreateMode()
+    {
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
+        const bool taken = locks->acquireSignLocks({QStringLiteral("6")}, QString());
+        locks->closeProjectSession();
+        locks->openProjectSession(dir);
+        ::umask(before);
+        QVERIFY(taken);
+        const QString session = dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user");
+        for (const QString &path : {signLock(QStringLiteral("6")), session}) {
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), 0666 & ~mask);
+        }
+        // No staging file is left beside them.
+        QCOMPARE(QDir(dir + QStringLiteral("/_signs")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("6.json.lock")});
+    }
+
+    void aLockThatCannotBeWrittenIsNotCreated()
+    {
+        // As on a full disk: no file may grow.
+        rlimit before;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        const bool taken = locks->acquireSignLocks({QStringLiteral("6")}, QString());
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(!taken);
+        QVERIFY(!locks->lastFailure().isEmpty());
+        QVERIFY(QDir(dir + QStringLiteral("/_signs")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // The next try, with room again, is not refused by a left-over file.
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("6")}, QString()));
+    }
+
+    void aLockInAFolderThatIsGoneIsReportedAsThat()
+    {
+        QVERIFY(QDir(dir).removeRecursively());
+        QWidget widget;
+        QVERIFY(!locks->acquireProjectLock(&widget));
+        const QString text = DialogAnswerer::askedTexts().value(0);
+        QVERIFY2(text.startsWith(QStringLiteral("The lock file cannot be created:\nThe folder ")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(" cannot be found.")), qPrintable(text));
+        QVERIFY(!locks->acquireSignLock(QStringLiteral("3")));
+        QVERIFY(locks->lastFailure().contains(QStringLiteral("cannot be found")));
+        QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    void takingOverRefusesALockRenewedMeanwhile()
+    {
+        const QString lock = signLock(QStringLiteral("4"));
+        writeFile(lock, lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
+        const FileVersion judged = *FileVersion::of(lock);
+        // Its holder refreshes it after it was judged abandoned.
+        QTest::qWait(20);
+        const QByteArray renewed = lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("813"));
+        QVERIFY(LockFiles::replace(lock, renewed));
+        QVERIFY(LockFiles::takeOver(lock, judged, "mine").alreadyExists());
+        QCOMPARE(*LockFiles::read(lock), renewed);
+        QCOMPARE(QDir(dir + QStringLiteral("/_signs")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("4.json.lock")});
+        // Judged on the version that is there, it is taken.
+        QVERIFY(LockFiles::takeOver(lock, *FileVersion::of(lock), "mine").ok());
+        QCOMPARE(*LockFiles::read(lock), QByteArray("mine"));
+    }
+
+    void aLostLockIsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("takenOver"); // else deleted
+        QTest::newRow("taken over") << true;
+        QTest::newRow("deleted") << false;
+    }
+
+    void aLostLockIsReportedOnce()
+    {
+        QFETCH(bool, takenOver);
+        QVERIFY(locks->acquireSignLocks({QStringLiteral("8")}, QString()));
+        QSignalSpy lost(locks.get(), &SessionLocks::lockLost);
+        locks->updateLocks();
+        QCOMPARE(lost.count(), 0);
+        if (takenOver)
+            writeFile(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
+        else
+            QVERIFY(QFile::remove(signLock(QStringLiteral("8"))));
+        locks->updateLocks();
+        locks->updateLocks();
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(lost.at(0).at(0).toString(), signLock(QStringLiteral("8")));
+        QCOMPARE(QFileInfo::exists(signLock(QStringLiteral("8"))), takenOver);
+        QVERIFY(!locks->holdsSignLock(QStringLiteral("8")));
     }
 
     void unreadableLockIsDeletedAndTaken()

@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +69,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(temp + QStringLiteral("/Talvo_abc.mp4")));
         QVERIFY(QFile::exists(temp + QStringLiteral("/other.mp4")));
         QCOMPARE(m_queued, QStringList{temp + QStringLiteral("/Talvo_folder")});
+    }
+
+    void anotherRunningInstancesCopiesStay()
+    {
+        // Another instance of the program run by this user, still running.
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted(5000));
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForFinished(5000));
+        const QString temp = m_root + QStringLiteral("/tmp");
+        const QString theirs = temp + QStringLiteral("/Talvo_%1_abc.mp4").arg(other.processId());
+        const QString mine = temp + QStringLiteral("/Talvo_%1_def.mp4").arg(QCoreApplication::applicationPid());
+        const QString abandoned = temp + QStringLiteral("/Talvo_%1_ghi.mov").arg(ended.processId());
+        for (const QString &path : {theirs, mine, abandoned})
+            writeFile(path);
+        cleanups().cleanTempDir(temp);
+        other.kill();
+        other.waitForFinished(5000);
+        QVERIFY(QFile::exists(theirs));
+        QVERIFY(!QFile::exists(mine));
+        QVERIFY(!QFile::exists(abandoned));
+        QVERIFY(m_queued.isEmpty());
     }
 
     void interruptedExportRestoresTheReplacedArchive()

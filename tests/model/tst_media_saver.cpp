@@ -52,9 +52,11 @@ private Q_SLOTS:
     {
         QVERIFY(work.isValid());
         dictionary = work.filePath(QStringLiteral("dict"));
+        // A dictionary has its media folders; an import never makes them.
+        for (const char *folder : {"_signs", "_sentences", "_extra_videos", "_extra_pictures"})
+            QVERIFY(QDir().mkpath(dictionary + QLatin1Char('/') + QLatin1String(folder)));
         log = work.filePath(QStringLiteral("Talvo/saved-media-dict.json"));
         QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("Talvo"))));
-        QVERIFY(QDir().mkpath(dictionary));
         clip = MediaMaker::video(work.filePath(QStringLiteral("source/clip.mp4")), QSize(160, 120), 0.5);
         QVERIFY(!clip.isEmpty());
     }

@@ -50,9 +50,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        dictionary = work.filePath(QStringLiteral("dict"));
+        QVERIFY(makeDictionary());
         pictures = dictionary + QStringLiteral("/_extra_pictures");
-        QVERIFY(QDir().mkpath(pictures));
     }
 
     void init()

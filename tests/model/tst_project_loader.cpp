@@ -138,11 +138,15 @@ void TestProjectLoader::signFileReorderedAtLoad()
     folder.writeSign(8, DictionaryFolder::signObject(8, 31));
     const QByteArray untouched = folder.read(QStringLiteral("_signs/8.json"));
 
+    const QByteArray shuffledBefore = folder.read(QStringLiteral("_signs/7.json"));
     Project loaded(folder.projectFile());
-    const Json written = folder.readJson(QStringLiteral("_signs/7.json"));
-    QCOMPARE(keysOf(written), QStringList({"zz", "id", "modifiedDateTime", "path", "hash", "senses"}));
-    QCOMPARE(keysOf(written["senses"][0]), QStringList({"id", "dialectIds", "meaningCategoryIds", "glossTexts"}));
-    QVERIFY(written["senses"][0]["glossTexts"][0].is_object());
+    const Json &read = *loaded.sign_jsns.front();
+    QCOMPARE(keysOf(read), QStringList({"zz", "id", "modifiedDateTime", "path", "hash", "senses"}));
+    QCOMPARE(keysOf(read["senses"][0]), QStringList({"id", "dialectIds", "meaningCategoryIds", "glossTexts"}));
+    QVERIFY(read["senses"][0]["glossTexts"][0].is_object());
+    // The file is rewritten in order by the manager, under the sign's lock.
+    QCOMPARE(loaded.unsorted_sign_files, QStringList{folder.dir() + QStringLiteral("/_signs/7.json")});
+    QCOMPARE(folder.read(QStringLiteral("_signs/7.json")), shuffledBefore);
     QCOMPARE(folder.read(QStringLiteral("_signs/8.json")), untouched);
 }
 
@@ -231,6 +235,9 @@ void TestProjectLoader::strayFolders_data()
                                               << false;
     QTest::newRow("inside a media folder") << QStringList{"_signs/sub"} << QStringList{}
                                            << QStringList{"stray__signs_sub"} << true;
+    // Another session checking at this moment that it can write here.
+    QTest::newRow("another session's write probe")
+        << QStringList{".talvo-write-probe-2k9x"} << QStringList{} << QStringList{} << false;
 }
 
 void TestProjectLoader::strayFolders()
@@ -257,7 +264,11 @@ void TestProjectLoader::strayFolders()
         if (dialog)
             QVERIFY(closer.text.contains(root() + QLatin1Char('/') + name));
     }
-    QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_videos", "_sentences", "_signs", "demo.json"}));
+    QStringList left{"_extra_pictures", "_extra_videos", "_sentences", "_signs", "demo.json"};
+    if (!dialog && moved.isEmpty())
+        left += {stray.first(), stray.first() + QStringLiteral("/file.txt")};
+    left.sort();
+    QCOMPARE(folder.tree(), left);
 }
 
 void TestProjectLoader::notADictionaryMovesNothing()
@@ -344,12 +355,13 @@ void TestProjectLoader::leftoverStubs()
     Project loaded(folder.projectFile());
     QCOMPARE(loaded.signs.size(), 1);
     QCOMPARE(loaded.signs.at(0)->id, Json(112));
-    QVERIFY(!folder.exists(QStringLiteral("_signs/12.json")));
-    QVERIFY(!folder.exists(QStringLiteral("_signs/12.json.lock")));
-    QVERIFY(folder.exists(QStringLiteral("_signs/13.json")));
-    QVERIFY(folder.exists(QStringLiteral("_signs/13.json.lock")));
-    QVERIFY(folder.exists(QStringLiteral("_signs/14.json")));
-    QVERIFY(folder.exists(QStringLiteral("_signs/112.json")));
+    // The stubs named after their ids are left to the manager, which
+    // deletes them under their sign locks; the load itself deletes nothing.
+    QCOMPARE(loaded.leftover_sign_files, (QStringList{folder.dir() + QStringLiteral("/_signs/12.json"),
+                                                      folder.dir() + QStringLiteral("/_signs/13.json")}));
+    for (const char *file : {"_signs/12.json", "_signs/12.json.lock", "_signs/13.json", "_signs/13.json.lock",
+                             "_signs/14.json", "_signs/112.json"})
+        QVERIFY2(folder.exists(QLatin1String(file)), file);
 }
 
 void TestProjectLoader::dateTimeKeyRenamed()
@@ -388,6 +400,7 @@ void TestProjectLoader::deferredRewriteKeepsNewerTimes()
     Project loaded(folder.projectFile());
     QVERIFY(loaded.project_updates);
     // Another session saves a sign meanwhile.
+    folder.writeSign(1, DictionaryFolder::signObject(1, 101));
     loaded.updateProjectTimeStamp(QStringLiteral("2020-12-04T00:03:20+00:00"));
     loaded.updateProjectSignCount(1);
     QVERIFY(loaded.updateProject());

@@ -32,8 +32,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        dictionary = work.filePath(QStringLiteral("dict"));
-        QVERIFY(QDir().mkpath(dictionary + QStringLiteral("/_signs")));
+        QVERIFY(makeDictionary());
         clip = MediaMaker::video(work.filePath(QStringLiteral("source/My clip.mp4")), QSize(320, 240), 1, 25, true);
         QVERIFY(!clip.isEmpty());
         QCOMPARE(MediaMaker::facts(clip).audioStreams, 1);

@@ -7,19 +7,15 @@
 #include <QFile>
 #include <QSettings>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr uid_t kNobody = 65534;
-
-} // namespace
-
 DriverProcess::DriverProcess(const QString &root, bool unprivileged)
     : root(root)
-    , unprivileged(unprivileged && runningAsRoot())
 {
+    if (unprivileged)
+        account = Account{kNobody, kNobody, QString()};
 }
 
 DriverProcess::~DriverProcess()
@@ -40,6 +36,25 @@ QString DriverProcess::program()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tools/talvo-dict-driver");
 }
 
+QString DriverProcess::programWithTranscoder(const QString &folder, const QString &ffmpeg, const QString &otherRuns)
+{
+    QDir().mkpath(folder + QStringLiteral("/ffmpeg_linux"));
+    const QString copy = folder + QStringLiteral("/talvo-dict-driver");
+    if (!QFile::copy(program(), copy) || !QFile::setPermissions(copy, QFile::permissions(program())))
+        return QString();
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "for last in \"$@\"; do :; done\n"
+                                          "if [ \"$last\" = /dev/null ]; then exec '%1' \"$@\"; fi\n")
+                               .arg(ffmpeg)
+        + otherRuns;
+    QFile standIn(folder + QStringLiteral("/ffmpeg_linux/talvo_ffmpeg"));
+    if (!standIn.open(QIODevice::WriteOnly) || standIn.write(script.toUtf8()) < 0)
+        return QString();
+    standIn.close();
+    standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner);
+    return copy;
+}
+
 bool DriverProcess::runningAsRoot()
 {
     return ::geteuid() == 0;
@@ -47,10 +62,15 @@ bool DriverProcess::runningAsRoot()
 
 bool DriverProcess::giveToNobody(const QString &path)
 {
-    bool ok = ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+    return giveTo(path, kNobody, kNobody);
+}
+
+bool DriverProcess::giveTo(const QString &path, uid_t uid, gid_t gid)
+{
+    bool ok = ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
     QDirIterator below(path, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (below.hasNext())
-        ok = ::chown(QFile::encodeName(below.next()).constData(), kNobody, kNobody) == 0 && ok;
+        ok = ::chown(QFile::encodeName(below.next()).constData(), uid, gid) == 0 && ok;
     return ok;
 }
 
@@ -63,13 +83,24 @@ bool DriverProcess::start(const QVariantMap &settings)
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
             store.setValue(it.key(), it.value());
     }
-    if (unprivileged && !giveToNobody(root))
+    const bool asAccount = account && runningAsRoot();
+    if (asAccount && !giveTo(root, account->uid, account->gid))
         return false;
-    process.setProcessEnvironment(isolatedEnvironment(root));
+    QProcessEnvironment environment = isolatedEnvironment(root);
+    if (asAccount && !account->userName.isEmpty()) {
+        environment.insert(QStringLiteral("USER"), account->userName);
+        environment.remove(QStringLiteral("USERNAME"));
+    }
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(root + QStringLiteral("/driver.err"));
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    startAs(process, unprivileged, programPath.isEmpty() ? program() : programPath);
+    const std::optional<mode_t> mask = creationMask;
+    process.setChildProcessModifier([mask] {
+        ::setpgid(0, 0);
+        if (mask)
+            ::umask(*mask);
+    });
+    startAs(process, account, programPath.isEmpty() ? program() : programPath);
     return process.waitForStarted(10000);
 }
 
@@ -86,9 +117,16 @@ QProcessEnvironment DriverProcess::isolatedEnvironment(const QString &root)
 
 void DriverProcess::startAs(QProcess &child, bool unprivileged, const QString &program, const QStringList &arguments)
 {
-    if (unprivileged) {
-        child.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                                                           QStringLiteral("--regid=65534"),
+    startAs(child, unprivileged ? std::optional<Account>(Account{kNobody, kNobody, QString()}) : std::nullopt, program,
+            arguments);
+}
+
+void DriverProcess::startAs(QProcess &child, const std::optional<Account> &account, const QString &program,
+                            const QStringList &arguments)
+{
+    if (account && runningAsRoot()) {
+        child.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(account->uid),
+                                                           QStringLiteral("--regid=%1").arg(account->gid),
                                                            QStringLiteral("--clear-groups"), program}
                                                    + arguments);
     } else {
@@ -105,10 +143,15 @@ void DriverProcess::sendOnly(const QString &command)
 QString DriverProcess::send(const QString &command, int timeoutMs)
 {
     process.write(command.toUtf8() + '\n');
+    return reply(timeoutMs).value_or(QString());
+}
+
+std::optional<QString> DriverProcess::reply(int timeoutMs)
+{
     QDeadlineTimer deadline(timeoutMs);
     while (!process.canReadLine()) {
         if (deadline.hasExpired() || !process.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1))))
-            return QString();
+            return std::nullopt;
     }
     return QString::fromUtf8(process.readLine()).trimmed();
 }

@@ -3,7 +3,17 @@
 #include "app/settings_store.h"
 #include "model/media_wrapper.h"
 
+#include <QDir>
 #include <QTest>
+
+bool MediaImportFixture::makeDictionary()
+{
+    dictionary = work.filePath(QStringLiteral("dict"));
+    bool made = true;
+    for (const char *folder : {"_signs", "_sentences", "_extra_videos", "_extra_pictures"})
+        made = QDir().mkpath(dictionary + QLatin1Char('/') + QLatin1String(folder)) && made;
+    return made;
+}
 
 MediaImportContext MediaImportFixture::context(const QString &ffmpeg)
 {

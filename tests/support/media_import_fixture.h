@@ -22,6 +22,9 @@ protected:
     QStringList removals;
     QList<QPair<QString, QString>> stats;
 
+    // Makes the dictionary folder "dict" of the work folder with its four
+    // media folders (an import never makes them).
+    bool makeDictionary();
     MediaImportContext context(const QString &ffmpeg = MediaMaker::ffmpeg());
     // Runs an import to its end.
     static void import(MediaWrapper &wrapper);

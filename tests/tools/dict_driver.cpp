@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -64,8 +65,10 @@ DictDriver::DictDriver(ProjectManager &manager)
 {
     window.setObjectName(QStringLiteral("driverWindow"));
     connect(&pm, &ProjectManager::project_changed, this, [this] { changed = true; });
-    connect(&pm, &ProjectManager::show_warning, this,
-            [this](const QString &, const QString &text) { lastWarning = text; });
+    connect(&pm, &ProjectManager::show_warning, this, [this](const QString &, const QString &text) {
+        lastWarning = text;
+        warnings.append(text);
+    });
     const QString ok = QStringLiteral("ok");
     commands = {
         {QStringLiteral("open"),
@@ -74,7 +77,7 @@ DictDriver::DictDriver(ProjectManager &manager)
          }},
         {QStringLiteral("close"), [this, ok](const QString &) { pm.closeProject(); return ok; }},
         {QStringLiteral("reload"), [this, ok](const QString &) { pm.reloadCurrentProject(); return ok; }},
-        {QStringLiteral("lock-sign"), [this](const QString &id) { return refusedOrOk(pm.acquireSignLocks({id})); }},
+        {QStringLiteral("lock-sign"), [this](const QString &id) { return lockSign(id); }},
         {QStringLiteral("release-sign"),
          [this, ok](const QString &id) { pm.releaseSignLock(pm.locks.signLockPath(id)); return ok; }},
         {QStringLiteral("lock-project"), [this](const QString &) { return refusedOrOk(pm.acquireProjectLock(&window)); }},
@@ -99,6 +102,9 @@ DictDriver::DictDriver(ProjectManager &manager)
         {QStringLiteral("new-dictionary"), [this](const QString &file) { return newDictionary(file); }},
         {QStringLiteral("delete-dictionary"), [this](const QString &file) { return deleteDictionary(file); }},
         {QStringLiteral("new-sign"), [this](const QString &video) { return newSign(video); }},
+        {QStringLiteral("edit"), [this](const QString &id) { return editSign(id); }},
+        {QStringLiteral("leave-edit"), [this](const QString &) { return leaveEdit(); }},
+        {QStringLiteral("warnings"), [this](const QString &) { return takeWarnings(); }},
         {QStringLiteral("save-sign"), [this](const QString &file) { return saveSign(file); }},
         {QStringLiteral("delete-sign"), [this](const QString &id) { return deleteSign(id); }},
         {QStringLiteral("import-signs"),
@@ -220,7 +226,52 @@ QString DictDriver::newSign(const QString &video)
     if (video.isEmpty())
         return QStringLiteral("error new-sign needs a video file");
     const SignPtr sign = pm.newSign(video);
-    return sign ? QStringLiteral("ok ") + idText(sign->id) : QStringLiteral("error no new sign");
+    return sign ? QStringLiteral("ok ") + idText(sign->id) : QStringLiteral("refused ") + oneLine(lastWarning);
+}
+
+QString DictDriver::lockSign(const QString &id)
+{
+    if (pm.acquireSignLocks({id}))
+        return QStringLiteral("ok");
+    const QString failure = pm.locks.lastFailure();
+    return failure.isEmpty() ? refusedOrOk(false) : QStringLiteral("refused ") + oneLine(failure);
+}
+
+QString DictDriver::editSign(const QString &id)
+{
+    const Project *project = pm.currentProject();
+    if (!project)
+        return QStringLiteral("error no dictionary open");
+    SignPtr found;
+    for (const SignPtr &sign : project->signs) {
+        if (idText(sign->id) == id)
+            found = sign;
+    }
+    if (!found)
+        return QStringLiteral("error no sign ") + id;
+    // As the window's editSign: the checks, the sign's lock, then editing.
+    if (pm.lockedForEditing(&window) || pm.lockedForMerging(&window) || !pm.acquireSignLocks({id}))
+        return refusedOrOk(false);
+    pm.sign = found;
+    pm.signs = {found};
+    pm.enterEditingMode();
+    return QStringLiteral("ok");
+}
+
+QString DictDriver::leaveEdit()
+{
+    pm.releaseSignLocks(true);
+    pm.leaveEditingMode();
+    return QStringLiteral("ok");
+}
+
+QString DictDriver::takeWarnings()
+{
+    Json texts = Json::array();
+    for (const QString &text : std::as_const(warnings))
+        texts.push_back(JsonStore::fromQString(text));
+    warnings.clear();
+    return QStringLiteral("ok ") + json(texts);
 }
 
 QString DictDriver::saveSign(const QString &dataFile)
@@ -260,6 +311,8 @@ QString DictDriver::save(SignData &data)
 {
     const std::optional<qint64> id = Project::getSignID(data.id());
     const QString signId = id ? QString::number(*id) : QString();
+    // While editing the sign the window holds its lock through every save.
+    const bool editing = pm.editing && pm.sign && pm.sign->jsn && idText(pm.sign->id) == signId;
     if (id && !pm.acquireSignLocks({signId}))
         return refusedOrOk(false);
     int finished = 0;
@@ -268,10 +321,16 @@ QString DictDriver::save(SignData &data)
     pm.setSaveProgressDuration({data});
     pm.saveSign(data);
     disconnect(counting);
-    if (id)
+    // Refused because another user took the sign over meanwhile (not
+    // because the dictionary went away).
+    const bool lockLost = id && !pm.saveFailure().isEmpty() && pm.currentProject()
+        && QFileInfo(pm.getCurrentProjectDir() + QStringLiteral("/_signs")).isDir() && !pm.locks.holdsSignLock(signId);
+    if (id && !editing)
         pm.releaseSignLock(pm.locks.signLockPath(signId));
     if (finished != 1)
         return QStringLiteral("error save_finished came %1 times").arg(finished);
+    if (lockLost)
+        return QStringLiteral("refused ") + oneLine(pm.saveFailure());
     if (!pm.saveFailure().isEmpty())
         return QStringLiteral("error ") + oneLine(pm.saveFailure());
     return QStringLiteral("ok ") + idText(data.id());

@@ -35,10 +35,14 @@ private:
     QString newDictionary(const QString &dataFile);
     QString deleteDictionary(const QString &projectFile);
     QString newSign(const QString &video);
+    QString editSign(const QString &id);
+    QString leaveEdit();
+    QString lockSign(const QString &id);
     QString saveSign(const QString &dataFile);
     QString deleteSign(const QString &id);
     // Saves a record the way the window does, holding the sign's lock.
     QString save(SignData &data);
+    QString takeWarnings();
 
     ProjectManager &pm;
     // Stands in for the window over which lock boxes are shown.
@@ -47,4 +51,6 @@ private:
     bool quit = false;
     bool changed = false;
     QString lastWarning;
+    // Every warning since the last `warnings` command.
+    QStringList warnings;
 };
