@@ -12,6 +12,7 @@
 #include "app/startup_widget.h"
 #include "app/system_info.h"
 #include "app/working_folders.h"
+#include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
 #include "window/main_window.h"
 
@@ -63,6 +64,7 @@ MyApp::MyApp(int &argc, char **argv)
     prepareWorkingFolders();
     setupErrorReporting();
     pm = new ProjectManager(this);
+    pm->setOldDictionaries(std::make_shared<OldDictionarySupport>(resources.path(QStringLiteral("codes_convert"))));
     workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();
     pm->cleanExportDir(crashLogFile());

@@ -9,7 +9,6 @@
 #include "app/startup_widget.h"
 #include "app/working_folders.h"
 #include "exchange/importer.h"
-#include "legacy/project_updater.h"
 #include "manager/crash_recovery.h"
 #include "manager/crash_records.h"
 #include "manager/date_times.h"
@@ -401,9 +400,11 @@ Project *ProjectManager::loadProject(const QString &path)
 
 Project *ProjectManager::openLegacyProject(const QString &path)
 {
+    if (!oldDictionaries)
+        return nullptr;
     QString database = path;
     if (endsWith(path, ".enc")) {
-        const std::optional<QString> plain = unsecure(path, true);
+        const std::optional<QString> plain = oldDictionaries->unsecureStore(path);
         if (!plain)
             return nullptr;
         database = *plain;
@@ -416,7 +417,7 @@ Project *ProjectManager::openLegacyProject(const QString &path)
         CheckedFiles::copy(folder, backup, folder, database);
     else
         CheckedFiles::copy(folder, database, folder, backup);
-    const std::optional<QString> converted = ProjectUpdater().update(database);
+    const std::optional<QString> converted = oldDictionaries->convert(database, mainWindow());
     Project *opened = converted ? openProject(*converted) : nullptr;
     CheckedFiles::remove(folder, backup);
     QCoreApplication::processEvents();
@@ -704,14 +705,10 @@ bool ProjectManager::authorizeUser() const
     return project ? project->writePermission : true;
 }
 
-std::optional<QString> ProjectManager::secure(const QString &path, bool inplace)
+void ProjectManager::setOldDictionaries(std::shared_ptr<OldDictionaries> support)
 {
-    return WritePermission::secure(path, inplace);
-}
-
-std::optional<QString> ProjectManager::unsecure(const QString &path, bool inplace)
-{
-    return WritePermission::unsecure(path, inplace);
+    oldDictionaries = support;
+    permissions.setOldDictionaries(std::move(support));
 }
 
 void ProjectManager::setReadWrite(bool readWrite)

@@ -8,6 +8,7 @@
 #include "manager/location_codes.h"
 #include "manager/panel_queries.h"
 #include "manager/my_path_watcher.h"
+#include "manager/old_dictionaries.h"
 #include "manager/project_creator.h"
 #include "manager/project_deleter.h"
 #include "manager/record_ids.h"
@@ -138,11 +139,13 @@ public:
 
     // ---- write permission -----------------------------------------------
     bool isReadWrite(const QString &path) const { return permissions.isReadWrite(path); }
-    static bool isSqliteReadWrite(const QString &path) { return WritePermission::isSqliteReadWrite(path); }
+    bool isSqliteReadWrite(const QString &path) const { return permissions.isSqliteReadWrite(path); }
     bool isWritableLocation(const QString &path) { return permissions.isWritableLocation(path); }
     bool authorizeUser() const;
-    static std::optional<QString> secure(const QString &path, bool inplace = false);
-    static std::optional<QString> unsecure(const QString &path, bool inplace = false);
+    // The support for dictionaries of older releases, installed at start-up
+    // before the catalogue is read; without it old dictionaries do not open
+    // and count as read-only.
+    void setOldDictionaries(std::shared_ptr<OldDictionaries> support);
     void setReadWrite(bool readWrite);
 
     // ---- dates, ids and the open dictionary's getters --------------------
@@ -444,6 +447,7 @@ private:
     RemovalQueue removals;
     DictionarySettings langSettings;
     WritePermission permissions;
+    std::shared_ptr<OldDictionaries> oldDictionaries;
     std::unique_ptr<SignSaver> saver;
     std::unique_ptr<InactivityTimer> inactivity;
     QString newSignFailure;

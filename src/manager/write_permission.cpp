@@ -2,15 +2,14 @@
 
 #include "app/checked_files.h"
 #include "app/working_folders.h"
-#include "legacy/secured_file.h"
+#include "manager/old_dictionaries.h"
 #include "model/extra_folder_check.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QUuid>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -21,7 +20,8 @@ bool endsWith(const QString &path, const char *suffix)
     return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
 }
 
-// Writes one archive member into the program's temporary folder.
+// Writes one archive member into a new file of the program's temporary
+// folder.
 std::optional<QString> extractMember(QuaZip &zip, const QString &member)
 {
     if (!zip.setCurrentFile(member))
@@ -29,7 +29,8 @@ std::optional<QString> extractMember(QuaZip &zip, const QString &member)
     QuaZipFile source(&zip);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString target = WorkingFolders::tempDir() + QLatin1Char('/') + QFileInfo(member).fileName();
+    const QString target = WorkingFolders::tempDir() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                           + QLatin1Char('-') + QFileInfo(member).fileName();
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0)
         return std::nullopt;
@@ -56,15 +57,22 @@ bool WritePermission::isReadWrite(const QString &givenPath) const
     }
     if (!endsWith(path, ".enc"))
         return isPlainReadWrite(path);
-    const std::optional<QString> plain = unsecure(path);
+    return isSecuredReadWrite(path);
+}
+
+bool WritePermission::isSecuredReadWrite(const QString &path) const
+{
+    if (!oldDictionaries)
+        return false;
+    const std::optional<QString> plain = oldDictionaries->decipheredCopy(path, WorkingFolders::tempDir());
     if (!plain)
         return false;
-    const bool readWrite = isPlainReadWrite(*plain);
+    const bool readWrite = isSqliteReadWrite(*plain);
     QFile::remove(*plain);
     return readWrite;
 }
 
-bool WritePermission::isPlainReadWrite(const QString &path)
+bool WritePermission::isPlainReadWrite(const QString &path) const
 {
     if (endsWith(path, ".json"))
         return QFileInfo(path).isWritable();
@@ -75,7 +83,7 @@ bool WritePermission::isPlainReadWrite(const QString &path)
     return false;
 }
 
-bool WritePermission::isArchiveReadWrite(const QString &path)
+bool WritePermission::isArchiveReadWrite(const QString &path) const
 {
     if (!QFileInfo(path).isWritable())
         return false;
@@ -97,32 +105,17 @@ bool WritePermission::isArchiveReadWrite(const QString &path)
         database = firstEndingIn(".sqlite.enc");
     if (!database)
         return false;
-    std::optional<QString> copy = extractMember(zip, *database);
-    if (copy && endsWith(*copy, ".enc"))
-        copy = unsecure(*copy, true);
+    const std::optional<QString> copy = extractMember(zip, *database);
     if (!copy)
         return false;
-    const bool readWrite = isSqliteReadWrite(*copy);
+    const bool readWrite = endsWith(*copy, ".enc") ? isSecuredReadWrite(*copy) : isSqliteReadWrite(*copy);
     QFile::remove(*copy);
     return readWrite;
 }
 
-bool WritePermission::isSqliteReadWrite(const QString &path)
+bool WritePermission::isSqliteReadWrite(const QString &path) const
 {
-    QVariant passMessage;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
-        database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
-            QSqlQuery query(QStringLiteral("SELECT pass_message FROM project"), database);
-            while (query.next())
-                passMessage = query.value(0);
-            database.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(path);
-    return passMessage.isValid() && SecuredFile::canReadWrite(passMessage);
+    return oldDictionaries && oldDictionaries->isReadWrite(path);
 }
 
 bool WritePermission::removeProbe(const QString &folder, const QString &probeDir) const
@@ -153,20 +146,4 @@ bool WritePermission::isWritableLocation(const QString &projectFile) const
     const bool written = CheckedFiles::createExclusive(folder, probeDir + QStringLiteral("/test.txt"), "test text").ok();
     removeProbe(folder, probeDir);
     return written;
-}
-
-std::optional<QString> WritePermission::secure(const QString &path, bool inplace)
-{
-    const std::optional<QString> secured = SecuredFile::secureFile(path);
-    if (secured && inplace)
-        QFile::remove(path);
-    return secured;
-}
-
-std::optional<QString> WritePermission::unsecure(const QString &path, bool inplace)
-{
-    const std::optional<QString> plain = SecuredFile::unsecureFile(path);
-    if (plain && inplace)
-        QFile::remove(path);
-    return plain;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class OldDictionaries;
 
 // Whether a dictionary may be edited (its read-write state) and whether its
 // folder can actually be written.
@@ -16,21 +19,26 @@ public:
 
     WritePermission(CatalogueLookup catalogue, QueueRemoval queueRemoval);
 
+    // The support for dictionaries of older releases; without it every old
+    // store counts as read-only. Set before any other thread asks.
+    void setOldDictionaries(std::shared_ptr<const OldDictionaries> support) { oldDictionaries = std::move(support); }
+
     bool isReadWrite(const QString &path) const;
-    static bool isSqliteReadWrite(const QString &path);
+    bool isSqliteReadWrite(const QString &path) const;
     // A probe: can a folder and a file be made beside the project file? The
     // probe folder is this call's own, made exclusively and removed again
     // (queued for removal at close when that fails).
     bool isWritableLocation(const QString &projectFile) const;
 
-    static std::optional<QString> secure(const QString &path, bool inplace = false);
-    static std::optional<QString> unsecure(const QString &path, bool inplace = false);
-
 private:
-    static bool isArchiveReadWrite(const QString &path);
-    static bool isPlainReadWrite(const QString &path);
+    bool isArchiveReadWrite(const QString &path) const;
+    bool isPlainReadWrite(const QString &path) const;
+    // Tested on a deciphered copy in the program's temporary folder, never
+    // beside the secured file.
+    bool isSecuredReadWrite(const QString &path) const;
     bool removeProbe(const QString &folder, const QString &probeDir) const;
 
     CatalogueLookup catalogue;
     QueueRemoval queueRemoval;
+    std::shared_ptr<const OldDictionaries> oldDictionaries;
 };

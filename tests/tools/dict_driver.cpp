@@ -87,6 +87,10 @@ DictDriver::DictDriver(ProjectManager &manager)
         {QStringLiteral("signs"), [this, ok](const QString &) { return ok + QLatin1Char(' ') + signIds(); }},
         {QStringLiteral("sign"), [this](const QString &id) { return signJson(id); }},
         {QStringLiteral("status"), [this, ok](const QString &) { return ok + QLatin1Char(' ') + status(); }},
+        {QStringLiteral("read-write"),
+         [this, ok](const QString &file) {
+             return ok + (pm.isReadWrite(file) ? QStringLiteral(" true") : QStringLiteral(" false"));
+         }},
         {QStringLiteral("wait-change"), [this](const QString &ms) { return waitForChange(milliseconds(ms)); }},
         {QStringLiteral("sleep"),
          [ok](const QString &ms) {

@@ -786,6 +786,13 @@
     </message>
 </context>
 <context>
+    <name>TalvoDatabaseManager</name>
+    <message>
+        <source>Updating dictionary</source>
+        <translation>Wörterbuch wird aktualisiert</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDlg</name>
     <message>
         <source>Updates are also available from our website.</source>

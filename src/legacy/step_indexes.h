@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFlags>
+#include <QStringList>
+
+class QSqlDatabase;
+
+// Indexes an upgrade step builds for its own lookups, since old files have
+// none. They are made inside the step's transaction and dropped before it
+// ends, so the file never keeps them.
+class StepIndexes
+{
+public:
+    enum class Set {
+        Components = 0x1, // components by code, their links by component
+        Senses = 0x2, // texts and links of senses by sign and sense
+    };
+    Q_DECLARE_FLAGS(Sets, Set)
+
+    StepIndexes(const QSqlDatabase &db, Sets sets);
+    ~StepIndexes();
+    StepIndexes(const StepIndexes &) = delete;
+    StepIndexes &operator=(const StepIndexes &) = delete;
+
+private:
+    const QSqlDatabase &db;
+    QStringList names;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(StepIndexes::Sets)
