@@ -55,9 +55,10 @@ std::optional<ChooserRow> ChooserListing::row(const QFileInfo &entry, const Choo
     made.fileModified = target.lastModified();
     if (folder) {
         const QString mainFile = ProjectManager::getProjectFile(canonical);
-        if (!mainFile.isEmpty()) {
-            if (!kind.listsDictionaries())
-                return std::nullopt;
+        if (!mainFile.isEmpty() && (kind.isArchiveKind() || kind.isFolderKind()))
+            return std::nullopt;
+        // The file kinds show a dictionary folder as a plain folder.
+        if (!mainFile.isEmpty() && kind.listsDictionaries()) {
             made.sort = ChooserRow::Sort::Dictionary;
             made.path = mainFile;
             made.fileModified = QFileInfo(mainFile).lastModified();

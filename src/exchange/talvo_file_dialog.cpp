@@ -160,6 +160,7 @@ void TalvoFileDialog::buildWidgets()
     connect(directoryTable, &QTableWidget::cellDoubleClicked, this, &TalvoFileDialog::onDoubleClicked);
     splitter->addWidget(sidebar);
     splitter->addWidget(directoryTable);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->handle(1)->installEventFilter(this);
     outer->addWidget(splitter, 1);
@@ -681,8 +682,9 @@ QStringList TalvoFileDialog::placeFolders(const QString &lastFolder) const
     QStringList folders = known;
     for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
                                 QStandardPaths::DownloadLocation, QStandardPaths::HomeLocation}) {
+        // A system folder this user does not have is no place (never greyed).
         const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && !folders.contains(folder))
+        if (!folder.isEmpty() && !folders.contains(folder) && QFileInfo(folder).isDir())
             folders.append(folder);
     }
     std::stable_sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
@@ -834,9 +836,11 @@ void TalvoFileDialog::onSelectionChanged()
                 folderRows.append(cell->row());
         }
         if (!folderRows.isEmpty()) {
+            // A folder is opened, never chosen with files: it stays alone selected.
             const QSignalBlocker blocker(directoryTable);
-            for (int row : std::as_const(folderRows))
-                directoryTable->selectRow(row);
+            const QModelIndex folder = directoryTable->model()->index(folderRows.last(), kind->countedColumn());
+            directoryTable->selectionModel()->setCurrentIndex(
+                folder, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             cells = countedCells();
         }
     }
@@ -1077,6 +1081,7 @@ void TalvoFileDialog::showListView()
     directoryTable->horizontalHeader()->hide();
     for (int column = 0; column < CHOOSER_COLUMNS; ++column)
         directoryTable->setColumnHidden(column, column != kind->countedColumn());
+    resizeColumnsToContents();
 }
 
 void TalvoFileDialog::showDetailedView()
@@ -1088,6 +1093,7 @@ void TalvoFileDialog::showDetailedView()
         const bool shown = kind->isDictionaryKind() || column == FILE_NAME_COL || column == SIZE_COL || column == DATE_COL;
         directoryTable->setColumnHidden(column, !shown);
     }
+    resizeColumnsToContents();
 }
 
 void TalvoFileDialog::storeViewMode(int mode) const
@@ -1108,7 +1114,13 @@ void TalvoFileDialog::setDlgGeometry()
     if (!state.isEmpty())
         splitter->restoreState(state);
     // The places list keeps the width shared by every kind.
-    sidebar->setFixedWidth(settings->value(QLatin1String(SIDEBAR_WIDTH_KEY), SIDEBAR_DEFAULT_WIDTH).toInt());
+    fitSidebar(settings->value(QLatin1String(SIDEBAR_WIDTH_KEY), SIDEBAR_DEFAULT_WIDTH).toInt());
+}
+
+void TalvoFileDialog::fitSidebar(int width)
+{
+    sidebar->setFixedWidth(width);
+    splitter->setSizes({width, std::max(MIN_PANE_WIDTH, splitter->width() - width - splitter->handleWidth())});
 }
 
 void TalvoFileDialog::storeGeometry() const
@@ -1143,8 +1155,11 @@ void TalvoFileDialog::showEvent(QShowEvent *event)
     hideProjectInfoLabel();
     if (dialog_type != DialogType::EXPORT_PROJECT)
         setPathText(QString());
+    // The history belongs to one showing; the set-up's listing is not in it.
+    m_history.clearHistory();
     setupSidebar();
     setTabOrders();
+    fitSidebar(sidebar->minimumWidth());
     if (QWidget *active = QApplication::activeWindow(); active && active != this)
         move(active->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
@@ -1190,7 +1205,7 @@ bool TalvoFileDialog::eventFilter(QObject *watched, QEvent *event)
             sidebar->setMinimumWidth(MIN_PANE_WIDTH);
             sidebar->setMaximumWidth(std::max(MIN_PANE_WIDTH, splitter->width() - MIN_PANE_WIDTH));
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            sidebar->setFixedWidth(sidebar->width());
+            fitSidebar(sidebar->width());
             directoryTable->setMinimumWidth(MIN_PANE_WIDTH);
             getSettings()->setValue(QLatin1String(SIDEBAR_WIDTH_KEY), sidebar->width());
         }

@@ -166,6 +166,7 @@ private:
     void hideTableRow(int row);
     bool isCurrentDictionary(const QString &mainFile) const;
 
+    void fitSidebar(int width);
     void storeViewMode(int mode) const;
     void storeGeometry() const;
 

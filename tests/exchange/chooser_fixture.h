@@ -37,7 +37,7 @@ inline void buildTree(const QString &root)
     Json project = DictionaryFolder::projectObject(QStringLiteral("Lex"));
     project["projectId"] = "lex";
     project.erase("signCount");
-    lex.writeProject(project);
+    lex.writeFile(QStringLiteral("Lex.json"), JsonStore::serialise(project));
     lex.writeSign(11, DictionaryFolder::signObject(11, 21));
     lex.writeSign(12, DictionaryFolder::signObject(12, 22));
     lex.writeFile(QStringLiteral("_signs/11.mp4"));

@@ -2,6 +2,7 @@
 #include "test_registry.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     {
         buildTree(m_root);
         startEveryKindIn(m_root);
+        // An opened dictionary is stamped with the running version.
+        getSettings()->setValue(QStringLiteral("Version"), QStringLiteral("0.9.6_260801"));
         pm = std::make_unique<ProjectManager>();
     }
 

@@ -2,8 +2,10 @@
 #include "chooser_fixture.h"
 #include "exchange/chooser_history.h"
 #include "exchange/chooser_texts.h"
+#include "exchange/talvo_table_widget_item.h"
 #include "test_registry.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +53,7 @@ private:
             Json project = DictionaryFolder::projectObject(title);
             project["signCount"] = count;
             project["modifiedDateTime"] = modified.toStdString();
-            dictionary.writeProject(project);
+            dictionary.writeFile(title + QStringLiteral(".json"), JsonStore::serialise(project));
         }
     }
 
@@ -155,22 +157,25 @@ private Q_SLOTS:
         chooser->setupProjectTable(folder);
         QCOMPARE(column(*chooser, FILE_NAME_COL), (QStringList{"Sub", "big.mp4", "mid.mp4", "small.mp4"}));
         table(*chooser)->sortByColumn(SIZE_COL, Qt::AscendingOrder);
-        QCOMPARE(column(*chooser, FILE_NAME_COL).mid(1), (QStringList{"small.mp4", "mid.mp4", "big.mp4"}));
-        QCOMPARE(column(*chooser, SIZE_COL).mid(1), (QStringList{"900 Bytes", "1.5 KB", "2.0 MB"}));
+        // The folder has no size and goes last.
+        QCOMPARE(column(*chooser, FILE_NAME_COL), (QStringList{"small.mp4", "mid.mp4", "big.mp4", "Sub"}));
+        QCOMPARE(column(*chooser, SIZE_COL), (QStringList{"900 Bytes", "1.5 KB", "2.0 MB", ""}));
     }
 
     void dictionaryRowCells()
     {
-        QVERIFY(pm->setWritePermission(at(QStringLiteral("Lex/Lex.json")), false).has_value());
+        const QString lex = at(QStringLiteral("Lex/Lex.json"));
         const auto chooser = shown(DialogType::OPEN_PROJECT);
         const QTableWidget *shownTable = table(*chooser);
-        QCOMPARE(shownTable->item(0, PROJECT_NAME_COL)->data(TalvoTableWidgetItem::PathRole).toString(),
-                 at(QStringLiteral("Lex/Lex.json")));
+        QCOMPARE(shownTable->item(0, PROJECT_NAME_COL)->data(TalvoTableWidgetItem::PathRole).toString(), lex);
         QCOMPARE(shownTable->item(0, SIZE_COL)->text(), QStringLiteral("2  ")); // counted from _signs
-        QCOMPARE(pm->getKnownProjectInfo(at(QStringLiteral("Lex/Lex.json")))->signCount, 2);
+        QCOMPARE(pm->getKnownProjectInfo(lex).value_or(KnownProjectRecord()).signCount, 2);
+        const QImage open = QIcon(QStringLiteral(":/lock_open16.png")).pixmap(16).toImage();
         const QImage locked = QIcon(QStringLiteral(":/lock16.png")).pixmap(16).toImage();
+        QCOMPARE(shownTable->item(0, FILE_NAME_COL)->icon().pixmap(16).toImage(), open);
+        QVERIFY(pm->setWritePermission(lex, false).has_value());
+        chooser->setupProjectTable(m_root);
         QCOMPARE(shownTable->item(0, FILE_NAME_COL)->icon().pixmap(16).toImage(), locked);
-        QVERIFY(shownTable->item(1, FILE_NAME_COL)->icon().pixmap(16).toImage() != locked);
     }
 
     // ---- history and navigation ----------------------------------------------
