@@ -17,6 +17,7 @@ struct Answer
 {
     QString text;
     std::function<void(QDialog &)> action;
+    std::optional<QStringList> paths;
 };
 
 struct AnswererState
@@ -114,13 +115,19 @@ int act(QDialog &dialog, const std::function<void(QDialog &)> &action)
 void DialogAnswerer::answer(const QString &buttonText)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue({buttonText, {}});
+    state().answers.enqueue({buttonText, {}, std::nullopt});
 }
 
 void DialogAnswerer::answerWith(std::function<void(QDialog &)> action)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue({QString(), std::move(action)});
+    state().answers.enqueue({QString(), std::move(action), std::nullopt});
+}
+
+void DialogAnswerer::answerPaths(const QStringList &paths)
+{
+    QMutexLocker locker(&state().mutex);
+    state().answers.enqueue({QString(), {}, paths});
 }
 
 void DialogAnswerer::clearAnswers()
@@ -165,6 +172,12 @@ int DialogAnswerer::run(QDialog &dialog)
     if (const std::optional<Answer> answer = takeAnswer()) {
         if (answer->action)
             return act(dialog, answer->action);
+        if (answer->paths) {
+            auto *chooser = dynamic_cast<AnswerableChoice *>(&dialog);
+            if (!chooser)
+                std::fprintf(stderr, "DialogAnswerer: paths answered to a dialog that is no chooser\n");
+            return chooser && chooser->takeAnsweredChoice(*answer->paths) ? QDialog::Accepted : QDialog::Rejected;
+        }
         const bool accept = answer->text.compare(QLatin1String("accept"), Qt::CaseInsensitive) == 0;
         return accept ? QDialog::Accepted : QDialog::Rejected;
     }

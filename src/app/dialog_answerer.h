@@ -8,6 +8,15 @@ class QAbstractButton;
 class QDialog;
 class QMessageBox;
 
+// A dialog that can take a choice of paths answered in advance (the
+// program's chooser); false when it cannot use the paths given.
+class AnswerableChoice
+{
+public:
+    virtual ~AnswerableChoice() = default;
+    virtual bool takeAnsweredChoice(const QStringList &paths) = 0;
+};
+
 // Every modal question and message box of the program is run through here.
 // Tests (and the dictionary driver) give the answers in advance: a queued
 // answer presses the button with that text instead of running the box. With
@@ -23,6 +32,10 @@ public:
     // shown without blocking, `action` types or clicks in it, and a dialog
     // still open afterwards is rejected.
     static void answerWith(std::function<void(QDialog &)> action);
+    // Queues the answer to the next chooser: these paths are chosen and the
+    // chooser accepted (rejected when the paths do not suit it).
+    static void answerPaths(const QStringList &paths);
+    static void answerPath(const QString &path) { answerPaths({path}); }
     static void clearAnswers();
     static int pendingAnswers();
 

@@ -1,4 +1,5 @@
 #include "app/my_app.h"
+#include "exchange/talvo_file_dialog.h"
 
 #include "app/app_constants.h"
 #include "app/app_palette.h"
@@ -17,7 +18,6 @@
 #include "window/main_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -338,13 +338,17 @@ bool MyApp::dirty() const
     return window && window->dirty();
 }
 
-QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
+TalvoFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {
-    auto *chooser = new QFileDialog(nullptr, title, mediaDir);
-    if (type == DialogType::OPEN_PROJECT) {
-        chooser->setFileMode(QFileDialog::ExistingFile);
-        chooser->setNameFilter(tr("Dictionary (*.json *.%1)").arg(QLatin1String(ARCHIVE_EXT)));
-    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *chooser = new TalvoFileDialog(*pm);
+    chooser->setStartupChoice([this]() -> std::optional<QString> {
+        if (startup_widget && startup_widget->isVisible())
+            return startup_widget->project();
+        return std::nullopt;
+    });
+    chooser->setupForKind(type, title, mediaDir);
+    QGuiApplication::restoreOverrideCursor();
     return chooser;
 }
 

@@ -25,7 +25,7 @@ class HelpFiles;
 class MainWindow;
 class ProgressDlg;
 class ProjectManager;
-class QFileDialog;
+class TalvoFileDialog;
 class QSettings;
 class StartupWidget;
 
@@ -129,7 +129,7 @@ public:
     static int win32ControlledFolderAccessEnabled();
     static QStringList win32ProtectedFolders();
     static int win32ControlledFolderAccessCheck();
-    QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
+    TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
                                     const QString &mediaDir = QString());
     ProgressDlg *getProgressDlg(const QString &title = QString());
 
