@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "editors/linux_keyboard.h"
 #include "dictionary_folder.h"
+#include "ibus_stand_in.h"
 #include "manager/project_manager.h"
 #include "test_registry.h"
 #include "window/main_window.h"
@@ -11,55 +12,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-
-namespace {
-
-const QByteArray kEngineList = "language: English\n"
-                               "  xkb:us::eng - English (US)\n"
-                               "  xkb:gb:extd:eng - English (UK, extended WinKeys)\n"
-                               "language: Greek\n"
-                               "  xkb:gr::ell - Greek\n"
-                               "not a language line\n";
-
-// A stand-in ibus on PATH: lists the engines above, answers "engine" with
-// xkb:us::eng, and logs every call's arguments.
-struct IbusStandIn
-{
-    QString bin = TestRegistry::sandbox() + QStringLiteral("/bin");
-    QString callLog = TestRegistry::sandbox() + QStringLiteral("/ibus-calls.txt");
-
-    // Takes ibus off PATH and forgets the calls.
-    void reset() const
-    {
-        QFile::remove(callLog);
-        QFile::remove(bin + QStringLiteral("/ibus"));
-        qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
-    }
-
-    void install(const QByteArray &listing = kEngineList) const
-    {
-        QDir().mkpath(bin);
-        QFile script(bin + QStringLiteral("/ibus"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$*\" >> '" + callLog.toUtf8() + "'\n"
-                     "case \"$*\" in\n"
-                     "  list-engine) printf '%s' '" + listing + "' ;;\n"
-                     "  engine) echo xkb:us::eng ;;\n"
-                     "esac\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QStringList calls() const
-    {
-        QFile file(callLog);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-};
-
-} // namespace
 
 class KeyboardSwitcherTest : public QObject
 {
@@ -183,7 +135,7 @@ private Q_SLOTS:
 
     void theEngineListIsReadPerLanguage()
     {
-        const Keyboard::EngineMap engines = Keyboard::parseEngineList(QString::fromUtf8(kEngineList));
+        const Keyboard::EngineMap engines = Keyboard::parseEngineList(QString::fromUtf8(IbusStandIn::defaultEngineList));
         QCOMPARE(engines.keys(), (QStringList{QStringLiteral("English"), QStringLiteral("Greek")}));
         QCOMPARE(engines.value(QStringLiteral("English")).size(), 2);
         QCOMPARE(engines.value(QStringLiteral("English")).at(1),
