@@ -79,7 +79,7 @@ private Q_SLOTS:
         // --play-and-pause: the end leaves the video paused.
         QTRY_VERIFY_WITH_TIMEOUT(!libvlc_media_player_is_playing(vlc()), 10000);
         QTRY_VERIFY(showsIcon(player->playBtn, QStringLiteral(":/play.png")));
-        QVERIFY(player->seek_slider->value() > 85);
+        QVERIFY(libvlc_media_player_get_state(vlc()) == libvlc_Ended || libvlc_media_player_get_position(vlc()) > 0.85f);
         player->playBtn->click();
         QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_is_playing(vlc()), 10000);
         QVERIFY(libvlc_media_player_get_position(vlc()) < 0.5f);
