@@ -15,6 +15,7 @@
 #include "app/working_folders.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
+#include "signpage/vlc_playback.h"
 #include "window/main_window.h"
 
 #include <QDir>
@@ -148,6 +149,7 @@ QVariant MyApp::getTranscodeSettings(const QStringList &names)
 void MyApp::setSomePaths()
 {
     resources.search(applicationFilePath());
+    VlcPlayback::setShippedFolder(resources.path(QStringLiteral("vlc_linux")));
 }
 
 void MyApp::setAppPalette()

@@ -86,7 +86,7 @@ const MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder
 MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
 {
     FolderIndex result;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         if (!MediaNames::isMediaFileName(name))
             continue;

@@ -53,6 +53,9 @@ public:
     // object or the value is missing or not a list.
     static const Json &items(const Json &object, const char *key);
 
+    // An entry of `extraMediaFiles`.
+    static Json extraMediaEntry(const Json &id, const QString &path, const QString &hash, const MediaObject &media);
+
     // The media paths of the record, in order: the sign video (its path, then
     // its media record's file name when that differs), each sentence's in the
     // same way, then each extra medium's path.

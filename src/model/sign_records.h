@@ -155,6 +155,9 @@ public:
     std::optional<int> current_sense_field;
     QList<ExtraText> extra_texts;
     QList<ExtraMediaFile> extra_media_files;
+    // The medium of the row last selected on the sign page; the sign player
+    // shows it in place of the sign's own video.
+    std::optional<MediaObject> selected_video;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;
