@@ -134,6 +134,10 @@ public:
     // null object gives an empty sign.
     Sign(Project &project, std::shared_ptr<Json> object);
 
+    // A copy that shares nothing with this sign: its own object and its own
+    // dialect lists (a plain copy shares both).
+    std::shared_ptr<Sign> deepCopy() const;
+
     QString json_file() const;
     // Sets the media files of the sign and its sentences back to the stored
     // paths, undoing an unsaved replacement.
@@ -153,6 +157,9 @@ public:
     std::optional<int> current_sense; // index into `senses`
     Json current_sense_id;
     std::optional<int> current_sense_field;
+    // The video of the row last selected on the sign page; the sign player
+    // shows it.
+    std::optional<MediaObject> selected_video;
     QList<ExtraText> extra_texts;
     QList<ExtraMediaFile> extra_media_files;
     bool empty = false;
