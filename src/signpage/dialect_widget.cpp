@@ -104,6 +104,8 @@ void DialectWidget::edit()
     QTimer::singleShot(0, this, [guard, combo, this] {
         if (!guard || !combo)
             return;
+        // Its final size first: the place depends on its width.
+        guard->adjustSize();
         const QPoint below(combo->x() - guard->width() + combo->width(), combo->y() + combo->height());
         guard->move(mapToGlobal(below));
     });

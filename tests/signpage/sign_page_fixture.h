@@ -4,6 +4,7 @@
 // folder, and the sign page in a scroll area over it, for the sign page's
 // tests.
 
+#include "app/my_app.h"
 #include "app/settings_store.h"
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
@@ -102,7 +103,7 @@ public:
                                  "_sentences/s_id201.mp4", "_sentences/s_id202.mp4", "_sentences/s_id203.mp4"})
             folder.writeFile(QString::fromLatin1(file));
         getSettings()->remove(QStringLiteral("showFocalDialect"));
-        manager = std::make_unique<ProjectManager>();
+        manager = MyApp::instance()->pm;
         manager->openProject(folder.projectFile());
         manager->setSelectedLangIds({1, 2});
         scroll = std::make_unique<QScrollArea>();
@@ -111,14 +112,17 @@ public:
         scroll->resize(640, 900);
         page = new InfoPage(*manager);
         scroll->setWidget(page);
-        QObject::connect(manager.get(), &ProjectManager::newSense, page, &InfoPage::onNewSense);
-        QObject::connect(manager.get(), &ProjectManager::newSentence, page, &InfoPage::onNewSentence);
+        QObject::connect(manager, &ProjectManager::newSense, page, &InfoPage::onNewSense);
+        QObject::connect(manager, &ProjectManager::newSentence, page, &InfoPage::onNewSentence);
     }
 
     ~Dictionary()
     {
         scroll.reset();
         manager->closeProject(false);
+        manager->editing = false;
+        manager->delete_flag = false;
+        manager->sign.reset();
     }
 
     // Makes sign `id` current and shows it, as the main window does.
@@ -174,7 +178,7 @@ public:
     }
 
     DictionaryFolder folder;
-    std::unique_ptr<ProjectManager> manager;
+    ProjectManager *manager = nullptr; // the application's
     std::unique_ptr<QScrollArea> scroll;
     InfoPage *page = nullptr;
 };

@@ -213,7 +213,8 @@ private Q_SLOTS:
         dict->show(1);
         DialectWidget *field = dialects(sense);
         QCOMPARE(field->labelText(), text);
-        QCOMPARE(field->dialect_text_label->isHidden(), text.isEmpty());
+        QCOMPARE(field->dialect_label->isHidden(), text.isEmpty());
+        QCOMPARE(field->dialect_text_label->text().trimmed(), text);
         dict->enterEditing();
         QCOMPARE(field->dialect_combo->count(), 1);
         QCOMPARE(field->dialect_combo->itemText(0), text);
@@ -327,5 +328,5 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(SenseFieldsTest)
+TALVO_APP_TEST(SenseFieldsTest)
 #include "tst_sense_fields.moc"

@@ -183,6 +183,8 @@ private Q_SLOTS:
         SenseWidget *last = dict->senseRow(103);
         SenseDragHandle *handle = last->sense_drag_handle;
         const QPoint grip = handle->rect().center();
+        QCursor::setPos(handle->mapToGlobal(grip));
+        QTRY_COMPARE(QCursor::pos(), handle->mapToGlobal(grip));
         QTest::mousePress(handle, Qt::LeftButton, {}, grip);
         QVERIFY(dict->page->drop_stack);
         QCOMPARE(dict->page->drag_widget.data(), last);
@@ -208,6 +210,6 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(SenseOrderTest)
-TALVO_XVFB_TEST(SenseDragTest)
+TALVO_APP_TEST(SenseOrderTest)
+TALVO_XVFB_APP_TEST(SenseDragTest)
 #include "tst_sense_order.moc"

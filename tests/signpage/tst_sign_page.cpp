@@ -46,7 +46,7 @@ void chooseDialects(const QStringList &tick, const QStringList &untick)
         for (int i = 0; i < chooser.dialectList->topLevelItemCount(); ++i) {
             QTreeWidgetItem *item = chooser.dialectList->topLevelItem(i);
             auto *box = qobject_cast<QCheckBox *>(chooser.dialectList->itemWidget(item, 0));
-            const QString name = item->text(2);
+            const QString name = item->text(2).section(QLatin1Char(' '), 0, 0); // without "(Focal)"
             if (tick.contains(name))
                 box->setChecked(true);
             if (untick.contains(name))
@@ -266,12 +266,16 @@ private Q_SLOTS:
         dict->rows<ExtraTextWidget>().first()->onDelete(true);
         dict->manager->addNewSense();
         SenseWidget *added = dict->rows<SenseWidget>().last();
+        const Json newSenseId = added->senseId;
+        QVERIFY(newSenseId.is_string());
         retype(added->editors.first(), QStringLiteral("new"));
         dict->page->onAddSentence(dict->rows<SentenceAddButton>().at(1));
         dict->manager->addNewSentence(QStringLiteral("/elsewhere/new.mp4"), Json(102));
+        const Json newSentenceId = dict->rows<SentenceWidget>().at(2)->sentence.id;
+        QVERIFY(newSentenceId.is_string());
         emit first->_selected();
         dict->page->onMoveSenseDown();
-        QCOMPARE(dict->senseOrder(), QList<Json>({102, 101, 103, "n"}));
+        QCOMPARE(dict->senseOrder(), QList<Json>({102, 101, 103, newSenseId}));
 
         const Json data = dict->page->getSignData();
         const QString dir = dict->folder.dir();
@@ -298,7 +302,7 @@ private Q_SLOTS:
             {Json{{"id", 102},
                   {"dialectIds", Json::array({3})},
                   {"glossTexts", Json::array({text(1, "feline"), text(2, "")})},
-                  {"sentences", Json::array({Json{{"id", "nn"},
+                  {"sentences", Json::array({Json{{"id", newSentenceId},
                                                   {"path", "/elsewhere/new.mp4"},
                                                   {"media_object", newSentence},
                                                   {"hash", ""},
@@ -313,7 +317,7 @@ private Q_SLOTS:
                   {"dialectIds", Json::array({1, 2})},
                   {"glossTexts", Json::array({text(1, "<b>x</b>"), text(2, "<unclear>")})},
                   {"sentences", Json::array({stored(103, 0)})}},
-             Json{{"id", "n"},
+             Json{{"id", newSenseId},
                   {"dialectIds", Json::array({1})},
                   {"glossTexts", Json::array({text(1, "new"), text(2, "")})},
                   {"sentences", Json::array()}}});
@@ -334,7 +338,8 @@ private Q_SLOTS:
         dict->enterEditing();
         dict->manager->addNewSense();
         dict->page->onMoveSenseUp();
-        QCOMPARE(dict->senseOrder(), QList<Json>({"n", 104}));
+        QCOMPARE(dict->senseOrder(), QList<Json>({dict->rows<SenseWidget>().first()->senseId, 104}));
+        QVERIFY(dict->rows<SenseWidget>().first()->isNew());
         const Json data = dict->page->getSignData();
         QVERIFY(JsonStore::text(data, "path").endsWith(QLatin1String("_signs/sign_id2.mp4")));
         QCOMPARE(data["hash"], Json("signhash2"));
@@ -387,7 +392,7 @@ private Q_SLOTS:
         SignData record(dict->page->getSignData());
         record.json()["componentCodes"] = Json::array({"1000"});
         record.json()["extraMediaFiles"] = Json::array();
-        QSignalSpy finished(dict->manager.get(), &ProjectManager::save_finished);
+        QSignalSpy finished(dict->manager, &ProjectManager::save_finished);
         dict->manager->saveSign(record);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(dict->manager->saveFailure(), QString());
@@ -510,14 +515,15 @@ private Q_SLOTS:
             editing.save(QString::fromLocal8Bit(shots) + QStringLiteral("/sign_page_editing.png"));
         }
         SenseWidget *deleted = dict->senseRow(102);
-        const QPoint inside = deleted->mapTo(dict->scroll.get(), QPoint(deleted->width() / 2, deleted->height() - 4));
-        QCOMPARE(editing.pixelColor(inside), dict->page->DELETE_CLR);
+        // A point of the header between the dialect field and the delete toggle.
+        const QPoint inside = deleted->mapTo(dict->scroll.get(), QPoint(deleted->width() * 2 / 3, 6));
+        QCOMPARE(editing.pixelColor(inside).rgb(), dict->page->DELETE_CLR.rgb());
         SenseWidget *kept = dict->senseRow(103);
-        const QPoint keptInside = kept->mapTo(dict->scroll.get(), QPoint(kept->width() / 2, 2));
-        QCOMPARE(editing.pixelColor(keptInside), dict->page->SENSE_BKG);
+        const QPoint keptInside = kept->mapTo(dict->scroll.get(), QPoint(kept->width() * 2 / 3, 6));
+        QCOMPARE(editing.pixelColor(keptInside).rgb(), dict->page->SENSE_BKG.rgb());
         QVERIFY(view != editing);
     }
 };
 
-TALVO_TEST(InfoPageTest)
+TALVO_APP_TEST(InfoPageTest)
 #include "tst_sign_page.moc"

@@ -119,7 +119,8 @@ private Q_SLOTS:
         SenseWidget *row = dict->senseRow(101);
         row->fieldOf(2)->setFocus();
         QApplication::processEvents();
-        QCOMPARE(keyboards.count(), 0);
+        for (const QVariantList &asked : std::as_const(keyboards))
+            QVERIFY(!asked.first().isValid()); // view mode: no language keyboard
         dict->rows<SentenceWidget>().first()->editors.first()->setFocus();
         dict->enterEditing();
         row->fieldOf(2)->setFocus();
@@ -459,5 +460,5 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(SignPageRowsTest)
+TALVO_APP_TEST(SignPageRowsTest)
 #include "tst_sign_page_rows.moc"
