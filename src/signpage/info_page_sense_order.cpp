@@ -133,6 +133,7 @@ void InfoPage::setupDrag(SenseWidget *row)
     drop_zone = nullptr;
     const QPixmap snapshot = row->grab();
     auto *stack = new QStackedWidget(this);
+    stack->setObjectName(QStringLiteral("drop_stack"));
     stack->setAttribute(Qt::WA_DeleteOnClose);
     stack->resize(row->size());
     stack->setCursor(Qt::ClosedHandCursor);

@@ -37,6 +37,7 @@ void PageRow::connectManager()
 QGridLayout *PageRow::makeEditorLayout()
 {
     auto *grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("editor_layout"));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSizeConstraint(QLayout::SetMinAndMaxSize);
     return grid;

@@ -147,7 +147,7 @@ private Q_SLOTS:
         emit dict->senseRow(102)->_selected();
         QPointer<PageRow> old = dict->page->selected_widget;
         dict->page->onModelReset(dict->manager->sign, true);
-        QVERIFY(!old);
+        QTRY_VERIFY(!old); // the rebuild deleted the selected row
         QVERIFY(dict->page->selected_widget);
         QCOMPARE(dict->page->selected_widget.data(), dict->senseRow(102));
         MediaObject replacement = dict->senseRow(102)->video();

@@ -192,6 +192,7 @@ private Q_SLOTS:
         QTest::newRow("gloss") << "gloss";
         QTest::newRow("sense deleted") << "sense deleted";
         QTest::newRow("category") << "category";
+        QTest::newRow("dialects") << "dialects";
         QTest::newRow("sentence text") << "sentence text";
         QTest::newRow("sentence deleted") << "sentence deleted";
         QTest::newRow("new sentence") << "new sentence";
@@ -213,6 +214,9 @@ private Q_SLOTS:
             first->onDelete(true);
         } else if (change == QLatin1String("category")) {
             first->gram_cat_widget->gram_cats_combo->setCurrentIndex(1);
+        } else if (change == QLatin1String("dialects")) {
+            chooseDialects({QStringLiteral("West")}, {});
+            first->dialect_widget->edit();
         } else if (change == QLatin1String("sentence text")) {
             retype(dict->rows<SentenceWidget>().first()->editors.first(), QStringLiteral("sits"));
         } else if (change == QLatin1String("sentence deleted")) {
@@ -455,7 +459,9 @@ private Q_SLOTS:
         dict->show(1);
         dict->enterEditing();
         QSignalSpy marks(dict->page, &InfoPage::deleteSign);
+        dict->manager->onDeleteSign(true);
         dict->page->onDeleteSign(true);
+        QCOMPARE(keysOf(dict->page->getSignData()).mid(0, 3), QStringList({"id", "delete", "senses"}));
         QVERIFY(!dict->page->isEnabled());
         for (SenseWidget *row : dict->rows<SenseWidget>()) {
             QVERIFY(row->delete_flag);
@@ -463,8 +469,10 @@ private Q_SLOTS:
         }
         QVERIFY(dict->rows<SentenceWidget>().first()->delete_flag);
         QVERIFY(dict->rows<ExtraTextWidget>().first()->delete_flag);
+        dict->manager->onDeleteSign(false);
         dict->page->onDeleteSign(false);
         QVERIFY(dict->page->isEnabled());
+        QVERIFY(!dict->page->getSignData().contains("delete"));
         QVERIFY(!dict->senseRow(101)->delete_flag);
         QCOMPARE(marks.count(), 2);
     }
