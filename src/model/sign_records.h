@@ -157,11 +157,11 @@ public:
     std::optional<int> current_sense; // index into `senses`
     Json current_sense_id;
     std::optional<int> current_sense_field;
-    // The video of the row last selected on the sign page; the sign player
-    // shows it.
-    std::optional<MediaObject> selected_video;
     QList<ExtraText> extra_texts;
     QList<ExtraMediaFile> extra_media_files;
+    // The medium of the row last selected on the sign page; the sign player
+    // shows it in place of the sign's own video.
+    std::optional<MediaObject> selected_video;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;

@@ -378,7 +378,9 @@ private Q_SLOTS:
         dict->page->onMoveSenseUp();
         dict->page->onMWSizeChange(true);
         QCOMPARE(dict->senseRow(101)->editors.first()->text(), QStringLiteral("dog"));
+        QSignalSpy keyboards(dict->page, &InfoPage::change_keyboard);
         dict->page->leaveEditingMode();
+        QTRY_VERIFY(keyboards.contains(QVariantList{QVariant()})); // the start-up keyboard again
         QCOMPARE(layoutKinds(dict->page), before);
         QCOMPARE(dict->page->getSignData(), dataBefore);
         QCOMPARE(dict->senseRow(101)->editors.first()->text(), QStringLiteral("cat;kitty;puss"));
