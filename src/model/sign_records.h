@@ -134,6 +134,10 @@ public:
     // null object gives an empty sign.
     Sign(Project &project, std::shared_ptr<Json> object);
 
+    // A copy that shares nothing with this sign: its own object and its own
+    // dialect lists (a plain copy shares both).
+    std::shared_ptr<Sign> deepCopy() const;
+
     QString json_file() const;
     // Sets the media files of the sign and its sentences back to the stored
     // paths, undoing an unsaved replacement.
