@@ -1,10 +1,10 @@
 #include "app/startup_widget.h"
 
-#include "app/app_constants.h"
-#include "app/app_palette.h"
 #include "app/my_app.h"
-#include "app/settings_store.h"
+#include "core/app_constants.h"
+#include "core/settings_store.h"
 #include "manager/project_manager.h"
+#include "shell/app_palette.h"
 #include "window/main_window.h"
 
 #include <QComboBox>
