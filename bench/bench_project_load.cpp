@@ -1,8 +1,8 @@
 // Cost of reading a dictionary of 10,000 signs into memory, next to the cost
 // of only reading and parsing the same files.
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "bench_dictionary.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/project.h"
 
 #include <QDir>
@@ -68,10 +68,10 @@ BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The program's own application object, in a private home, off screen.
+    // The dictionary manager as the program prepares it, in a private home, off screen.
     QTemporaryDir home;
     BenchDictionary::useHome(home.path());
-    MyApp app(argc, argv);
+    ManagerTestApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     dictionary();
     benchmark::RunSpecifiedBenchmarks();

@@ -2,10 +2,10 @@
 // dictionary file's stamp, in a read-write dictionary of 10,000 signs: 1,000
 // new signs are saved one after another, without media to import. The
 // counter median_ms is the median time of one save.
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "bench_dictionary.h"
+#include "core/json_store.h"
 #include "manager/project_manager.h"
-#include "model/json_store.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 
@@ -56,7 +56,7 @@ SignData newSignRecord(ProjectManager &pm, int number)
 static void BM_SaveSign(benchmark::State &state)
 {
     QTemporaryDir root;
-    ProjectManager &pm = *MyApp::instance()->pm;
+    ProjectManager &pm = *ManagerTestApp::instance()->pm;
     if (!pm.openProject(makeDictionary(root.path() + QStringLiteral("/bench")))) {
         state.SkipWithError("the dictionary did not open");
         return;
@@ -85,10 +85,10 @@ BENCHMARK(BM_SaveSign)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    // The program's own application object, in a private home, off screen.
+    // The dictionary manager as the program prepares it, in a private home, off screen.
     QTemporaryDir home;
     BenchDictionary::useHome(home.path());
-    MyApp app(argc, argv);
+    ManagerTestApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,12 +1,12 @@
 #include "app/startup_widget.h"
 
-#include "app/app_constants.h"
-#include "app/app_palette.h"
-#include "app/dialog_answerer.h"
 #include "app/my_app.h"
-#include "app/settings_store.h"
+#include "core/app_constants.h"
+#include "core/settings_store.h"
 #include "exchange/talvo_file_dialog.h"
+#include "shell/dialog_answerer.h"
 #include "manager/project_manager.h"
+#include "shell/app_palette.h"
 #include "window/main_window.h"
 
 #include <QComboBox>

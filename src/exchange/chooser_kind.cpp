@@ -1,7 +1,7 @@
 #include "exchange/chooser_kind.h"
 
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/settings_store.h"
+#include "core/working_folders.h"
 #include "manager/project_manager.h"
 
 #include <QDir>

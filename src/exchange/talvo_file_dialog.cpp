@@ -1,7 +1,7 @@
 #include "exchange/talvo_file_dialog.h"
 
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/settings_store.h"
+#include "core/working_folders.h"
 #include "exchange/chooser_delegates.h"
 #include "exchange/chooser_texts.h"
 #include "exchange/talvo_table_widget_item.h"

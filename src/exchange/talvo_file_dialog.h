@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_answerer.h"
+#include "shell/dialog_answerer.h"
 #include "exchange/chooser_history.h"
 #include "exchange/chooser_kind.h"
 #include "exchange/chooser_listing.h"

@@ -1,6 +1,6 @@
 #include "finder/finder_list.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "finder/finder_search_box.h"
 #include "finder/finder_table_model.h"
 #include "finder/finder_table_view.h"

@@ -2,7 +2,7 @@
 
 #include "finder/gloss_rows.h"
 #include "manager/panel_protocols.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/sign_records.h"
 
 #include <QFont>

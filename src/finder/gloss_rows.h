@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finder/gloss_text_rules.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "manager/archive_members.h"
 
-#include "app/working_folders.h"
+#include "core/working_folders.h"
 
 #include <QFile>
 #include <QUuid>

@@ -1,9 +1,9 @@
 #include "manager/project_identity.h"
 
+#include "core/json_store.h"
 #include "manager/archive_members.h"
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
-#include "model/json_store.h"
 
 #include <QDir>
 #include <QFile>

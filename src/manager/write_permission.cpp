@@ -1,7 +1,7 @@
 #include "manager/write_permission.h"
 
-#include "app/checked_files.h"
-#include "app/working_folders.h"
+#include "core/checked_files.h"
+#include "core/working_folders.h"
 #include "manager/archive_members.h"
 #include "manager/old_dictionaries.h"
 #include "model/extra_folder_check.h"

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <memory>
 
-class QProgressDialog;
-class StartupWidget;
-
-// The progress display while a dictionary is read: the start-up window while
-// it is visible, otherwise a progress dialog over the active window. Every
-// step processes pending events so the interface stays alive.
+// The progress display while a dictionary is read. The dictionary manager
+// gives one (see ProjectServices::loadProgress); every step lets the
+// interface stay alive.
 class LoadProgress
 {
 public:
-    explicit LoadProgress(const QString &projectFile);
-    ~LoadProgress();
+    virtual ~LoadProgress() = default;
 
-    // Shows `text` as the current activity (in bold in the dialog).
-    void setText(const QString &text);
-    void addToMaximum(int count);
-    // Advances by one and processes pending events.
-    void step();
-    void finish();
-
-private:
-    void setValue(int value);
-
-    QPointer<StartupWidget> m_startup;
-    std::unique_ptr<QProgressDialog> m_dialog;
-    int m_value = 0;
-    int m_maximum = 0;
+    // Shows `text` as the current activity.
+    virtual void setText(const QString &text) = 0;
+    virtual void addToMaximum(int count) = 0;
+    // Advances by one.
+    virtual void step() = 0;
+    virtual void finish() = 0;
 };

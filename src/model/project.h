@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class ProjectManager;
+class ProjectServices;
 class SignData;
 
 // One open dictionary: its project file and folder, the fields of the project
@@ -133,7 +133,7 @@ public:
     // A new sense id from the dictionary manager, or nothing when it has none.
     std::optional<qint64> newSenseId() const;
     MediaPathFinder &mediaPaths() { return media_paths; }
-    ProjectManager *manager() const;
+    ProjectServices *services() const;
     // Tells the user that a planted file of the dictionary was left alone.
     void warnFileRefused(const CheckedFiles::Result &refused) const;
 

@@ -1,6 +1,6 @@
 #include "signpage/dialect_widget.h"
 
-#include "app/dialog_answerer.h"
+#include "shell/dialog_answerer.h"
 #include "finder/dialect_dlg.h"
 #include "manager/project_manager.h"
 #include "signpage/info_page.h"

@@ -1,6 +1,6 @@
 #include "signpage/video_widget_vlc.h"
 
-#include "app/dialog_answerer.h"
+#include "shell/dialog_answerer.h"
 #include "manager/project_manager.h"
 #include "model/media_path_finder.h"
 #include "model/picture_wrapper.h"

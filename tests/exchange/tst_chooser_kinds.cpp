@@ -1,4 +1,7 @@
 #include "chooser_fixture.h"
+#include "core/settings_store.h"
+#include "manager/project_manager.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QComboBox>
@@ -7,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <ctime>
 #include <memory>

@@ -1,9 +1,16 @@
-#include "app/working_folders.h"
 #include "chooser_fixture.h"
+#include "core/json_store.h"
+#include "core/settings_store.h"
+#include "core/working_folders.h"
+#include "dictionary_folder.h"
 #include "exchange/chooser_history.h"
 #include "exchange/chooser_texts.h"
 #include "exchange/talvo_table_widget_item.h"
+#include "manager/known_projects.h"
+#include "manager/project_manager.h"
+#include "test_files.h"
 #include "test_registry.h"
+#include "zip_maker.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,6 +21,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <ctime>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "finder_fixture.h"
 
-#include "app/my_app.h"
-#include "app/settings_store.h"
+#include "manager_test_app.h"
+#include "core/settings_store.h"
 #include "model/project.h"
 #include "model/project_queries.h"
 #include "test_registry.h"
 
 FinderFixture::FinderFixture()
-    : pm(MyApp::instance()->pm)
+    : pm(ManagerTestApp::instance()->pm)
     , window(std::make_unique<QWidget>())
     , m_folder(std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/finder")))
 {

@@ -1,5 +1,5 @@
-#include "app/keyboard_switcher.h"
-#include "app/settings_store.h"
+#include "shell/keyboard_switcher.h"
+#include "core/settings_store.h"
 #include "finder/finder_list.h"
 #include "finder/finder_search_box.h"
 #include "finder/finder_table_view.h"

@@ -1,4 +1,4 @@
-#include "app/working_folders.h"
+#include "core/working_folders.h"
 #include "manager/old_dictionaries.h"
 #include "manager/project_identity.h"
 #include "manager/project_manager.h"

@@ -4,8 +4,8 @@
 // folder, and the sign page in a scroll area over it, for the sign page's
 // tests.
 
-#include "app/my_app.h"
-#include "app/settings_store.h"
+#include "manager_test_app.h"
+#include "core/settings_store.h"
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
@@ -103,7 +103,7 @@ public:
                                  "_sentences/s_id201.mp4", "_sentences/s_id202.mp4", "_sentences/s_id203.mp4"})
             folder.writeFile(QString::fromLatin1(file));
         getSettings()->remove(QStringLiteral("showFocalDialect"));
-        manager = MyApp::instance()->pm;
+        manager = ManagerTestApp::instance()->pm;
         manager->openProject(folder.projectFile());
         manager->setSelectedLangIds({1, 2});
         scroll = std::make_unique<QScrollArea>();

@@ -1,4 +1,4 @@
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "manager/project_manager.h"
 #include "media_choice_stand_in.h"
 #include "model/project.h"
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         fixture = std::make_unique<SignMediaFixture>(QStringLiteral("strip"));
         QVERIFY(pm->openProject(fixture->folder->projectFile()));
         pm->sign = pm->currentProject()->getSign(7);

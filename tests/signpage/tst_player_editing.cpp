@@ -1,4 +1,4 @@
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "manager/project_manager.h"
 #include "media_choice_stand_in.h"
 #include "model/project.h"
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         fixture = std::make_unique<SignMediaFixture>(QStringLiteral("editing"));
         QVERIFY(pm->openProject(fixture->folder->projectFile()));
         window = std::make_unique<QMainWindow>();

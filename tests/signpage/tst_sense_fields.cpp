@@ -1,4 +1,4 @@
-#include "app/dialog_answerer.h"
+#include "shell/dialog_answerer.h"
 #include "finder/dialect_dlg.h"
 #include "sign_page_fixture.h"
 

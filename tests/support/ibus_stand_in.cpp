@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QTest>
 
-const QByteArray IbusStandIn::defaultEngineList = "language: English\n"
-                                                  "  xkb:us::eng - English (US)\n"
-                                                  "  xkb:gb:extd:eng - English (UK, extended WinKeys)\n"
-                                                  "language: Greek\n"
-                                                  "  xkb:gr::ell - Greek\n"
-                                                  "not a language line\n";
+const QByteArray IbusStandIn::kEngineList = "language: English\n"
+                                            "  xkb:us::eng - English (US)\n"
+                                            "  xkb:gb:extd:eng - English (UK, extended WinKeys)\n"
+                                            "language: Greek\n"
+                                            "  xkb:gr::ell - Greek\n"
+                                            "not a language line\n";
 
 IbusStandIn::IbusStandIn()
     : bin(TestRegistry::sandbox() + QStringLiteral("/bin"))
