@@ -595,7 +595,7 @@ SignPtr SignSaver::storedSign(const Json &id) const
 
 MediaImportContext SignSaver::importContext() const
 {
-    MediaImportContext context = MediaImportContext::fromApp();
+    MediaImportContext context = pm.programImportContext();
     context.projectDir = project->project_dir();
     context.addPossibleRemoval = [this](const QString &path) { pm.addPossibleRemoval(path); };
     return context;
