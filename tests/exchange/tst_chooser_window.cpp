@@ -37,12 +37,7 @@ private:
     QString m_root;
     std::unique_ptr<ProjectManager> pm;
 
-    std::unique_ptr<TalvoFileDialog> shown(DialogType type)
-    {
-        std::unique_ptr<TalvoFileDialog> chooser(make(*pm, type, QStringLiteral("Choose")));
-        chooser->show();
-        return chooser;
-    }
+    std::unique_ptr<TalvoFileDialog> shown(DialogType type) { return ChooserFixture::shown(*pm, type); }
 
     template<typename T>
     static T *part(const TalvoFileDialog &chooser, const char *name)

@@ -112,4 +112,11 @@ TalvoFileDialog *make(ProjectManager &pm, DialogType type, const QString &title,
     return chooser;
 }
 
+std::unique_ptr<TalvoFileDialog> shown(ProjectManager &pm, DialogType type)
+{
+    std::unique_ptr<TalvoFileDialog> chooser(make(pm, type, QStringLiteral("Choose")));
+    chooser->show();
+    return chooser;
+}
+
 } // namespace ChooserFixture

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ProjectManager;
 class QTableWidget;
 
@@ -36,5 +38,8 @@ bool clickRow(TalvoFileDialog &chooser, const QString &text, Qt::KeyboardModifie
 // A chooser of a kind, set up as the application's factory does.
 TalvoFileDialog *make(ProjectManager &pm, DialogType type, const QString &title = QString(),
                          const QString &mediaDir = QString());
+
+// A chooser of a kind titled "Choose", already shown.
+std::unique_ptr<TalvoFileDialog> shown(ProjectManager &pm, DialogType type);
 
 } // namespace ChooserFixture
