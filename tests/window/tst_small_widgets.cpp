@@ -48,6 +48,22 @@ struct ToolbarFixture
     }
 };
 
+// A tools menu of two entries, each with a spy on its `triggered`.
+struct MenuFixture
+{
+    ToolsMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("First tool"));
+    QAction *second = menu.addAction(QStringLiteral("Second tool"));
+    QSignalSpy firstFired{first, &QAction::triggered};
+    QSignalSpy secondFired{second, &QAction::triggered};
+
+    bool open()
+    {
+        menu.popup(QPoint(10, 10));
+        return QTest::qWaitForWindowExposed(&menu);
+    }
+};
+
 bool processesPendingEventsWhenHidden(QDialog &dialog)
 {
     dialog.show();
@@ -179,37 +195,30 @@ private Q_SLOTS:
 
     void menuEntryFiresOnceByClick()
     {
-        ToolsMenu menu;
-        QAction *first = menu.addAction(QStringLiteral("First tool"));
-        QAction *second = menu.addAction(QStringLiteral("Second tool"));
-        QSignalSpy firstFired(first, &QAction::triggered);
-        QSignalSpy secondFired(second, &QAction::triggered);
-        menu.popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        const QPoint on = menu.actionGeometry(second).center();
-        QTest::mouseMove(&menu, on);
-        QTRY_COMPARE(menu.activeAction(), second);
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        const QPoint on = fixture.menu.actionGeometry(fixture.second).center();
+        QTest::mouseMove(&fixture.menu, on);
+        QTRY_COMPARE(fixture.menu.activeAction(), fixture.second);
         // The press alone fires and closes; the release fires nothing more.
-        QTest::mousePress(&menu, Qt::LeftButton, {}, on);
-        QCOMPARE(secondFired.count(), 1);
-        QVERIFY(!menu.isVisible());
-        QTest::mouseRelease(&menu, Qt::LeftButton, {}, on);
+        QTest::mousePress(&fixture.menu, Qt::LeftButton, {}, on);
+        QCOMPARE(fixture.secondFired.count(), 1);
+        QVERIFY(!fixture.menu.isVisible());
+        QTest::mouseRelease(&fixture.menu, Qt::LeftButton, {}, on);
         QCoreApplication::processEvents();
-        QCOMPARE(secondFired.count(), 1);
-        QCOMPARE(firstFired.count(), 0);
+        QCOMPARE(fixture.secondFired.count(), 1);
+        QCOMPARE(fixture.firstFired.count(), 0);
     }
 
     void menuClosesWithoutFiringOnAPressBesideTheEntry()
     {
-        ToolsMenu menu;
-        QAction *entry = menu.addAction(QStringLiteral("Tool"));
-        QSignalSpy fired(entry, &QAction::triggered);
-        menu.popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        menu.setActiveAction(entry);
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(menu.width() + 20, menu.height() + 20));
-        QCOMPARE(fired.count(), 0);
-        QVERIFY(!menu.isVisible());
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.menu.setActiveAction(fixture.second);
+        QTest::mouseClick(&fixture.menu, Qt::LeftButton, {},
+                          QPoint(fixture.menu.width() + 20, fixture.menu.height() + 20));
+        QCOMPARE(fixture.secondFired.count(), 0);
+        QVERIFY(!fixture.menu.isVisible());
     }
 
     void menuEntryFiresOnceByKey_data()
@@ -223,49 +232,37 @@ private Q_SLOTS:
     void menuEntryFiresOnceByKey()
     {
         QFETCH(int, key);
-        ToolsMenu menu;
-        QAction *first = menu.addAction(QStringLiteral("First tool"));
-        QAction *second = menu.addAction(QStringLiteral("Second tool"));
-        QSignalSpy firstFired(first, &QAction::triggered);
-        QSignalSpy secondFired(second, &QAction::triggered);
-        menu.popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        menu.setActiveAction(second);
-        QTest::keyClick(&menu, Qt::Key(key));
-        QCOMPARE(secondFired.count(), 1);
-        QCOMPARE(firstFired.count(), 0);
-        QVERIFY(!menu.isVisible());
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.menu.setActiveAction(fixture.second);
+        QTest::keyClick(&fixture.menu, Qt::Key(key));
+        QCOMPARE(fixture.secondFired.count(), 1);
+        QCOMPARE(fixture.firstFired.count(), 0);
+        QVERIFY(!fixture.menu.isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(secondFired.count(), 1);
+        QCOMPARE(fixture.secondFired.count(), 1);
     }
 
     void otherKeysStillMoveInTheMenu()
     {
-        ToolsMenu menu;
-        QAction *first = menu.addAction(QStringLiteral("First tool"));
-        QAction *second = menu.addAction(QStringLiteral("Second tool"));
-        QSignalSpy fired(first, &QAction::triggered);
-        menu.popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        menu.setActiveAction(first);
-        QTest::keyClick(&menu, Qt::Key_Down);
-        QCOMPARE(menu.activeAction(), second);
-        QVERIFY(menu.isVisible());
-        QCOMPARE(fired.count(), 0);
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.menu.setActiveAction(fixture.first);
+        QTest::keyClick(&fixture.menu, Qt::Key_Down);
+        QCOMPARE(fixture.menu.activeAction(), fixture.second);
+        QVERIFY(fixture.menu.isVisible());
+        QCOMPARE(fixture.firstFired.count(), 0);
     }
 
     void lookAtTheMenu()
     {
-        ToolsMenu menu;
-        menu.addAction(QStringLiteral("First tool"));
-        menu.addAction(QStringLiteral("Second tool"));
-        menu.popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        menu.setActiveAction(menu.actions().at(1));
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.menu.setActiveAction(fixture.second);
         const QString shot = TestRegistry::sandbox() + QStringLiteral("/tools_menu.png");
-        QVERIFY(menu.grab().save(shot));
+        QVERIFY(fixture.menu.grab().save(shot));
         qInfo("menu picture: %s", qPrintable(shot));
-        QVERIFY(!menu.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!fixture.menu.testAttribute(Qt::WA_TranslucentBackground));
     }
 
     void inputDialogStaysOnTop()
