@@ -107,6 +107,9 @@ MainWindow::MainWindow(ProjectManager &manager, WindowHost *windowHost, QWidget 
     set_title();
     connect(this, &MainWindow::mw_size_change, infoPage, &InfoPage::onMWSizeChange);
     recordScreens();
+    // The size of a window without saved geometry (and without a window
+    // manager to maximise it).
+    resize(1024, 720);
 
     // Alt alone opens the tools, wherever the keyboard focus is.
     auto *altWatcher = new AltKeyWatcher(this);

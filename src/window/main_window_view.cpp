@@ -172,8 +172,10 @@ void MainWindow::switchCompInfo(QWidget *page)
     if (page != scrollArea && page != componentWidget)
         page = compInfoStack->currentWidget() == scrollArea ? static_cast<QWidget *>(componentWidget) : scrollArea;
     compInfoStack->setCurrentWidget(page);
+    // Without a sign shown neither page can be switched to.
+    const bool signShown = last_sign != nullptr;
     if (page == scrollArea) {
-        switchCompAction->setEnabled(true);
+        switchCompAction->setEnabled(signShown);
         switchCompAction->setToolTip(tr("Show parameters") + QStringLiteral("   ") + ctrlRightText());
         switchInfoAction->setEnabled(false);
         switchInfoAction->setToolTip(QString());
@@ -191,7 +193,7 @@ void MainWindow::switchCompInfo(QWidget *page)
     }
     switchCompAction->setEnabled(false);
     switchCompAction->setToolTip(QString());
-    switchInfoAction->setEnabled(true);
+    switchInfoAction->setEnabled(signShown);
     switchInfoAction->setToolTip(tr("Show sign information") + QStringLiteral("   ") + ctrlRightText());
     handshapeViewGroup->show();
     photoHelpAction->setVisible(true);

@@ -53,7 +53,7 @@ NoDictionaryPopup::NoDictionaryPopup(QWidget *window, QMenu *menu, QAction *acti
     row->setSpacing(12);
     row->addWidget(picture, 0, Qt::AlignTop | Qt::AlignLeft);
     row->addLayout(column);
-    row->addWidget(m_menu);
+    row->addWidget(m_menu, 0, Qt::AlignTop);
     m_menu->show();
     m_menu->setActiveAction(active);
 }

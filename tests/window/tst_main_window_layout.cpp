@@ -182,7 +182,7 @@ private Q_SLOTS:
                                    << false << true;
         QTest::newRow("show parameters") << "switchCompAction" << ":/components.png" << ""
                                          << QStringLiteral("Show parameters   ") + ctrlRight
-                                         << QKeySequence(Qt::CTRL | Qt::Key_Right) << true << true;
+                                         << QKeySequence(Qt::CTRL | Qt::Key_Right) << false << true;
         QTest::newRow("photo view") << "handshapePhotoViewAction" << ":/sw_photo.png" << "" << "" << none << false
                                     << true;
         QTest::newRow("symbol view") << "handshapeSymbolViewAction" << ":/sw_symbol.png" << ""
