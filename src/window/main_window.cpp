@@ -107,9 +107,12 @@ MainWindow::MainWindow(ProjectManager &manager, WindowHost *windowHost, QWidget 
     set_title();
     connect(this, &MainWindow::mw_size_change, infoPage, &InfoPage::onMWSizeChange);
     recordScreens();
-    // The size of a window without saved geometry (and without a window
-    // manager to maximise it).
-    resize(1024, 720);
+    // The size and pane proportions of a window without saved geometry (and
+    // without a window manager to maximise it): those of the default layout.
+    const QSize built(1024, 720);
+    resize(built);
+    splitterMain->setSizes({built.width() / 4, 2 * built.width() / 3 - built.width() / 4, built.width() / 3});
+    splitterMediaPlayers->setSizes({built.height() / 2, built.height() / 2});
 
     // Alt alone opens the tools, wherever the keyboard focus is.
     auto *altWatcher = new AltKeyWatcher(this);

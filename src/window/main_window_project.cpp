@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "finder/finder_list.h"
+#include "finder/finder_table_view.h"
 #include "formsearch/component_drop_widget.h"
 #include "formsearch/location_view.h"
 #include "formsearch/search_dlg.h"
@@ -33,7 +34,7 @@ void MainWindow::onProjectOpen(bool open)
         switchFinderPreviewAction->setEnabled(false);
         searchSignsAction->setEnabled(count != 0);
         showEmptyGlossesBtn->setChecked(true);
-        finder_list->setFocus();
+        finder_list->finder_list->setFocus();
         if (!isVisible() && host)
             host->completeStartup();
         if (project->needsMergeReconciled())
