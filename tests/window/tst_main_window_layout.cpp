@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QScreen>
 
 using namespace WindowFixture;
 
@@ -382,6 +383,82 @@ private Q_SLOTS:
         QCOMPARE(again.window->geometry(), geometry);
         QCOMPARE(again.window->splitterMain->sizes(), mainSizes);
         QCOMPARE(again.window->splitterMediaPlayers->sizes(), mediaSizes);
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none") << QString() << QStringLiteral("Talvo™ 0.9.6 (260801)");
+        QTest::newRow("json ending") << QStringLiteral("/d/Signs of Home.json")
+                                     << QStringLiteral("Signs of Home - Talvo™ 0.9.6 (260801)");
+        QTest::newRow("plain name") << QStringLiteral("Demo") << QStringLiteral("Demo - Talvo™ 0.9.6 (260801)");
+    }
+
+    void titles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        Window fixture;
+        fixture.window->set_title(name);
+        QCOMPARE(fixture.window->windowTitle(), title);
+    }
+
+    void theDictionaryLabelShowsTheFolderEscaped_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("/d/<b>x</b>/demo.json") << QStringLiteral("/d/&lt;b&gt;x&lt;/b&gt;");
+        QTest::newRow("secured") << QStringLiteral("/d/old/demo.json.enc") << QStringLiteral("/d/old");
+        QTest::newRow("backslashes") << QStringLiteral("C:\\d\\old\\demo.json") << QStringLiteral("C:/d/old");
+    }
+
+    void theDictionaryLabelShowsTheFolderEscaped()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        Window fixture;
+        fixture.window->set_status(file);
+        // The lock picture follows the manager's answer (a read-only
+        // dictionary is tested with another user's window).
+        const QString text = fixture.window->database_lbl->text();
+        QVERIFY2(text.startsWith(QStringLiteral("<img src=':/lock")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(".png'>  %1/&nbsp;&nbsp;").arg(shown)), qPrintable(text));
+        QVERIFY(!fixture.window->database_lbl->toolTip().isEmpty());
+        fixture.window->set_status();
+        QCOMPARE(fixture.window->database_lbl->text(), QStringLiteral("  "));
+        QVERIFY(fixture.window->database_lbl->toolTip().isEmpty());
+    }
+
+    void aWidgetOffItsScreenIsCentredOnThePrimary()
+    {
+        Window fixture;
+        MainWindow &window = *fixture.window;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(screen.topLeft() + QPoint(50, 50));
+        QApplication::processEvents();
+        const QPoint inside = window.pos();
+        window.ensureUsingActiveMonitor();
+        QCOMPARE(window.pos(), inside);
+        // Touching the screen's edge is not properly inside.
+        window.move(screen.topLeft());
+        QApplication::processEvents();
+        window.ensureUsingActiveMonitor();
+        QCOMPARE(window.frameGeometry().center(), screen.center());
+    }
+
+    void aMaximisedWindowIsNeverMoved()
+    {
+        Window fixture;
+        MainWindow &window = *fixture.window;
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        const QPoint where = window.pos();
+        window.ensureUsingActiveMonitor();
+        QCOMPARE(window.pos(), where);
     }
 
     void dirtyOnlyWhileEditing()

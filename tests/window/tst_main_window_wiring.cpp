@@ -12,7 +12,10 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QLabel>
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -211,6 +214,82 @@ private Q_SLOTS:
         QVERIFY(window.saveSignAction->isEnabled());
         emit manager().dirty(false);
         QVERIFY(!window.saveSignAction->isEnabled());
+    }
+
+    // Closing the search dock hides the handshape choices only while the sign
+    // information is the page shown.
+    void closingTheSearchDock()
+    {
+        MainWindow &window = *fixture->window;
+        manager().findSignById(1);
+        QApplication::processEvents();
+        window.showSearchDlg();
+        QVERIFY(window.search_dock->isVisible());
+        QCOMPARE(getSettings()->value(QStringLiteral("MainWindow/SearchDock/Visible")).toInt(), 1);
+        QVERIFY(!window.handshapeViewGroup->isHidden());
+        window.search_dock->close();
+        QVERIFY(!window.search_dock->isVisible());
+        QCOMPARE(getSettings()->value(QStringLiteral("MainWindow/SearchDock/Visible")).toInt(), 0);
+        QVERIFY(window.handshapeViewGroup->isHidden());
+        QVERIFY(!window.photoHelpAction->isVisible());
+
+        window.switchCompInfo(window.componentWidget);
+        window.showSearchDlg();
+        window.search_dock->close();
+        QVERIFY(!window.handshapeViewGroup->isHidden());
+        QVERIFY(window.photoHelpAction->isVisible());
+    }
+
+    // An aborted save gives the window back only when the save has returned.
+    void anAbortedSaveKeepsTheWindowDisabledUntilItEnds()
+    {
+        MainWindow &window = *fixture->window;
+        window.save_complete = false;
+        window.setEnabled(false);
+        window.saveSignAction->setVisible(true);
+        window.saveSignAction->setEnabled(false);
+        window.abortSave();
+        QVERIFY(!window.isEnabled());
+        QVERIFY(!window.saveSignAction->isEnabled());
+        emit manager().save_finished();
+        QVERIFY(window.save_complete);
+        QVERIFY(window.isEnabled());
+    }
+
+    void toolsMenuEntries()
+    {
+        MainWindow &window = *fixture->window;
+        QMenu *menu = window.tools();
+        QStringList names;
+        for (QAction *action : menu->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, QStringList({"openProjectAction", "aboutProjectAction", "-", "newProjectAction",
+                                     "importProjectAction", "exportProjectAction", "uploadToWebAction",
+                                     "deleteProjectsAction", "-", "bulkSignVideoImportAction", "-",
+                                     "editLangsAction", "editGramCatsAction", "editDialectsAction", "-",
+                                     "aboutTalvoAction", "helpAction", "sendFeedbackAction", "reportErrorAction",
+                                     "-", "closeTalvoAction"}));
+        QCOMPARE(menu->activeAction(), window.openProjectAction);
+        QVERIFY(window.exportProjectAction->isVisible());
+        QVERIFY(window.editLangsAction->isVisible());
+        QVERIFY(!window.reportErrorAction->isVisible());
+        // An entry fires once and the menu closes.
+        int helps = 0;
+        connect(window.helpAction, &QAction::triggered, this, [&helps] { ++helps; });
+        menu->setActiveAction(window.helpAction);
+        QTest::keyClick(menu, Qt::Key_Space);
+        QCOMPARE(helps, 1);
+        QTRY_VERIFY(!menu->isVisible());
+
+        window.editing = true;
+        QMenu *editingMenu = window.tools();
+        names.clear();
+        for (QAction *action : editingMenu->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, QStringList({"editGramCatsAction", "editDialectsAction", "-", "sendFeedbackAction", "-",
+                                     "closeTalvoAction"}));
+        editingMenu->close();
+        window.editing = false;
     }
 
     void textFieldsAskForTheirKeyboard()
