@@ -81,9 +81,9 @@ void MainWindow::moveEvent(QMoveEvent *event)
 void MainWindow::onScreenGeometryChanged(const QRect &geometry)
 {
     const QString resolution = resolutionText(geometry);
-    if (sender() && sender() != current_screen)
-        return;
-    if (resolution == current_resolution)
+    // Another screen's resolution does not concern the window.
+    const QObject *from = sender();
+    if ((from && from != current_screen.data()) || screen() != current_screen || resolution == current_resolution)
         return;
     current_resolution = resolution;
     for (Player *each : {player, exMediaWidget})

@@ -55,8 +55,7 @@ void MainWindow::setConnections()
     connectKeyboards();
 }
 
-// Rows 9 to 31 of the switchboard: a dictionary opened, closed, changed,
-// reloaded, and signs found.
+// A dictionary opened, closed, changed and reloaded, and signs found.
 void MainWindow::connectProjectSignals()
 {
     connect(this, &MainWindow::project_open, finder_list, &FinderList::onProjectOpen);
@@ -87,7 +86,7 @@ void MainWindow::connectProjectSignals()
     connect(&pm, &ProjectManager::signs_found, this, &MainWindow::onSignsFound);
 }
 
-// Rows 32 to 72: the panels among themselves, messages, the dialect filter,
+// The panels among themselves, messages, the dialect filter,
 // the deletion mark, the save road and the handshape tooltips.
 void MainWindow::connectPanelSignals()
 {
@@ -146,7 +145,7 @@ void MainWindow::connectPanelSignals()
             &ComponentDropWidget::resetHandshapeToolTips);
 }
 
-// Rows 73 to 81: the search panel, the screens and the clear button.
+// The search panel, the screens and the clear button.
 void MainWindow::connectSearchSignals()
 {
     connect(search_dlg, &SearchDlg::clear_search, this, &MainWindow::clearSearch);

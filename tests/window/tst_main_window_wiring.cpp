@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(window.finder_list->model()->rowCount() > 0);
     }
 
-    // Rows 14 to 22: every panel is empty before the window resets its title.
+    // Every panel is empty before the window resets its title.
     void closingEmptiesThePanelsBeforeTheWindow()
     {
         MainWindow &window = *fixture->window;
@@ -90,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(window.database_lbl->text(), QStringLiteral("  "));
     }
 
-    // Row 50 is last: the gloss list has the filter when the window's icon changes.
+    // The window's own slot comes last: the gloss list has the filter when the
+    // window's icon changes.
     void dialectFilterReachesThePanelsFirst()
     {
         MainWindow &window = *fixture->window;
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(window.dialect_lbl->text(), QStringLiteral("  All dialects  "));
     }
 
-    // Row 53 first: the manager holds the mark when the sign page hears of it.
+    // The manager comes first: it holds the mark when the sign page hears of it.
     void deletionMarkReachesTheManagerFirst()
     {
         MainWindow &window = *fixture->window;
@@ -117,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(window.infoPage->isEnabled());
     }
 
-    // Rows 73 to 75: the window forgets its kept filter, then the gloss list
+    // The window forgets its kept filter, then the gloss list
     // drops its own, then the finder toolbar's icons go back.
     void clearingTheSearchInOrder()
     {
@@ -143,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(window.switchFinderPreviewAction->toolTip().isEmpty());
     }
 
-    // Rows 76 and 77: the gloss text filter is empty before the search runs.
+    // The gloss text filter is empty before the search runs.
     void componentSearchClearsTheTextFilterFirst()
     {
         MainWindow &window = *fixture->window;
