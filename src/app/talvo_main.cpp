@@ -111,6 +111,8 @@ int talvoMain(int argc, char **argv)
     QObject::connect(startup.findChild<QComboBox *>(QStringLiteral("trans_combo")), &QComboBox::currentTextChanged,
                      &mainWindow, &MainWindow::onDisplayLangChange);
     QObject::connect(&startup, &StartupWidget::startup, &mainWindow, &MainWindow::initialProjectSelection);
+    QObject::connect(&app, &MyApp::translation_dict_changed, &mainWindow,
+                     [&app, &mainWindow] { mainWindow.fillDisplayLanguages(app.displayLanguages()); });
     startup.showProjectControls();
     startup.showVersionLine(QString());
 

@@ -169,6 +169,9 @@ public:
 
     // ---- status bar ----------------------------------------------------------
     void showMessage(const QString &text);
+    // The display languages of the status bar's box (sorted names), the
+    // one in use selected.
+    void fillDisplayLanguages(const QStringList &languages);
     void set_title(const QString &name = QString());
     void set_status(const QString &file = QString());
 

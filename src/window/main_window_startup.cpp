@@ -6,6 +6,7 @@
 #include "core/settings_store.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
+#include "window/my_mac_toolbar.h"
 #include "window/no_dictionary_popup.h"
 #include "window/window_host.h"
 
@@ -14,8 +15,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QSettings>
-#include <QTimer>
-#include "window/my_mac_toolbar.h"
 
 void MainWindow::initialProjectSelection(const QString &choice)
 {

@@ -71,9 +71,7 @@ void MainWindow::createStatusbar()
     trans_combo->setCursor(Qt::PointingHandCursor);
     trans_combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     trans_combo->setToolTip(tr("Change display language"));
-    if (host)
-        trans_combo->addItems(host->displayLanguages());
-    trans_combo->setCurrentText(getSettings()->value(QStringLiteral("displayLang"), QStringLiteral("English")).toString());
+    fillDisplayLanguages(host ? host->displayLanguages() : QStringList());
     connect(trans_combo, &QComboBox::currentTextChanged, this, &MainWindow::onDisplayLangChange);
     bar->addPermanentWidget(trans_combo);
 
@@ -83,6 +81,14 @@ void MainWindow::createStatusbar()
     reset_btn->setFocusPolicy(Qt::NoFocus);
     connect(reset_btn, &QPushButton::clicked, this, &MainWindow::resetGui);
     bar->addPermanentWidget(reset_btn);
+}
+
+void MainWindow::fillDisplayLanguages(const QStringList &languages)
+{
+    const QSignalBlocker quiet(trans_combo);
+    trans_combo->clear();
+    trans_combo->addItems(languages);
+    trans_combo->setCurrentText(getSettings()->value(QStringLiteral("displayLang"), QStringLiteral("English")).toString());
 }
 
 void MainWindow::showMessage(const QString &text)

@@ -46,6 +46,21 @@ private Q_SLOTS:
         QCOMPARE(getSettings()->value(QStringLiteral("displayLang")).toString(), QStringLiteral("Deutsch"));
     }
 
+    // Languages the web site offers later join the box without changing the
+    // language in use.
+    void laterLanguagesJoinTheBox()
+    {
+        getSettings()->setValue(QStringLiteral("displayLang"), QStringLiteral("English"));
+        Window fixture;
+        QComboBox *box = fixture.window->trans_combo;
+        QCOMPARE(box->count(), 2);
+        fixture.window->fillDisplayLanguages({QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                              QStringLiteral("Français")});
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentText(), QStringLiteral("English"));
+        QCOMPARE(getSettings()->value(QStringLiteral("displayLang")).toString(), QStringLiteral("English"));
+    }
+
     void textsFollowTheLanguage()
     {
         Dictionary dictionary(QStringLiteral("Sprache"));
