@@ -104,6 +104,22 @@ int pixelsOf(const QImage &shot, const QRect &area, QColor colour)
     return count;
 }
 
+// Reads the screen until `area` shows more than `least` pixels of `colour`
+// (a video plays there), at most `timeoutMs`; the last screen is kept.
+QImage waitForColour(const QRect &area, QColor colour, const QString &keepAs, int least = 1000,
+                     int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage shot;
+    do {
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        shot = screen(keepAs);
+    } while (pixelsOf(shot, area, colour) <= least && clock.elapsed() < timeoutMs);
+    return shot;
+}
+
 struct ProgramRun
 {
     explicit ProgramRun(const QString &name)
@@ -140,16 +156,22 @@ struct ProgramRun
     }
 
     // Presses Start in the start-up window (the button box's first button,
-    // at the bottom right).
-    bool pressStart()
+    // at the bottom right) until the main window named by `mainPattern`
+    // shows (the controls show only once the main window is built); its id.
+    QString pressStart(const QString &mainPattern)
     {
         const QString startup = waitForWindow(QStringLiteral("^Talvo$"));
         if (startup.isEmpty())
-            return false;
-        QThread::msleep(1500); // the controls show once the main window is built
+            return QString();
         const QRect at = geometryOf(startup);
-        click(QPoint(at.right() - 130, at.bottom() - 22));
-        return true;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            QThread::msleep(1000);
+            click(QPoint(at.right() - 130, at.bottom() - 22));
+            const QString window = waitForWindow(mainPattern, 10000);
+            if (!window.isEmpty())
+                return window;
+        }
+        return QString();
     }
 
     QString root;
@@ -181,8 +203,7 @@ private Q_SLOTS:
         QCOMPARE(othersSession.size(), 1);
 
         run.start();
-        QVERIFY(run.pressStart());
-        const QString window = waitForWindow(QStringLiteral("^Demo - Talvo"));
+        const QString window = run.pressStart(QStringLiteral("^Demo - Talvo"));
         QVERIFY2(!window.isEmpty(), "the main window did not show");
         QCOMPARE(xdotool({QStringLiteral("getwindowname"), window}), QStringLiteral("Demo - ") + kTitle);
         const QString ours = QStringLiteral("_%1.user").arg(run.program.processId());
@@ -194,14 +215,12 @@ private Q_SLOTS:
 
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         const QRect area = geometryOf(window);
-        QThread::msleep(2500);
-        QImage shot = screen(QStringLiteral("dictionary-open.png"));
+        QImage shot = waitForColour(area, Qt::red, QStringLiteral("dictionary-open.png"));
         QVERIFY2(pixelsOf(shot, area, Qt::red) > 1000, "the first sign's video does not play");
         QCOMPARE(pixelsOf(shot, area, Qt::blue), 0);
 
         keys({QStringLiteral("Down"), QStringLiteral("Return")});
-        QThread::msleep(2500);
-        shot = screen(QStringLiteral("dictionary-next-sign.png"));
+        shot = waitForColour(area, Qt::blue, QStringLiteral("dictionary-next-sign.png"));
         QVERIFY2(pixelsOf(shot, area, Qt::blue) > 1000, "the next sign's video does not play");
         QVERIFY(pixelsOf(shot, area, Qt::red) < 100);
 
@@ -220,8 +239,7 @@ private Q_SLOTS:
         ProgramRun run(QStringLiteral("no-dictionary"));
         run.settings().setValue(QStringLiteral("FirstRun"), 0);
         run.start();
-        QVERIFY(run.pressStart());
-        const QString window = waitForWindow(QStringLiteral("^") + QRegularExpression::escape(kTitle));
+        const QString window = run.pressStart(QStringLiteral("^") + QRegularExpression::escape(kTitle));
         QVERIFY2(!window.isEmpty(), "the main window did not show");
         QThread::msleep(1500);
         const QRect main = geometryOf(window);
