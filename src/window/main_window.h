@@ -20,6 +20,7 @@ class LocationView;
 class MyMacToolBar;
 class Player;
 class ProgressDlg;
+class Project;
 class ProjectManager;
 class QAction;
 class QComboBox;
@@ -335,6 +336,7 @@ private:
     void waitForSave();
     // ---- helpers -------------------------------------------------------------------
     void completeOpen();
+    void removeConvertedPictures(Project &project);
     bool projectOpen() const;
     void setFilterIcons(bool on);
     void stopPlayers();

@@ -1,6 +1,8 @@
 // What the window shows when a dictionary opens, changes on disk or closes.
 #include "window/main_window.h"
 
+#include "core/app_constants.h"
+#include "core/checked_files.h"
 #include "finder/finder_list.h"
 #include "finder/finder_table_view.h"
 #include "formsearch/component_drop_widget.h"
@@ -8,11 +10,14 @@
 #include "formsearch/search_dlg.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
+#include "shell/dialog_answerer.h"
 #include "signpage/info_page.h"
 #include "window/my_mac_toolbar.h"
 #include "window/window_host.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -39,6 +44,8 @@ void MainWindow::onProjectOpen(bool open)
             host->completeStartup();
         if (project->needsMergeReconciled())
             reconcileMergeAction->setEnabled(true);
+        if (project->invalid_files)
+            removeConvertedPictures(*project);
     } else {
         reconcileMergeAction->setEnabled(false);
     }
@@ -51,6 +58,32 @@ void MainWindow::onProjectOpen(bool open)
     showEmptyGlossesBtn->setEnabled(opened);
     uploadToWebAction->setVisible(opened);
     bulkSignVideoImportAction->setVisible(opened);
+}
+
+// Pictures a web browser cannot show were converted to PNG while the
+// dictionary loaded: the user is told, and the originals go (only files
+// inside the dictionary; one that cannot go now goes when it closes).
+void MainWindow::removeConvertedPictures(Project &project)
+{
+    const QStringList files = *project.invalid_files;
+    QString list;
+    for (const QString &file : files)
+        list += QStringLiteral("<li>%1</li>").arg(QFileInfo(file).fileName().toHtmlEscaped());
+    const QString text =
+        QStringLiteral("<b>%1</b><br>%2<br><br>%3 %4%5<ul>%6</ul>")
+            .arg(tr("The following picture files cannot be displayed by a web browser."),
+                 tr("They have been converted to PNG format to fix this problem."),
+                 tr("If this dictionary has been uploaded to"), QLatin1String(WEB_DICTIONARY_HOST),
+                 tr(", please upload it again so that these pictures will be displayed there."), list);
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::RichText);
+    DialogAnswerer::ask(box);
+    for (const QString &file : files) {
+        const CheckedFiles::Result removed = CheckedFiles::remove(project.project_dir(), file);
+        if (!removed && !removed.isRefused())
+            pm.addPossibleRemoval(file);
+    }
+    project.invalid_files.reset();
 }
 
 void MainWindow::onProjectClosed()

@@ -5,14 +5,18 @@
 #include "formsearch/component_drop_widget.h"
 #include "formsearch/component_widget.h"
 #include "formsearch/search_dlg.h"
+#include "model/project.h"
 #include "signpage/info_page.h"
 #include "signpage/video_widget_vlc.h"
+#include "shell/dialog_answerer.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QLabel>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
@@ -291,6 +295,30 @@ private Q_SLOTS:
                                      "closeTalvoAction"}));
         editingMenu->close();
         window.editing = false;
+    }
+
+    // The originals of pictures converted while loading go, with a notice;
+    // nothing outside the dictionary is touched on the word of the list.
+    void convertedPicturesAreRemovedInsideTheDictionaryOnly()
+    {
+        MainWindow &window = *fixture->window;
+        const QString inside = dictionary->folder.dir() + QStringLiteral("/_extra_pictures/old <1>.bmp");
+        dictionary->folder.writeFile(QStringLiteral("_extra_pictures/old <1>.bmp"));
+        const QString outside = TestRegistry::sandbox() + QStringLiteral("/elsewhere.bmp");
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        manager().currentProject()->invalid_files = QStringList{inside, outside};
+        DialogAnswerer::clearAsked();
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        window.onProjectOpen(true);
+        const QString said = DialogAnswerer::askedTexts().join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QStringLiteral("The following picture files cannot be displayed by a web browser.")),
+                 qPrintable(said));
+        QVERIFY(said.contains(QStringLiteral("old <1>.bmp")));
+        QVERIFY(!QFileInfo::exists(inside));
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(!manager().currentProject()->invalid_files);
     }
 
     void textFieldsAskForTheirKeyboard()

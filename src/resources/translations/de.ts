@@ -1215,5 +1215,21 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>Click on the blue wrench icon (top right).</source>
         <translation>Klicken Sie auf das blaue Schraubenschlüssel-Symbol (oben rechts).</translation>
     </message>
+    <message>
+        <source>The following picture files cannot be displayed by a web browser.</source>
+        <translation>Die folgenden Bilddateien können von einem Webbrowser nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>They have been converted to PNG format to fix this problem.</source>
+        <translation>Sie wurden in das PNG-Format umgewandelt, um dieses Problem zu beheben.</translation>
+    </message>
+    <message>
+        <source>If this dictionary has been uploaded to</source>
+        <translation>Falls dieses Wörterbuch hochgeladen wurde nach</translation>
+    </message>
+    <message>
+        <source>, please upload it again so that these pictures will be displayed there.</source>
+        <translation>, laden Sie es bitte erneut hoch, damit diese Bilder dort angezeigt werden.</translation>
+    </message>
 </context>
 </TS>
