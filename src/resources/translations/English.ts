@@ -1774,6 +1774,385 @@
         <source>opening dictionary file:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click to remove all indexing parameters, or             
+Drag and drop a single parameter onto this icon to remove it.            
+&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current dictionary has been changed by another user - Please reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sign information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Photo handshapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to SignWriting handshapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show unglossed signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show parameter folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command is not available in this version of Talvo yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary reloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current sign has been edited by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current sign has been deleted by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following picture files cannot be displayed by a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They have been converted to PNG format to fix this problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this dictionary has been uploaded to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, please upload it again so that these pictures will be displayed there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs in dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change display language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary can be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>focal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove search filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply search filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide unglossed signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Photos when pointer over handshape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Photos when pointer over handshape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to remove all indexing parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;Right-click on a parameter also removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View signs by dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open editor for sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete sign entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools for dictionary tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new gloss or sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new gloss or sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the Help documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open existing dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read about the current dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All About This Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary from a .pelda file
+ (opens as new dictionary)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export this dictionary as a .pelda file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export dictionary archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload this dictionary to the Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete dictionaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk add sign videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new signs to dictionary by adding videos in bulk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit settings used for recording glosses, sentences and comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit sign dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read about Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All About Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for program updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact us about Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send error report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact us about errors in Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close and Exit Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help (Getting started)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help for getting started with Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;Open&lt;/I&gt;&lt;/B&gt; a dictionary that you&apos;ve already imported or started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;new&lt;/I&gt;&lt;/B&gt; dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;Import&lt;/I&gt;&lt;/B&gt; a dictionary from a .pelda file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no dictionary open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What can you do now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the tools menu (on right):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tools menu can be shown anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the blue wrench icon (top right).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
