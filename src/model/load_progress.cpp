@@ -50,6 +50,7 @@ LoadProgress::LoadProgress(const QString &projectFile)
                                + coloured(projectFile.toHtmlEscaped(), QPalette::Highlight, false));
     }
     QCoreApplication::processEvents();
+    m_sinceUpdate.start();
 }
 
 LoadProgress::~LoadProgress() = default;
@@ -73,8 +74,28 @@ void LoadProgress::addToMaximum(int count)
 
 void LoadProgress::step()
 {
-    setValue(m_value + 1);
+    advance(1);
+}
+
+void LoadProgress::advance(int count)
+{
+    m_value += count;
+    keepAlive();
+}
+
+void LoadProgress::keepAlive()
+{
+    if (m_sinceUpdate.elapsed() < kUpdateMs)
+        return;
+    update();
+}
+
+void LoadProgress::update()
+{
+    if (m_shown != m_value)
+        setValue(m_value);
     QCoreApplication::processEvents();
+    m_sinceUpdate.start();
 }
 
 void LoadProgress::finish()
@@ -85,6 +106,7 @@ void LoadProgress::finish()
 void LoadProgress::setValue(int value)
 {
     m_value = value;
+    m_shown = value;
     if (m_startup)
         m_startup->setValue(value);
     else if (m_dialog)
