@@ -34,12 +34,17 @@ QString makeDictionary(const QString &folder, int signs)
     return file;
 }
 
-// The record of a new sign whose video already lies in the dictionary.
+// The record of a new sign whose video already lies in the dictionary; an
+// empty record when its stub file could not be made.
 SignData newSignRecord(ProjectManager &pm, int number)
 {
     const QString video = pm.getCurrentProjectDir() + QStringLiteral("/_signs/shared_id0.mp4");
+    // As a new sign of the editor: its lock taken and its stub file made.
+    const qint64 id = pm.getNewSignId();
+    if (!pm.makeNewSignFile(id))
+        return SignData(Json());
     Json record = Json::object();
-    record["id"] = pm.getNewSignId();
+    record["id"] = id;
     record["senses"] = Json::array({Json{{"id", pm.getTempId().toStdString()},
                                          {"dialectIds", Json::array({1})},
                                          {"glossTexts", BenchDictionary::texts("new" + std::to_string(number))},
