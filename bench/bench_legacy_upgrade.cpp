@@ -7,7 +7,7 @@
 #include "legacy/talvo_database_manager.h"
 #include "old_store_builder.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QApplication>
 #include <QDir>

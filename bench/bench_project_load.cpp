@@ -9,9 +9,9 @@
 //   close_ms   freeing the dictionary
 //   peak_kB_per_sign  peak memory of an open in a fresh process, over the
 //              process before the open, per sign
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "bench_dictionary.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/project.h"
 
 #include <QDir>
@@ -138,10 +138,10 @@ BENCHMARK(BM_ProjectOpen)->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(5)->Use
 
 int main(int argc, char **argv)
 {
-    // The program's own application object, in a private home, off screen.
+    // The dictionary manager as the program prepares it, in a private home, off screen.
     QTemporaryDir home;
     BenchDictionary::useHome(home.path());
-    MyApp app(argc, argv);
+    ManagerTestApp app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kPeakOption) == 0)
         return printPeakOfOpen(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);

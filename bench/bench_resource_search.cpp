@@ -1,5 +1,5 @@
 // Cost of finding the shipped resources beside the program at start-up.
-#include "app/shipped_resources.h"
+#include "core/shipped_resources.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,11 +5,11 @@
 // with its flush in the same folder. Counters (medians):
 //   median_ms  one save;   floor_ms  one atomic 2 KB write;
 //   ratio      median_ms / floor_ms
-#include "app/atomic_file.h"
-#include "app/my_app.h"
+#include "core/atomic_file.h"
+#include "manager_test_app.h"
 #include "bench_dictionary.h"
+#include "core/json_store.h"
 #include "manager/project_manager.h"
-#include "model/json_store.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 
@@ -81,7 +81,7 @@ double atomicWriteMs(const QString &folder)
 static void BM_SaveSign(benchmark::State &state)
 {
     QTemporaryDir root;
-    ProjectManager &pm = *MyApp::instance()->pm;
+    ProjectManager &pm = *ManagerTestApp::instance()->pm;
     const QString folder = root.path() + QStringLiteral("/bench");
     if (!pm.openProject(makeDictionary(folder, int(state.range(0))))) {
         state.SkipWithError("the dictionary did not open");
@@ -116,10 +116,10 @@ BENCHMARK(BM_SaveSign)->Arg(1000)->Arg(50000)->Iterations(kSaves)->UseManualTime
 
 int main(int argc, char **argv)
 {
-    // The program's own application object, in a private home, off screen.
+    // The dictionary manager as the program prepares it, in a private home, off screen.
     QTemporaryDir home;
     BenchDictionary::useHome(home.path());
-    MyApp app(argc, argv);
+    ManagerTestApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 #include <QString>
 #include <string>

@@ -1,23 +1,26 @@
 #include "app/my_app.h"
 
-#include "app/app_constants.h"
-#include "app/app_palette.h"
-#include "app/controlled_folder_access.h"
-#include "app/dialog_answerer.h"
-#include "app/last_run_prompts.h"
-#include "app/progress_dlg.h"
-#include "app/help_files.h"
-#include "app/keyboard_switcher.h"
-#include "app/settings_store.h"
 #include "app/startup_widget.h"
-#include "app/system_info.h"
-#include "app/working_folders.h"
+#include "core/app_constants.h"
+#include "core/settings_store.h"
+#include "core/system_info.h"
+#include "core/working_folders.h"
+#include "exchange/importer.h"
+#include "exchange/talvo_file_dialog.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
+#include "model/project_services.h"
+#include "shell/app_palette.h"
+#include "shell/controlled_folder_access.h"
+#include "shell/dialog_answerer.h"
+#include "shell/help_files.h"
+#include "shell/keyboard_switcher.h"
+#include "shell/last_run_prompts.h"
+#include "shell/progress_dlg.h"
+#include "signpage/vlc_playback.h"
 #include "window/main_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -63,7 +66,13 @@ MyApp::MyApp(int &argc, char **argv)
     setSomePaths();
     prepareWorkingFolders();
     setupErrorReporting();
+    ShellHost::install(this);
+    ManagerHost::install(this);
     pm = new ProjectManager(this);
+    ProjectServices::install(pm);
+    connect(pm, &ProjectManager::import_archive, this, [this](const QString &archivePath) {
+        Importer(pm).importProject(archivePath);
+    });
     pm->setOldDictionaries(std::make_shared<OldDictionarySupport>(resources.path(QStringLiteral("codes_convert"))));
     workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();
@@ -83,6 +92,9 @@ MyApp::~MyApp()
     // this object: the process ends here instead.
     if (!finishStartupWorkers())
         endAtOnce(1);
+    ProjectServices::install(nullptr);
+    ManagerHost::install(nullptr);
+    ShellHost::install(nullptr);
 }
 
 bool MyApp::finishStartupWorkers()
@@ -137,7 +149,7 @@ QString MyApp::getNewerTranslationDir() { return WorkingFolders::newerTranslatio
 
 QString MyApp::getLongVersion()
 {
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(DISPLAY_VERSION), QLatin1String(BUILD_NUMBER));
+    return longVersion();
 }
 
 QVariant MyApp::getTranscodeSettings(const QStringList &names)
@@ -148,6 +160,7 @@ QVariant MyApp::getTranscodeSettings(const QStringList &names)
 void MyApp::setSomePaths()
 {
     resources.search(applicationFilePath());
+    VlcPlayback::setShippedFolder(resources.path(QStringLiteral("vlc_linux")));
 }
 
 void MyApp::setAppPalette()
@@ -169,6 +182,39 @@ MainWindow *MyApp::getMainWindow() const
             return window;
     }
     return nullptr;
+}
+
+QWidget *MyApp::mainWindow() const
+{
+    return getMainWindow();
+}
+
+StartupDisplay *MyApp::visibleStartupWindow() const
+{
+    return startup_widget && startup_widget->isVisible() ? startup_widget.data() : nullptr;
+}
+
+void MyApp::transcodeStats(const QString &source, const QString &transcoded)
+{
+    Q_EMIT transcode_stats(source, transcoded);
+}
+
+void MyApp::setupSaveProgress(const QString &title)
+{
+    if (MainWindow *window = getMainWindow())
+        window->setupProgress(title);
+}
+
+std::optional<QString> MyApp::translationFile(const QString &language) const
+{
+    if (!translation_dict.contains(language))
+        return std::nullopt;
+    return translation_dict.value(language).first;
+}
+
+void MyApp::errorShown()
+{
+    Q_EMIT error_signal();
 }
 
 void MyApp::completeStartup()
@@ -338,13 +384,17 @@ bool MyApp::dirty() const
     return window && window->dirty();
 }
 
-QFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
+TalvoFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {
-    auto *chooser = new QFileDialog(nullptr, title, mediaDir);
-    if (type == DialogType::OPEN_PROJECT) {
-        chooser->setFileMode(QFileDialog::ExistingFile);
-        chooser->setNameFilter(tr("Dictionary (*.json *.%1)").arg(QLatin1String(ARCHIVE_EXT)));
-    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *chooser = new TalvoFileDialog(*pm);
+    chooser->setStartupChoice([this]() -> std::optional<QString> {
+        if (startup_widget && startup_widget->isVisible())
+            return startup_widget->project();
+        return std::nullopt;
+    });
+    chooser->setupForKind(type, title, mediaDir);
+    QGuiApplication::restoreOverrideCursor();
     return chooser;
 }
 

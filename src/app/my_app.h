@@ -1,14 +1,15 @@
 #pragma once
 
-#include "app/error_logs.h"
-#include "app/exception_hook.h"
-#include "app/keyboard_switcher.h"
-#include "app/shipped_resources.h"
-#include "app/software_updater.h"
 #include "app/startup_workers.h"
-#include "app/translations.h"
-#include "app/web_site_client.h"
+#include "core/shipped_resources.h"
+#include "core/software_updater.h"
+#include "core/web_site_client.h"
 #include "exchange/dialog_type.h"
+#include "manager/manager_host.h"
+#include "shell/error_logs.h"
+#include "shell/exception_hook.h"
+#include "shell/keyboard_switcher.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QMap>
@@ -25,14 +26,16 @@ class HelpFiles;
 class MainWindow;
 class ProgressDlg;
 class ProjectManager;
-class QFileDialog;
+class TalvoFileDialog;
 class QSettings;
 class StartupWidget;
 
-// The one application object. Every part of the program reaches it as the
+// The one application object. The application layer reaches it as the
 // running application (`MyApp::instance()`), the dictionary manager as its
-// member `pm` and the main window through `getMainWindow`.
-class MyApp : public QApplication
+// member `pm` and the main window through `getMainWindow`; the layers below
+// reach what they need of it through the hosts it installs (ShellHost,
+// ManagerHost) and the dictionary services of `pm` (ProjectServices).
+class MyApp : public QApplication, public ManagerHost
 {
     Q_OBJECT
     Q_PROPERTY(bool editing READ editing)
@@ -54,7 +57,7 @@ public:
     static QVariant getTranscodeSettings(const QStringList &names);
     void setSomePaths();
     QString getFFmpeg() const { return resources.ffmpeg(); }
-    QString getDocsDir() const { return resources.docsDir(); }
+    QString getDocsDir() const override { return resources.docsDir(); }
     QString getTranslationsDir() const { return resources.translationsDir(); }
     QString getComponentImagesDir() const { return resources.componentImagesDir(); }
 
@@ -64,6 +67,7 @@ public:
     void startupMessage(const QString &text = QString());
     void completeStartup();
     MainWindow *getMainWindow() const;
+    QWidget *mainWindow() const override;
     std::optional<bool> removeTempDir();
     // Waits (bounded) for the start-up workers, then ends the process at once.
     [[noreturn]] void endAtOnce(int exitCode = 0);
@@ -77,7 +81,7 @@ public:
     // Error and crash logs, and the exception hook.
     bool notify(QObject *receiver, QEvent *event) override;
     void excepthook(const UnhandledError &error) { ExceptionHook::excepthook(error); }
-    ErrorLogs &logs() { return errorLogs; }
+    ErrorLogs &logs() override { return errorLogs; }
     void setupErrorReporting();
     void clearCrashReport();
     void removeLogs();
@@ -113,10 +117,10 @@ public:
     // `translation_dict` takes them in and `translation_dict_changed` tells
     // the language boxes.
     void askWebTranslations();
-    void setupTranslators(const QString &language);
+    void setupTranslators(const QString &language) override;
     QString updateTranslationFile(const QString &language, const QString &path, qint64 stamp);
     QString getHelpFile();
-    void openHelpPage(const QString &page = QString(), const QString &anchor = QString());
+    void openHelpPage(const QString &page = QString(), const QString &anchor = QString()) override;
     QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
     QString getKeyboardName(const QString &keyboard) const;
     QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
@@ -129,14 +133,24 @@ public:
     static int win32ControlledFolderAccessEnabled();
     static QStringList win32ProtectedFolders();
     static int win32ControlledFolderAccessCheck();
-    QFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
+    TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
                                     const QString &mediaDir = QString());
-    ProgressDlg *getProgressDlg(const QString &title = QString());
+    ProgressDlg *getProgressDlg(const QString &title = QString()) override;
 
     // The main window's editing state, for code without a window at hand;
     // both are false while there is no main window.
-    bool editing() const;
-    bool dirty() const;
+    bool editing() const override;
+    bool dirty() const override;
+
+    // What the layers below ask of the program (see ManagerHost).
+    ProjectManager *manager() const override { return pm; }
+    StartupDisplay *visibleStartupWindow() const override;
+    const ShippedResources &shippedResources() const override { return resources; }
+    void transcodeStats(const QString &source, const QString &transcoded) override;
+    void setupSaveProgress(const QString &title) override;
+    void setSearchType(const QString &type) override { searchType = type; }
+    std::optional<QString> translationFile(const QString &language) const override;
+    void errorShown() override;
 
     ProjectManager *pm = nullptr;
     QPointer<StartupWidget> startup_widget;

@@ -1,17 +1,18 @@
 #include "app/startup_widget.h"
 
-#include "app/app_constants.h"
-#include "app/app_palette.h"
 #include "app/my_app.h"
-#include "app/settings_store.h"
+#include "core/app_constants.h"
+#include "core/settings_store.h"
+#include "exchange/talvo_file_dialog.h"
+#include "shell/dialog_answerer.h"
 #include "manager/project_manager.h"
+#include "shell/app_palette.h"
 #include "window/main_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -234,13 +235,13 @@ QString StartupWidget::chooseProjectFile()
 {
     MyApp *app = MyApp::instance();
     while (true) {
-        std::unique_ptr<QFileDialog> chooser(app->getTalvoFileDialog(DialogType::OPEN_PROJECT));
+        std::unique_ptr<TalvoFileDialog> chooser(app->getTalvoFileDialog(DialogType::OPEN_PROJECT));
         QCoreApplication::processEvents();
         if (MainWindow *window = app->getMainWindow())
             window->ensureUsingActiveMonitor(chooser.get());
-        if (chooser->exec() != QDialog::Accepted)
+        if (DialogAnswerer::run(*chooser) != QDialog::Accepted)
             return {};
-        const QString file = chooser->selectedFiles().value(0);
+        const QString file = chooser->selected_path.value_or(QString());
         if (!file.isEmpty() && app->pm->minTalvoVersionCheck(file))
             return file;
     }

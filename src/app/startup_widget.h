@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manager/manager_host.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class QPushButton;
 // display language and the dictionary to open are chosen. While the program
 // prepares itself it shows messages, and while a dictionary is read it serves
 // as its progress display.
-class StartupWidget : public QWidget
+class StartupWidget : public QWidget, public StartupDisplay
 {
     Q_OBJECT
     Q_PROPERTY(QString project READ project)
@@ -31,12 +33,13 @@ public:
     void changeDisplay();
 
     // Progress display for loading a dictionary.
-    void setProgressText(const QString &text = QString());
+    QWidget *widget() override { return this; }
+    void setProgressText(const QString &text = QString()) override;
     // Puts a text in the version line without touching the progress bar.
     void showVersionLine(const QString &text);
-    void setValue(int value);
-    void setMinimum(int value);
-    void setMaximum(int value);
+    void setValue(int value) override;
+    void setMinimum(int value) override;
+    void setMaximum(int value) override;
     int maximum() const;
     int value() const;
 

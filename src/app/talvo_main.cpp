@@ -1,10 +1,10 @@
 #include "app/talvo_main.h"
 
-#include "app/app_constants.h"
 #include "app/my_app.h"
 #include "app/startup_widget.h"
-#include "app/update_dialog.h"
-#include "app/working_folders.h"
+#include "core/app_constants.h"
+#include "core/working_folders.h"
+#include "shell/update_dialog.h"
 #include "window/main_window.h"
 
 #include <QComboBox>
@@ -111,6 +111,11 @@ int talvoMain(int argc, char **argv)
     QObject::connect(startup.findChild<QComboBox *>(QStringLiteral("trans_combo")), &QComboBox::currentTextChanged,
                      &mainWindow, &MainWindow::onDisplayLangChange);
     QObject::connect(&startup, &StartupWidget::startup, &mainWindow, &MainWindow::initialProjectSelection);
+    QObject::connect(&mainWindow, &MainWindow::startup_message, &app, &MyApp::startupMessage);
+    QObject::connect(&mainWindow, &MainWindow::startup_completed, &app, &MyApp::completeStartup);
+    QObject::connect(&mainWindow, &MainWindow::project_choice_failed, &startup,
+                     [&startup] { startup.showProjectControls(true); });
+    QObject::connect(&mainWindow, &MainWindow::closing, &app, [&app] { app.closing = true; });
     startup.showProjectControls();
     startup.showVersionLine(QString());
 

@@ -1,6 +1,6 @@
 #include "legacy/media_file_names.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "legacy/store_edits.h"
 #include "legacy/store_reads.h"
 #include "legacy/talvo_query.h"

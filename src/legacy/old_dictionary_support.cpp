@@ -1,7 +1,7 @@
 #include "legacy/old_dictionary_support.h"
 
-#include "app/checked_files.h"
-#include "app/working_folders.h"
+#include "core/checked_files.h"
+#include "core/working_folders.h"
 #include "legacy/csaw.h"
 #include "legacy/project_updater.h"
 #include "legacy/talvo_database_manager.h"

@@ -1,6 +1,6 @@
 #include "legacy/sign_model_updater.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "legacy/project_updater.h"
 #include "legacy/talvo_database_manager.h"
 

@@ -1,6 +1,6 @@
 #include "legacy/store_edits.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "legacy/store_reads.h"
 #include "legacy/talvo_query.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/media_names.h"
+#include "core/release_versions.h"
 
 #include <QString>
 #include <optional>
@@ -10,7 +10,7 @@
 // after a further run of non-digits is ignored).
 namespace StoreVersion {
 
-using Version = MediaNames::Version;
+using Version = ReleaseVersions::Version;
 
 // The parsed version, or nothing for a text of another form.
 std::optional<Version> parse(const QString &text);

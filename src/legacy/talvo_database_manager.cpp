@@ -1,6 +1,6 @@
 #include "legacy/talvo_database_manager.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "legacy/schema_upgrade.h"
 #include "legacy/store_version.h"
 #include "legacy/talvo_query.h"

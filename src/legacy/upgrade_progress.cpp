@@ -1,6 +1,6 @@
 #include "legacy/upgrade_progress.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

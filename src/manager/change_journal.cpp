@@ -1,7 +1,7 @@
 #include "manager/change_journal.h"
 
-#include "app/checked_files.h"
-#include "app/atomic_file.h"
+#include "core/atomic_file.h"
+#include "core/checked_files.h"
 #include "manager/dictionary_files.h"
 #include "manager/record_sequence.h"
 #include "model/saved_media_log.h"

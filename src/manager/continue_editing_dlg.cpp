@@ -1,8 +1,8 @@
 #include "manager/continue_editing_dlg.h"
 
-#include "app/my_app.h"
-#include "app/settings_store.h"
-#include "window/main_window.h"
+#include "core/settings_store.h"
+#include "manager/manager_host.h"
+#include "manager/panel_protocols.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -85,8 +85,11 @@ void ContinueEditingDlg::tick()
     if (count > 0)
         return;
     countdown.stop();
-    MainWindow *window = MyApp::instance() ? MyApp::instance()->getMainWindow() : nullptr;
-    if (window && parentWidget() != window && window->editing)
-        window->leaveEdit(false);
+    const ManagerHost *host = ManagerHost::installed();
+    QWidget *window = host ? host->mainWindow() : nullptr;
+    if (window && parentWidget() != window && host->editing()) {
+        if (auto *editor = dynamic_cast<EditGuard *>(window))
+            editor->leaveEdit(false);
+    }
     reject();
 }

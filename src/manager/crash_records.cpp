@@ -1,7 +1,7 @@
 #include "manager/crash_records.h"
 
+#include "core/json_store.h"
 #include "manager/record_sequence.h"
-#include "model/json_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,12 @@
 #include "manager/crash_recovery.h"
 
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
 #include "manager/change_journal.h"
+#include "manager/manager_host.h"
 #include "manager/project_manager.h"
 #include "manager/recovered_list_edits.h"
 #include "manager/sign_file_version.h"
 #include "model/project.h"
-#include "window/main_window.h"
+#include "shell/dialog_answerer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -97,8 +96,8 @@ void CrashRecovery::applyChanges()
     pm.setSaveProgressDuration(toSave);
 
     if (fullLock && saveUnsaved) {
-        if (MyApp *app = MyApp::instance(); app && app->getMainWindow())
-            app->getMainWindow()->setupProgress(tr("Applying changes"));
+        if (ManagerHost *host = ManagerHost::installed())
+            host->setupSaveProgress(tr("Applying changes"));
     }
     QStringList changedByOthers;
     for (const Json &record : records) {

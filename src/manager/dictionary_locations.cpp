@@ -1,7 +1,7 @@
 #include "manager/dictionary_locations.h"
 
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/settings_store.h"
+#include "core/working_folders.h"
 #include "manager/dictionary_files.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "manager/dictionary_settings.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QGuiApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "manager/dictionary_stamp.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 

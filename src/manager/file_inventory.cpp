@@ -1,6 +1,6 @@
 #include "manager/file_inventory.h"
 
-#include "manager/date_times.h"
+#include "core/date_times.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
 #include "model/project_queries.h"

@@ -1,12 +1,11 @@
 #include "manager/inactivity_timer.h"
 
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "manager/continue_editing_dlg.h"
+#include "manager/manager_host.h"
 #include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
-#include "window/main_window.h"
+#include "shell/dialog_answerer.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -62,8 +61,8 @@ void InactivityTimer::onEditTimeout()
 
 void InactivityTimer::tellEditingClosed(bool reconciling)
 {
-    MyApp *app = MyApp::instance();
-    QMessageBox box(app ? app->getMainWindow() : nullptr);
+    ManagerHost *host = ManagerHost::installed();
+    QMessageBox box(host ? host->mainWindow() : nullptr);
     box.setIcon(QMessageBox::Information);
     if (reconciling) {
         box.setWindowTitle(tr("Talvo reconciliation timeout"));

@@ -1,9 +1,9 @@
 #include "manager/lock_data.h"
 
-#include "app/process_info.h"
-#include "manager/talvo_clock.h"
+#include "core/process_info.h"
+#include "core/talvo_clock.h"
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 using ordered_json = Json;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/checked_files.h"
-#include "app/file_version.h"
+#include "core/checked_files.h"
+#include "core/file_version.h"
 
 #include <QByteArray>
 #include <QString>

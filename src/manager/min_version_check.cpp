@@ -1,6 +1,6 @@
 #include "manager/min_version_check.h"
 
-#include "model/media_names.h"
+#include "core/release_versions.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,8 +21,8 @@ Outcome check(const QString &path, const QString &programVersion)
     if (!match.hasMatch())
         return {};
     const QString minimum = match.captured(1);
-    if (minimum == programVersion || !MediaNames::parseVersion(minimum) || !MediaNames::parseVersion(programVersion)
-        || MediaNames::olderThan(minimum, programVersion))
+    if (minimum == programVersion || !ReleaseVersions::parseVersion(minimum) || !ReleaseVersions::parseVersion(programVersion)
+        || ReleaseVersions::olderThan(minimum, programVersion))
         return {};
     return {false, minimum};
 }

@@ -1,14 +1,15 @@
 #include "manager/panel_queries.h"
 
-#include "app/my_app.h"
-#include "app/settings_store.h"
+#include "core/settings_store.h"
+#include "core/shipped_resources.h"
+#include "manager/manager_host.h"
 #include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 #include "model/project_queries.h"
-#include "window/main_window.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -44,8 +45,8 @@ Project *PanelQueries::project() const
 
 void PanelQueries::setSearchType(const QString &type) const
 {
-    if (MyApp *app = MyApp::instance())
-        app->searchType = type;
+    if (ManagerHost *host = ManagerHost::installed())
+        host->setSearchType(type);
 }
 
 SignPtr PanelQueries::emptyRecord() const
@@ -90,8 +91,8 @@ void PanelQueries::findSignById(const Json &signId, const Json &senseId, std::op
 
 QStringList PanelQueries::glossListSignIds() const
 {
-    MyApp *app = MyApp::instance();
-    QWidget *window = app ? app->getMainWindow() : nullptr;
+    ManagerHost *host = ManagerHost::installed();
+    QWidget *window = host ? host->mainWindow() : nullptr;
     const auto *glossList =
         dynamic_cast<const SignTextListSource *>(window ? window->findChild<QObject *>(QStringLiteral("finder_list")) : nullptr);
     if (!glossList)
@@ -313,8 +314,8 @@ MediaFileTexts PanelQueries::getTextsByMediaFile(const QString &path, const QStr
 
 std::optional<QStringList> PanelQueries::getAllDeprecatedCodes()
 {
-    MyApp *app = MyApp::instance();
-    return readDeprecatedCodes(app ? app->resources.path(QStringLiteral("codes_deprecate")) : QString());
+    const ManagerHost *host = ManagerHost::installed();
+    return readDeprecatedCodes(host ? host->shippedResources().path(QStringLiteral("codes_deprecate")) : QString());
 }
 
 std::optional<QStringList> PanelQueries::readDeprecatedCodes(const QString &path)

@@ -1,8 +1,8 @@
 #include "manager/project_creator.h"
 
+#include "core/json_store.h"
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
-#include "model/json_store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 
 #include <QCoreApplication>
 #include <QList>

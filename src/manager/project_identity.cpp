@@ -1,8 +1,9 @@
 #include "manager/project_identity.h"
 
+#include "core/json_store.h"
+#include "manager/archive_members.h"
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
-#include "model/json_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace ProjectIdentityReader {
 
@@ -56,9 +56,11 @@ std::optional<ProjectIdentity> byExtension(const QString &path, ContentReader co
     return ProjectIdentity();
 }
 
+// A member named with ".." or an absolute path is never a candidate: the
+// archive then reads as one without dictionary file.
 bool isArchiveCandidate(const QString &entry)
 {
-    return entry.count(QLatin1Char('/')) < 2
+    return entry.count(QLatin1Char('/')) < 2 && ArchiveMembers::isSafeName(entry)
            && (entry.endsWith(QLatin1String(".json")) || entry.endsWith(QLatin1String(".sqlite"))
                || entry.endsWith(QLatin1String(".sqlite.enc")));
 }
@@ -84,14 +86,11 @@ std::optional<ProjectIdentity> fromArchive(const QString &path)
             }
         }
     }
-    return byExtension(chosen, [&]() -> std::optional<QByteArray> {
-        if (!zip.setCurrentFile(chosen))
-            return std::nullopt;
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return entry.readAll();
+    const std::optional<ProjectIdentity> identity = byExtension(chosen, [&]() -> std::optional<QByteArray> {
+        return ArchiveMembers::read(zip, chosen, ArchiveMembers::MAX_PROJECT_FILE_BYTES);
     });
+    // A damaged or oversized project file reads as an archive without one.
+    return identity.value_or(ProjectIdentity());
 }
 
 } // namespace

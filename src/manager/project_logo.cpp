@@ -1,6 +1,6 @@
 #include "manager/project_logo.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
 

@@ -1,24 +1,25 @@
 #include "manager/project_manager.h"
 
-#include "app/checked_files.h"
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
-#include "app/process_info.h"
-#include "app/progress_dlg.h"
-#include "app/settings_store.h"
-#include "app/startup_widget.h"
-#include "app/working_folders.h"
-#include "exchange/importer.h"
-#include "manager/crash_recovery.h"
+#include "core/checked_files.h"
+#include "core/date_times.h"
+#include "core/json_store.h"
+#include "core/process_info.h"
+#include "core/release_versions.h"
+#include "core/settings_store.h"
+#include "core/shipped_resources.h"
+#include "core/working_folders.h"
 #include "manager/crash_records.h"
-#include "manager/date_times.h"
+#include "manager/crash_recovery.h"
 #include "manager/dictionary_files.h"
+#include "manager/extra_folder_dialog.h"
 #include "manager/file_inventory.h"
+#include "manager/inactivity_timer.h"
 #include "manager/inventory_change_file.h"
+#include "manager/load_progress_display.h"
 #include "manager/lock_data.h"
 #include "manager/lock_files.h"
+#include "manager/manager_host.h"
 #include "manager/min_version_check.h"
-#include "manager/inactivity_timer.h"
 #include "manager/obsolete_media.h"
 #include "manager/project_logo.h"
 #include "manager/settings_migration.h"
@@ -27,14 +28,14 @@
 #include "manager/slugify.h"
 #include "manager/used_ids.h"
 #include "manager/write_bits.h"
-#include "model/json_store.h"
 #include "model/key_orders.h"
 #include "model/media_hashes.h"
 #include "model/media_names.h"
-#include "model/project_media_index.h"
 #include "model/project.h"
 #include "model/project_loader.h"
-#include "window/main_window.h"
+#include "model/project_media_index.h"
+#include "shell/dialog_answerer.h"
+#include "shell/progress_dlg.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -284,7 +285,7 @@ void ProjectManager::saveProjectLogo(const QString &picture)
 {
     if (!project)
         return;
-    const QString failure = ProjectLogo::saveProjectLogo(picture, project->project_dir(), MyApp::instance() ? MyApp::instance()->getFFmpeg() : QString());
+    const QString failure = ProjectLogo::saveProjectLogo(picture, project->project_dir(), programImportContext().ffmpeg);
     if (!failure.isEmpty())
         emit show_warning(tr("Dictionary logo"), failure.toHtmlEscaped());
 }
@@ -546,10 +547,9 @@ void ProjectManager::reloadCurrentProject()
 
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
 {
-    MyApp *app = MyApp::instance();
-    QWidget *parent = (app && app->startup_widget && app->startup_widget->isVisible())
-        ? static_cast<QWidget *>(app->startup_widget.data())
-        : mainWindow();
+    const ManagerHost *host = ManagerHost::installed();
+    StartupDisplay *startup = host ? host->visibleStartupWindow() : nullptr;
+    QWidget *parent = startup ? startup->widget() : mainWindow();
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::RichText);
@@ -564,7 +564,7 @@ std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
     box.setDefaultButton(no);
     if (DialogAnswerer::ask(box) != yes)
         return std::nullopt;
-    Importer(this).importProject(archivePath);
+    emit import_archive(archivePath);
     return true;
 }
 
@@ -692,10 +692,33 @@ bool ProjectManager::lockedForMerging(QWidget *widget)
     return locks.lockedForMerging(widget ? widget : mainWindow());
 }
 
+std::unique_ptr<LoadProgress> ProjectManager::loadProgress(const QString &projectFile)
+{
+    const ManagerHost *host = ManagerHost::installed();
+    return std::make_unique<LoadProgressDisplay>(projectFile, host ? host->visibleStartupWindow() : nullptr);
+}
+
+void ProjectManager::showMovedFolders(const QStringList &destinations)
+{
+    ExtraFolderDialog::show(destinations);
+}
+
+MediaImportContext ProjectManager::programImportContext() const
+{
+    MediaImportContext context;
+    if (ManagerHost *host = ManagerHost::installed()) {
+        context.ffmpeg = host->shippedResources().ffmpeg();
+        context.transcodeStats = [host](const QString &source, const QString &transcoded) {
+            host->transcodeStats(source, transcoded);
+        };
+    }
+    return context;
+}
+
 QWidget *ProjectManager::mainWindow() const
 {
-    MyApp *app = MyApp::instance();
-    return app ? static_cast<QWidget *>(app->getMainWindow()) : nullptr;
+    const ManagerHost *host = ManagerHost::installed();
+    return host ? host->mainWindow() : nullptr;
 }
 
 // ------------------------------------------------------ write permission
@@ -808,8 +831,8 @@ void ProjectManager::leaveEditingMode()
 
 void ProjectManager::onAmended()
 {
-    const MyApp *app = MyApp::instance();
-    emit dirty(app && app->dirty());
+    const ManagerHost *host = ManagerHost::installed();
+    emit dirty(host && host->dirty());
 }
 
 void ProjectManager::cleanupNewSign()
@@ -865,8 +888,8 @@ QString ProjectManager::saveFailure() const
 
 void ProjectManager::setSaveProgressDuration(const QList<SignData> &records)
 {
-    MyApp *app = MyApp::instance();
-    ProgressDlg *dialog = app ? app->getProgressDlg() : nullptr;
+    ManagerHost *host = ManagerHost::installed();
+    ProgressDlg *dialog = host ? host->getProgressDlg() : nullptr;
     if (!dialog || !project)
         return;
     dialog->setFileDurations(SignSaver::progressDurations(getMediaPaths(records), project->project_dir()));
@@ -874,8 +897,8 @@ void ProjectManager::setSaveProgressDuration(const QList<SignData> &records)
 
 void ProjectManager::setSaveProgressDuration(const QList<SignPtr> &signs)
 {
-    MyApp *app = MyApp::instance();
-    ProgressDlg *dialog = app ? app->getProgressDlg() : nullptr;
+    ManagerHost *host = ManagerHost::installed();
+    ProgressDlg *dialog = host ? host->getProgressDlg() : nullptr;
     if (!dialog || !project)
         return;
     dialog->setFileDurations(SignSaver::progressDurations(getMediaPaths(signs), project->project_dir()));
@@ -1237,10 +1260,11 @@ QString ProjectManager::getProjectTalvoVersion() const
 QString ProjectManager::getCurrentUILang()
 {
     const QString display = getSettings()->value(QStringLiteral("displayLang")).toString();
-    MyApp *app = MyApp::instance();
-    if (display.isEmpty() || !app || !app->translation_dict.contains(display))
+    const ManagerHost *host = ManagerHost::installed();
+    const std::optional<QString> file = display.isEmpty() || !host ? std::nullopt : host->translationFile(display);
+    if (!file)
         return QStringLiteral("en");
-    return QFileInfo(app->translation_dict.value(display).first).completeBaseName();
+    return QFileInfo(*file).completeBaseName();
 }
 
 // -------------------------------------------------------- file inventory
@@ -1379,7 +1403,7 @@ const QStringList &ProjectManager::media_extensions()
 
 bool ProjectManager::olderThan(const QString &version, const QString &current)
 {
-    return MediaNames::olderThan(version, current);
+    return ReleaseVersions::olderThan(version, current);
 }
 
 bool ProjectManager::isInProject(const QString &path) const

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "core/record_ids.h"
 #include "manager/change_journal.h"
 #include "manager/crash_records.h"
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
 #include "manager/location_codes.h"
-#include "manager/panel_queries.h"
 #include "manager/my_path_watcher.h"
 #include "manager/old_dictionaries.h"
+#include "manager/panel_queries.h"
 #include "manager/project_creator.h"
 #include "manager/project_deleter.h"
-#include "manager/record_ids.h"
 #include "manager/removal_queue.h"
 #include "manager/session_locks.h"
 #include "manager/startup_cleanups.h"
 #include "manager/write_permission.h"
 #include "model/list_records.h"
+#include "model/project_services.h"
 #include "model/sign_data.h"
 #include "model/sign_records.h"
 
@@ -43,7 +44,7 @@ class QWidget;
 // locks, watching, write-permission checks and the per-dictionary settings.
 // The work itself is done by the parts it holds: `locks` (sessions and lock
 // files), `fileSystemWatcher`, `permissions`, `removals` and `langSettings`.
-class ProjectManager : public QObject
+class ProjectManager : public QObject, public ProjectServices
 {
     Q_OBJECT
 
@@ -121,7 +122,7 @@ public:
     bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
                                 const QString &message = QString());
     bool acquireProjectIDLock();
-    void releaseSignLock(const QString &lockFile) { locks.releaseSignLock(lockFile); }
+    void releaseSignLock(const QString &lockFile) override { locks.releaseSignLock(lockFile); }
     void releaseSignLocks(bool all = false) { locks.releaseSignLocks(all); }
     void releaseProjectLock() { locks.releaseProjectLock(); }
     void releaseFullProjectLock(QObject *holder = nullptr) { locks.releaseFullProjectLock(holder); }
@@ -138,9 +139,9 @@ public:
     void removeExpiredLocks() { locks.removeExpiredLocks(); }
 
     // ---- write permission -----------------------------------------------
-    bool isReadWrite(const QString &path) const { return permissions.isReadWrite(path); }
+    bool isReadWrite(const QString &path) const override { return permissions.isReadWrite(path); }
     bool isSqliteReadWrite(const QString &path) const { return permissions.isSqliteReadWrite(path); }
-    bool isWritableLocation(const QString &path) { return permissions.isWritableLocation(path); }
+    bool isWritableLocation(const QString &path) override { return permissions.isWritableLocation(path); }
     bool authorizeUser() const;
     // The support for dictionaries of older releases, installed at start-up
     // before the catalogue is read; without it old dictionaries do not open
@@ -155,11 +156,11 @@ public:
     static std::optional<QDateTime> fromIsoFormat(const QString &text);
     // A new record id, never one the open dictionary already uses.
     qint64 getNewId();
-    qint64 getNewSignId() { return getNewId(); }
-    qint64 getNewSenseId() { return getNewId(); }
+    qint64 getNewSignId() override { return getNewId(); }
+    qint64 getNewSenseId() override { return getNewId(); }
     qint64 getNewSentenceId() { return getNewId(); }
     qint64 getNewExtraMediaId() { return getNewId(); }
-    QString getTempId() { return ids.getTempId(); }
+    QString getTempId() override { return ids.getTempId(); }
     const QStringList &tempIds() const { return ids.temporaryIds(); }
     std::optional<QString> current_project_filename() const;
     QString getCurrentProjectDir() const;
@@ -210,7 +211,7 @@ public:
     bool makeNewSignFile(qint64 signId);
     // Queues a media file an edit has made obsolete, unless it lies outside
     // the dictionary or another sign still uses it.
-    void addObsoleteMedia(const QString &path);
+    void addObsoleteMedia(const QString &path) override;
     void saveAuthorsMessage(const QString &text);
     void saveProjectName(const QString &name);
     void saveProjectSignLanguage(const QString &language);
@@ -231,15 +232,15 @@ public:
     std::optional<QString> getSavedMediaLog() { return journal().getSavedMediaLog(); }
     void clearSavedMediaLog() { journal().clearSavedMediaLog(); }
     void applyChanges();
-    void recordNameChange(const QString &name);
-    void recordSignLanguageChange(const QString &language);
-    void recordVersionIdChange(const QString &version);
-    void recordProjectCreatorChange(const QString &creator);
-    void recordDateTimeChange(const QString &dateTime);
-    void recordDescriptionChange(const QString &description);
-    void recordGramCatChange(const QList<GrammarCategory> &categories);
-    void recordLangListChange(const QList<WrittenLanguage> &languages);
-    void recordDialectListChange(const QList<Dialect> &dialects);
+    void recordNameChange(const QString &name) override;
+    void recordSignLanguageChange(const QString &language) override;
+    void recordVersionIdChange(const QString &version) override;
+    void recordProjectCreatorChange(const QString &creator) override;
+    void recordDateTimeChange(const QString &dateTime) override;
+    void recordDescriptionChange(const QString &description) override;
+    void recordGramCatChange(const QList<GrammarCategory> &categories) override;
+    void recordLangListChange(const QList<WrittenLanguage> &languages) override;
+    void recordDialectListChange(const QList<Dialect> &dialects) override;
     void recordImportInfo(const QString &archive, const QString &destination);
     void removeImportInfo();
     void recordExportInfo(const QString &projectFile, const QString &archive, bool existingReadWrite);
@@ -322,7 +323,12 @@ public:
         return PanelQueries(*this).getTextsByMediaFile(path, mediaType);
     }
     static std::optional<QStringList> getAllDeprecatedCodes() { return PanelQueries::getAllDeprecatedCodes(); }
-    void showWarning(const QString &title, const QString &text) { emit show_warning(title, text); }
+    void showWarning(const QString &title, const QString &text) override { emit show_warning(title, text); }
+    // ---- what the dictionary in memory asks of it (see ProjectServices) --
+    QString runningTalvoVersion() const override { return getTalvoVersion(); }
+    std::unique_ptr<LoadProgress> loadProgress(const QString &projectFile) override;
+    void showMovedFolders(const QStringList &destinations) override;
+    MediaImportContext programImportContext() const override;
 
     // ---- media names, kinds and versions (see MediaNames) -----------------
     static QString sanitizePath(const QString &path);
@@ -409,6 +415,8 @@ Q_SIGNALS:
     void newSentence(const Json &senseId, const Sentence &sentence);
     void abort_save();
     void save_progress(const QString &path, int progress, double duration, bool complete);
+    // A Pelda archive is to be imported as a dictionary (the exchange does it).
+    void import_archive(const QString &archivePath);
 
 private:
     friend class SignSaver;

@@ -1,6 +1,6 @@
 #include "manager/removal_queue.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "model/media_names.h"
 
 #include <QDir>

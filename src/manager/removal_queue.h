@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_version.h"
+#include "core/file_version.h"
 
 #include <QHash>
 #include <QSet>

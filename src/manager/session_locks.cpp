@@ -1,12 +1,12 @@
 #include "manager/session_locks.h"
 
-#include "app/dialog_answerer.h"
-#include "app/process_info.h"
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/process_info.h"
+#include "core/settings_store.h"
+#include "core/talvo_clock.h"
+#include "core/working_folders.h"
 #include "manager/lock_data.h"
 #include "manager/lock_files.h"
-#include "manager/talvo_clock.h"
+#include "shell/dialog_answerer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "manager/settings_migration.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "manager/sign_file_version.h"
 
-#include "app/file_version.h"
+#include "core/file_version.h"
 
 namespace SignFileVersion {
 

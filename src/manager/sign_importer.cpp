@@ -1,6 +1,6 @@
 #include "manager/sign_importer.h"
 
-#include "manager/date_times.h"
+#include "core/date_times.h"
 #include "manager/dictionary_stamp.h"
 #include "manager/project_manager.h"
 #include "model/json_lists.h"

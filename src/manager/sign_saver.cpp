@@ -1,9 +1,9 @@
 #include "manager/sign_saver.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
+#include "core/date_times.h"
 #include "manager/change_journal.h"
 #include "manager/dictionary_stamp.h"
-#include "manager/date_times.h"
 #include "manager/project_manager.h"
 #include "manager/sign_file_version.h"
 #include "model/media_hashes.h"
@@ -595,7 +595,7 @@ SignPtr SignSaver::storedSign(const Json &id) const
 
 MediaImportContext SignSaver::importContext() const
 {
-    MediaImportContext context = MediaImportContext::fromApp();
+    MediaImportContext context = pm.programImportContext();
     context.projectDir = project->project_dir();
     context.addPossibleRemoval = [this](const QString &path) { pm.addPossibleRemoval(path); };
     return context;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/json_store.h"
 #include "manager/obsolete_media.h"
-#include "model/json_store.h"
 #include "model/sign_data.h"
 #include "model/sign_records.h"
 

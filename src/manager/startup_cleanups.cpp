@@ -1,7 +1,7 @@
 #include "manager/startup_cleanups.h"
 
-#include "app/checked_files.h"
-#include "app/process_info.h"
+#include "core/checked_files.h"
+#include "core/process_info.h"
 #include "manager/record_sequence.h"
 
 #include <QCoreApplication>

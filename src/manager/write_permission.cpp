@@ -1,7 +1,8 @@
 #include "manager/write_permission.h"
 
-#include "app/checked_files.h"
-#include "app/working_folders.h"
+#include "core/checked_files.h"
+#include "core/working_folders.h"
+#include "manager/archive_members.h"
 #include "manager/old_dictionaries.h"
 #include "model/extra_folder_check.h"
 
@@ -9,32 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUuid>
 #include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace {
 
 bool endsWith(const QString &path, const char *suffix)
 {
     return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-}
-
-// Writes one archive member into a new file of the program's temporary
-// folder.
-std::optional<QString> extractMember(QuaZip &zip, const QString &member)
-{
-    if (!zip.setCurrentFile(member))
-        return std::nullopt;
-    QuaZipFile source(&zip);
-    if (!source.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString target = WorkingFolders::tempDir() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                           + QLatin1Char('-') + QFileInfo(member).fileName();
-    QFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0)
-        return std::nullopt;
-    return target;
 }
 
 } // namespace
@@ -93,7 +75,7 @@ bool WritePermission::isArchiveReadWrite(const QString &path) const
     const QStringList members = zip.getFileNameList();
     auto firstEndingIn = [&members](const char *suffix) -> std::optional<QString> {
         for (const QString &member : members) {
-            if (endsWith(member, suffix))
+            if (endsWith(member, suffix) && ArchiveMembers::isSafeName(member))
                 return member;
         }
         return std::nullopt;
@@ -105,7 +87,9 @@ bool WritePermission::isArchiveReadWrite(const QString &path) const
         database = firstEndingIn(".sqlite.enc");
     if (!database)
         return false;
-    const std::optional<QString> copy = extractMember(zip, *database);
+    const QString suffix = endsWith(*database, ".enc") ? QStringLiteral(".sqlite.enc") : QStringLiteral(".sqlite");
+    const std::optional<QString> copy =
+        ArchiveMembers::copyToTemp(zip, *database, suffix, ArchiveMembers::MAX_DATABASE_BYTES);
     if (!copy)
         return false;
     const bool readWrite = endsWith(*copy, ".enc") ? isSecuredReadWrite(*copy) : isSqliteReadWrite(*copy);

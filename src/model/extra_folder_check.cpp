@@ -1,16 +1,8 @@
 #include "model/extra_folder_check.h"
 
-#include "app/dialog_answerer.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPalette>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -21,11 +13,6 @@ const QStringList &allowedFolders()
         QStringLiteral("_extra_pictures"), QStringLiteral("signs"), QStringLiteral("sentences"),
         QStringLiteral("extra_videos"), QStringLiteral("extra_pictures")};
     return names;
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExtraFolderCheck", text);
 }
 
 // Collects, top-down, the folders below `folder` with names not allowed;
@@ -58,15 +45,14 @@ ExtraFolderCheck::ExtraFolderCheck(const QString &projectDir)
 {
 }
 
-void ExtraFolderCheck::run()
+QStringList ExtraFolderCheck::run()
 {
     const QStringList folders = findExtraFolders();
     if (folders.isEmpty())
-        return;
+        return {};
     bool failed = false;
     const QStringList destinations = moveOut(folders, failed);
-    if (!failed)
-        showMovedDialog(destinations);
+    return failed ? QStringList() : destinations;
 }
 
 QStringList ExtraFolderCheck::findExtraFolders() const
@@ -95,36 +81,4 @@ QStringList ExtraFolderCheck::moveOut(const QStringList &folders, bool &failed) 
             failed = true;
     }
     return destinations;
-}
-
-void ExtraFolderCheck::showMovedDialog(const QStringList &destinations) const
-{
-    const bool one = destinations.size() == 1;
-    const QString highlight = QApplication::palette().color(QPalette::Highlight).name();
-    QDialog dialog(QApplication::activeWindow(), Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    dialog.setObjectName(QStringLiteral("ExtraFolderDialog"));
-    dialog.setWindowTitle(QStringLiteral(" "));
-    auto *layout = new QVBoxLayout(&dialog);
-
-    auto *headline = new QLabel(QStringLiteral("<center><b style='color:%1;'>%2</b></center>")
-                                    .arg(highlight,
-                                         one ? tr("An extra folder was found while opening this dictionary.")
-                                             : tr("Extra folders were found while opening this dictionary.")));
-    auto *picture = new QLabel;
-    picture->setPixmap(QPixmap(QStringLiteral(":/move_folder.png")));
-    picture->setAlignment(Qt::AlignCenter);
-    QString moved = one ? tr("This folder have been moved to:") : tr("These folders have been moved to:");
-    for (const QString &destination : destinations)
-        moved += QStringLiteral("<br><span style='color:%1;'>%2</span>").arg(highlight, destination.toHtmlEscaped());
-    auto *list = new QLabel(QStringLiteral("<center>%1</center>").arg(moved));
-    list->setObjectName(QStringLiteral("movedFoldersLabel"));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-
-    layout->addWidget(headline);
-    layout->addWidget(picture);
-    layout->addWidget(list);
-    layout->addSpacing(24);
-    layout->addWidget(buttons);
-    DialogAnswerer::run(dialog);
 }

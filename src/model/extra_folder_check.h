@@ -5,7 +5,7 @@
 
 // Moves every folder that does not belong in a dictionary folder (anything
 // but the four media folders and their older names, at any depth) out
-// beside it, and tells the user where they went. The write probe of another
+// beside it; the dictionary manager tells the user where they went. The write probe of another
 // session opening the dictionary at the same moment is its own.
 class ExtraFolderCheck
 {
@@ -17,8 +17,8 @@ public:
     explicit ExtraFolderCheck(const QString &projectDir);
 
     // Moves the extra folders; when there were some and every move
-    // succeeded, shows where they went.
-    void run();
+    // succeeded, gives where they went, else nothing.
+    QStringList run();
 
     // The extra folders found, outer folders before the folders inside them.
     QStringList findExtraFolders() const;
@@ -27,7 +27,5 @@ public:
     QStringList moveOut(const QStringList &folders, bool &failed) const;
 
 private:
-    void showMovedDialog(const QStringList &destinations) const;
-
     QString m_projectDir;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 // Walking the lists of objects inside dictionary JSON (senses of a sign,
 // sentences of a sense, extra media files, ...).

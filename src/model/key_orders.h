@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 // The fixed key order of every record of the project file and the sign files.
 namespace KeyOrders {

@@ -1,8 +1,8 @@
 #include "model/list_edits.h"
 
-#include "app/settings_store.h"
-#include "manager/project_manager.h"
+#include "core/settings_store.h"
 #include "model/project.h"
+#include "model/project_services.h"
 
 #include <QSettings>
 #include <algorithm>
@@ -204,7 +204,7 @@ void ListEdits::amendGramCatsList(const QVariantList &rows)
         m_project.grammar_categories.append(category);
     }
     noteUsed(kCategories, highestInUse);
-    if (ProjectManager *pm = m_project.manager())
+    if (ProjectServices *pm = m_project.services())
         pm->recordGramCatChange(m_project.grammar_categories);
 }
 
@@ -243,7 +243,7 @@ void ListEdits::amendLanguageList(const QVariantList &rows)
     }
     noteUsed(kLanguages, highestInUse);
     storeLanguageOrders();
-    if (ProjectManager *pm = m_project.manager())
+    if (ProjectServices *pm = m_project.services())
         pm->recordLangListChange(m_project.writtenLanguages);
     std::stable_sort(m_project.writtenLanguages.begin(), m_project.writtenLanguages.end(),
                      [](const WrittenLanguage &a, const WrittenLanguage &b) { return a.order < b.order; });
@@ -310,6 +310,6 @@ void ListEdits::amendProjectDialects(QVariantList &rows)
         dialects.append(dialect);
     }
     m_project.dialects = dialects;
-    if (ProjectManager *pm = m_project.manager())
+    if (ProjectServices *pm = m_project.services())
         pm->recordDialectListChange(m_project.dialects);
 }

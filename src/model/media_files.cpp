@@ -1,6 +1,6 @@
 #include "model/media_files.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

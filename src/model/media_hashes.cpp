@@ -1,6 +1,6 @@
 #include "model/media_hashes.h"
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/media_names.h"
 
 #include <QCryptographicHash>

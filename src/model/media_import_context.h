@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,8 @@ struct MediaImportContext
     // Source and result of a finished video transcode.
     std::function<void(const QString &source, const QString &transcoded)> transcodeStats;
 
-    // The running application's transcoder and statistics signal; no
-    // dictionary.
+    // The running program's transcoder and statistics, from the installed
+    // dictionary services (ProjectServices); no dictionary. Empty without
+    // them.
     static MediaImportContext fromApp();
 };

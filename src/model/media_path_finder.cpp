@@ -91,9 +91,10 @@ const MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder
 MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
 {
     FolderIndex result;
-    // One pass over the folder, in the directory's own order. Files by id
-    // are found among everything but folders (links to files, broken links
-    // and special files included); a name exists when what it names exists.
+    // One unsorted pass over the folder. Files by id are found among
+    // everything but folders (links to files, broken links and special files
+    // included), the first name in name order winning; a name exists when
+    // what it names exists.
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
@@ -104,7 +105,10 @@ MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
         if (entry.isDir() || !MediaNames::isMediaFileName(name))
             continue;
         const QString id = idPart(name);
-        if (!id.isEmpty() && !result.nameById.contains(id))
+        if (id.isEmpty())
+            continue;
+        const auto known = result.nameById.constFind(id);
+        if (known == result.nameById.cend() || name < *known)
             result.nameById.insert(id, name);
     }
     return result;

@@ -21,8 +21,9 @@ public:
     // that is no media file name.
     QString resolveStored(const QString &storedPath, const QString &folderName);
     // The file with the id of `path` in the folder of `path`: the path itself
-    // when it exists, else the first file of that folder whose name is any
-    // text, "_id", the id, a point and any extension; else an empty text.
+    // when it exists, else the first file, in name order, of that folder
+    // whose name is any text, "_id", the id, a point and any extension
+    // (names compared as they are, never as patterns); else an empty text.
     QString findPathById(const QString &path);
 
     // While caching, a folder is listed once and kept: which file carries an

@@ -1,15 +1,15 @@
 #include "model/new_records.h"
 
-#include "manager/project_manager.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
 #include "model/project_media_index.h"
+#include "model/project_services.h"
 
 #include <QDir>
 
-NewRecords::NewRecords(Project &project, ProjectManager &manager)
+NewRecords::NewRecords(Project &project, ProjectServices &services)
     : m_project(project)
-    , m_manager(manager)
+    , m_services(services)
 {
 }
 
@@ -24,9 +24,9 @@ SignPtr NewRecords::getNewSign(const QString &videoPath, const QList<GlossText> 
     const QString path = QDir::fromNativeSeparators(videoPath);
     const QString hash = hashOf(path);
     Json sense = Json::object();
-    sense["id"] = JsonStore::fromQString(m_manager.getTempId());
+    sense["id"] = JsonStore::fromQString(m_services.getTempId());
     auto object = std::make_shared<Json>(Json::object());
-    (*object)["id"] = m_manager.getNewSignId();
+    (*object)["id"] = m_services.getNewSignId();
     (*object)["new"] = true;
     (*object)["hash"] = JsonStore::fromQString(hash);
     (*object)["senses"] = Json::array({sense});
@@ -47,7 +47,7 @@ SignPtr NewRecords::getNewSign(const QString &videoPath, const QList<GlossText> 
 Sense NewRecords::getNewSense()
 {
     Json object = Json::object();
-    object["id"] = JsonStore::fromQString(m_manager.getTempId());
+    object["id"] = JsonStore::fromQString(m_services.getTempId());
     Project::KeepSenseIds keep(m_project);
     return Sense(m_project, &object);
 }
@@ -55,7 +55,7 @@ Sense NewRecords::getNewSense()
 Sentence NewRecords::getNewSentence(const QString &videoPath, const QList<SentenceText> &texts)
 {
     Json object = Json::object();
-    object["id"] = JsonStore::fromQString(m_manager.getTempId());
+    object["id"] = JsonStore::fromQString(m_services.getTempId());
     Sentence sentence(m_project, object);
     sentence.path = QDir::fromNativeSeparators(videoPath);
     sentence.hash = hashOf(sentence.path);

@@ -6,7 +6,7 @@
 #include <QString>
 
 class Project;
-class ProjectManager;
+class ProjectServices;
 
 // New, unsaved records for the editor: a sign for a chosen video, a sense,
 // a sentence for a chosen video. They are not added to the dictionary; the
@@ -15,7 +15,7 @@ class ProjectManager;
 class NewRecords
 {
 public:
-    NewRecords(Project &project, ProjectManager &manager);
+    NewRecords(Project &project, ProjectServices &services);
 
     // A new sign for `videoPath`, marked new so that its video counts as not
     // yet imported. Its one sense has a temporary id and, when `glossTexts`
@@ -31,5 +31,5 @@ private:
     QString hashOf(const QString &path) const;
 
     Project &m_project;
-    ProjectManager &m_manager;
+    ProjectServices &m_services;
 };

@@ -1,6 +1,6 @@
 #include "model/picture_wrapper.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "model/ffmpeg_arguments.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
@@ -89,10 +89,7 @@ QString PictureWrapper::newPath() const
 
 QImage PictureWrapper::readImage(const QString &file) const
 {
-    // Never through Qt's own SVG reading, which loads what a document names.
-    if (SvgPicture::isSvg(file))
-        return SvgPicture::render(file, TranscodeSettings::read(context).max_height);
-    return QImageReader(file).read();
+    return SvgPicture::readPicture(file, TranscodeSettings::read(context).max_height);
 }
 
 bool PictureWrapper::writeImage(const QImage &image, const QString &target)

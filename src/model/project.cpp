@@ -1,15 +1,14 @@
 #include "model/project.h"
 
-#include "app/my_app.h"
-#include "manager/project_manager.h"
+#include "core/date_times.h"
 #include "model/key_orders.h"
 #include "model/list_edits.h"
 #include "model/new_records.h"
 #include "model/project_loader.h"
 #include "model/project_queries.h"
+#include "model/project_services.h"
 #include "model/sign_file_list_edits.h"
 #include "model/sign_file_writer.h"
-#include "manager/date_times.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,15 +74,14 @@ bool Project::needsMergeReconciled() const
     return QFileInfo::exists(merge_dir());
 }
 
-ProjectManager *Project::manager() const
+ProjectServices *Project::services() const
 {
-    MyApp *app = MyApp::instance();
-    return app ? app->pm : nullptr;
+    return ProjectServices::installed();
 }
 
 std::optional<qint64> Project::newSenseId() const
 {
-    ProjectManager *pm = manager();
+    ProjectServices *pm = services();
     if (!pm)
         return std::nullopt;
     return pm->getNewSenseId();
@@ -158,8 +156,8 @@ std::optional<Json> Project::readProjectFile() const
 
 void Project::warnFileRefused(const CheckedFiles::Result &refused) const
 {
-    if (ProjectManager *pm = manager())
-        Q_EMIT pm->show_warning(QCoreApplication::translate("Project", "A file in the dictionary was left untouched:"),
+    if (ProjectServices *pm = services())
+        pm->showWarning(QCoreApplication::translate("Project", "A file in the dictionary was left untouched:"),
                                 QStringLiteral("<b>%1</b><br>%2").arg(refused.path().toHtmlEscaped(),
                                                                       refused.reason().toHtmlEscaped()));
 }
@@ -475,19 +473,19 @@ std::optional<Dialect> Project::getFocalDialect() const
 
 SignPtr Project::getNewSign(const QString &videoPath, const QList<GlossText> &glossTexts)
 {
-    ProjectManager *pm = manager();
+    ProjectServices *pm = services();
     return pm ? NewRecords(*this, *pm).getNewSign(videoPath, glossTexts) : nullptr;
 }
 
 std::optional<Sense> Project::getNewSense()
 {
-    ProjectManager *pm = manager();
+    ProjectServices *pm = services();
     return pm ? std::optional<Sense>(NewRecords(*this, *pm).getNewSense()) : std::nullopt;
 }
 
 std::optional<Sentence> Project::getNewSentence(const QString &videoPath, const QList<SentenceText> &texts)
 {
-    ProjectManager *pm = manager();
+    ProjectServices *pm = services();
     return pm ? std::optional<Sentence>(NewRecords(*this, *pm).getNewSentence(videoPath, texts)) : std::nullopt;
 }
 

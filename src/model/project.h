@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/json_store.h"
 #include "model/component_index.h"
-#include "model/json_store.h"
 #include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class ProjectManager;
+class ProjectServices;
 class SignData;
 
 // One open dictionary: its project file and folder, the fields of the project
@@ -139,7 +139,7 @@ public:
     MediaPathFinder &mediaPaths() { return media_paths; }
     // The signs by component code (it follows `signs` by itself).
     ComponentIndex &componentIndex() const { return component_index; }
-    ProjectManager *manager() const;
+    ProjectServices *services() const;
     // Tells the user that a planted file of the dictionary was left alone.
     void warnFileRefused(const CheckedFiles::Result &refused) const;
 

@@ -1,15 +1,16 @@
 #include "model/project_loader.h"
 
-#include "app/checked_files.h"
-#include "app/settings_store.h"
-#include "manager/project_manager.h"
+#include "core/checked_files.h"
+#include "core/release_versions.h"
+#include "core/settings_store.h"
 #include "model/extra_folder_check.h"
 #include "model/key_orders.h"
 #include "model/media_names.h"
 #include "model/project.h"
+#include "model/project_services.h"
 #include "model/sign_repairs.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,17 @@
 #include <numeric>
 
 namespace {
+
+// The progress of a load without a dictionary manager: nothing shown.
+class SilentProgress : public LoadProgress
+{
+public:
+    void setText(const QString &) override {}
+    void addToMaximum(int) override {}
+    void advance(int) override {}
+    void keepAlive() override {}
+    void finish() override {}
+};
 
 const QString kMinTalvoVersion = QStringLiteral("0.9.4");
 const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
@@ -62,8 +74,8 @@ void sanitizeStoredPath(Json &object)
 
 ProjectLoader::ProjectLoader(Project &project)
     : m_project(project)
-    , m_pm(project.manager())
-    , m_progress(project.json_file)
+    , m_pm(project.services())
+    , m_progress(m_pm ? m_pm->loadProgress(project.json_file) : std::make_unique<SilentProgress>())
 {
 }
 
@@ -91,7 +103,7 @@ void ProjectLoader::load()
         buildSigns();
     }
     m_project.mediaPaths().setCaching(false);
-    m_progress.finish();
+    m_progress->finish();
 }
 
 std::optional<Json> ProjectLoader::getJsn() const
@@ -109,7 +121,7 @@ bool ProjectLoader::hasPlainProjectId(const Json &data) const
     if (id.isEmpty() || CheckedFiles::isPlainName(id))
         return true;
     if (m_pm) {
-        Q_EMIT m_pm->show_warning(tr("Cannot open dictionary"),
+        m_pm->showWarning(tr("Cannot open dictionary"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The dictionary's id cannot name a file:"),
                                                                         id.toHtmlEscaped()));
     }
@@ -138,12 +150,12 @@ bool ProjectLoader::updateJsn(Json &data)
         splitProjectSignData(data);
     data.erase("signs");
 
-    const QString running = m_pm ? m_pm->getTalvoVersion() : QString();
-    if (!running.isEmpty() && MediaNames::olderThan(m_readTalvoVersion, running)) {
+    const QString running = m_pm ? m_pm->runningTalvoVersion() : QString();
+    if (!running.isEmpty() && ReleaseVersions::olderThan(m_readTalvoVersion, running)) {
         data["talvoVersion"] = JsonStore::fromQString(running);
         m_project.project_updates = true;
     }
-    if (MediaNames::olderThan(m_readMinTalvoVersion, kMinTalvoVersion)) {
+    if (ReleaseVersions::olderThan(m_readMinTalvoVersion, kMinTalvoVersion)) {
         data["minTalvoVersion"] = JsonStore::fromQString(kMinTalvoVersion);
         m_project.project_updates = true;
     }
@@ -151,7 +163,7 @@ bool ProjectLoader::updateJsn(Json &data)
         showCannotOpenErrorMsg();
         return false;
     }
-    if (MediaNames::olderThan(m_readTalvoVersion, kSanitizedNamesVersion))
+    if (ReleaseVersions::olderThan(m_readTalvoVersion, kSanitizedNamesVersion))
         sanitizeFilenames();
     addSignData(true);
     if (JsonStore::text(data, "creationDateTime").isEmpty()) {
@@ -173,7 +185,7 @@ bool ProjectLoader::updateJsn(Json &data)
 
 void ProjectLoader::splitProjectSignData(Json &data)
 {
-    m_progress.step();
+    m_progress->step();
     const QString folder = m_project.project_dir() + QLatin1String("/signs");
     QDir().mkpath(folder);
     Json kept = Json::array();
@@ -245,18 +257,18 @@ void ProjectLoader::showCannotOpenErrorMsg()
                              .arg(tr("This dictionary cannot be opened now."),
                                   tr("It may already be open with a version of Talvo older than 0.9.2."),
                                   tr("Please try again later."));
-    Q_EMIT m_pm->show_warning(tr("Cannot open dictionary"), text);
+    m_pm->showWarning(tr("Cannot open dictionary"), text);
 }
 
 void ProjectLoader::sanitizeFilenames()
 {
-    m_progress.setText(tr("Updating sign files..."));
+    m_progress->setText(tr("Updating sign files..."));
     for (const auto &pair : mediaFolderPairs()) {
         const QString folder = m_project.project_dir() + QLatin1Char('/') + pair.second;
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        m_progress.addToMaximum(int(files.size()));
+        m_progress->addToMaximum(int(files.size()));
         for (const QString &name : files) {
-            m_progress.step();
+            m_progress->step();
             if (name.endsWith(QLatin1String(".lock")))
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
@@ -281,9 +293,9 @@ void ProjectLoader::addSignData(bool write)
 {
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
     const QStringList files = signFileNames(folder, write);
-    m_progress.addToMaximum(int(files.size()));
+    m_progress->addToMaximum(int(files.size()));
     if (!files.isEmpty())
-        m_progress.setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
+        m_progress->setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
     std::vector<SignFileRead> read = readSignFiles(folder, files);
     m_project.sign_jsns.clear();
     m_project.sign_jsns.reserve(files.size());
@@ -312,7 +324,7 @@ void ProjectLoader::addSignData(bool write)
                                  tr("These files in the _signs folder cannot be read:"),
                                  tr("Their signs are not shown. The files are left as they are."));
     if (!refused.isEmpty() && m_pm) {
-        Q_EMIT m_pm->show_warning(tr("Sign files not loaded"),
+        m_pm->showWarning(tr("Sign files not loaded"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
                                                                         refused.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
@@ -364,11 +376,11 @@ std::vector<ProjectLoader::SignFileRead> ProjectLoader::readSignFiles(const QStr
     int shown = 0;
     while (!workers.waitForDone(LoadProgress::kUpdateMs)) {
         const int done = reading.progressValue();
-        m_progress.advance(done - shown);
+        m_progress->advance(done - shown);
         shown = done;
     }
     reading.waitForFinished();
-    m_progress.advance(int(files.size()) - shown);
+    m_progress->advance(int(files.size()) - shown);
     return read;
 }
 
@@ -401,13 +413,15 @@ void ProjectLoader::reportSignFilesLeftAlone(const QStringList &names, const QSt
     QStringList escaped;
     for (const QString &name : names)
         escaped.append(name.toHtmlEscaped());
-    Q_EMIT m_pm->show_warning(title, QStringLiteral("<b>%1</b><br>%2<br>%3")
+    m_pm->showWarning(title, QStringLiteral("<b>%1</b><br>%2<br>%3")
                                          .arg(what.toHtmlEscaped(), escaped.join(QStringLiteral("<br>")), outcome.toHtmlEscaped()));
 }
 
 void ProjectLoader::invalidDirectoryCheck()
 {
-    ExtraFolderCheck(m_project.project_dir()).run();
+    const QStringList moved = ExtraFolderCheck(m_project.project_dir()).run();
+    if (!moved.isEmpty() && m_pm)
+        m_pm->showMovedFolders(moved);
 }
 
 void ProjectLoader::showReadOnlyWarning()
@@ -416,12 +430,12 @@ void ProjectLoader::showReadOnlyWarning()
         return;
     const QString text = QStringLiteral("<b>%1</b><br><br><span style='color:%2;'>%3</span><br><br>%4<br>%5<br><br>%6<br>")
                              .arg(tr("Talvo cannot get read-write permission for this dictionary:"),
-                                  QApplication::palette().color(QPalette::Highlight).name(),
+                                  QGuiApplication::palette().color(QPalette::Highlight).name(),
                                   m_project.json_file.toHtmlEscaped(),
                                   tr("Talvo will open this dictionary as read-only."),
                                   tr("You will not be able to edit it."),
                                   tr("Maybe the file, folder or network share is read-only?"));
-    Q_EMIT m_pm->show_warning(QStringLiteral(" "), text);
+    m_pm->showWarning(QStringLiteral(" "), text);
 }
 
 void ProjectLoader::readFields()
@@ -505,7 +519,7 @@ void ProjectLoader::buildSigns()
             m_project.sign_updates.append(sign);
         sign->releaseObject();
         m_project.signs.append(std::move(sign));
-        m_progress.keepAlive();
+        m_progress->keepAlive();
     }
     m_project.sign_jsns = std::move(kept);
     std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {

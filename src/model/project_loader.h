@@ -1,17 +1,18 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/load_progress.h"
 
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class Project;
-class ProjectManager;
+class ProjectServices;
 
 // Reads a dictionary folder into a Project: the project file, every sign
 // file and the records built from them. In a writable location it brings an
@@ -89,8 +90,8 @@ private:
     void showReadOnlyWarning();
 
     Project &m_project;
-    ProjectManager *m_pm;
-    LoadProgress m_progress;
+    ProjectServices *m_pm;
+    std::unique_ptr<LoadProgress> m_progress;
     bool m_writable = false;
     QString m_readTalvoVersion;
     QString m_readMinTalvoVersion;

@@ -78,15 +78,19 @@ SignData SignData::fromSign(const Sign &sign)
     for (const QString &code : sign.component_codes)
         record["componentCodes"].push_back(JsonStore::fromQString(code));
     record["extraMediaFiles"] = Json::array();
-    for (const ExtraMediaFile &file : sign.extra_media_files) {
-        Json entry = Json::object();
-        entry["id"] = file.id;
-        entry["path"] = JsonStore::fromQString(file.path);
-        entry["hash"] = JsonStore::fromQString(file.hash);
-        entry["media_object"] = file.media_object.toJson();
-        record["extraMediaFiles"].push_back(std::move(entry));
-    }
+    for (const ExtraMediaFile &file : sign.extra_media_files)
+        record["extraMediaFiles"].push_back(extraMediaEntry(file.id, file.path, file.hash, file.media_object));
     return SignData(std::move(record));
+}
+
+Json SignData::extraMediaEntry(const Json &id, const QString &path, const QString &hash, const MediaObject &media)
+{
+    Json entry = Json::object();
+    entry["id"] = id;
+    entry["path"] = JsonStore::fromQString(path);
+    entry["hash"] = JsonStore::fromQString(hash);
+    entry["media_object"] = media.toJson();
+    return entry;
 }
 
 std::optional<SignData> SignData::fromJson(const Json &value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/media_object.h"
 
 #include <QString>
@@ -52,6 +52,9 @@ public:
     // The list under `key` of `object`; an empty list when `object` is not an
     // object or the value is missing or not a list.
     static const Json &items(const Json &object, const char *key);
+
+    // An entry of `extraMediaFiles`.
+    static Json extraMediaEntry(const Json &id, const QString &path, const QString &hash, const MediaObject &media);
 
     // The media paths of the record, in order: the sign video (its path, then
     // its media record's file name when that differs), each sentence's in the

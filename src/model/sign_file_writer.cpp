@@ -1,8 +1,8 @@
 #include "model/sign_file_writer.h"
 
-#include "manager/project_manager.h"
 #include "model/media_names.h"
 #include "model/project.h"
+#include "model/project_services.h"
 #include "model/timed_write.h"
 
 #include <QCoreApplication>
@@ -119,7 +119,7 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     }
     const QString newPath = JsonStore::text(*base, "path");
     if (previousPath != newPath && !QFileInfo(previousPath).fileName().isEmpty()) {
-        if (ProjectManager *pm = m_project.manager())
+        if (ProjectServices *pm = m_project.services())
             pm->addObsoleteMedia(folder + QLatin1Char('/') + QFileInfo(previousPath).fileName());
     }
     return true;
@@ -143,7 +143,7 @@ bool SignFileWriter::remove(qint64 id)
     if (removed) {
         const QString lock = file + QLatin1String(".lock");
         if (QFileInfo::exists(lock)) {
-            if (ProjectManager *pm = m_project.manager())
+            if (ProjectServices *pm = m_project.services())
                 pm->releaseSignLock(lock);
         }
     }
@@ -228,6 +228,6 @@ Json SignFileWriter::extraMediaList(const Json *old, Sign &sign)
 
 void SignFileWriter::warnNetworkLost(const Project &project)
 {
-    if (ProjectManager *pm = project.manager())
-        Q_EMIT pm->show_warning(tr("Network access to dictionary lost."), tr("Please close dictionary and try again later."));
+    if (ProjectServices *pm = project.services())
+        pm->showWarning(tr("Network access to dictionary lost."), tr("Please close dictionary and try again later."));
 }

@@ -389,6 +389,19 @@ void Sign::releaseObject()
         jsn = released;
 }
 
+std::shared_ptr<Sign> Sign::deepCopy() const
+{
+    auto copy = std::make_shared<Sign>(*this);
+    if (jsn)
+        copy->jsn = std::make_shared<Json>(*jsn);
+    for (Sense &sense : copy->senses) {
+        sense.dialect_ids = std::make_shared<QList<qint64>>(sense.dialect_ids ? *sense.dialect_ids : QList<qint64>());
+        for (GlossText &gloss : sense.gloss_texts)
+            gloss.dialect_ids = sense.dialect_ids;
+    }
+    return copy;
+}
+
 void Sign::resetMedia()
 {
     media_object.setFilename(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "model/media_object.h"
 
 #include <QList>
@@ -134,6 +134,10 @@ public:
     // null object gives an empty sign.
     Sign(Project &project, std::shared_ptr<Json> object);
 
+    // A copy that shares nothing with this sign: its own object and its own
+    // dialect lists (a plain copy shares both).
+    std::shared_ptr<Sign> deepCopy() const;
+
     QString json_file() const;
     // Lets go of the object the sign was built from: its file holds it. The
     // sign keeps an empty object in its place, so it still counts as a stored
@@ -159,6 +163,9 @@ public:
     std::optional<int> current_sense_field;
     QList<ExtraText> extra_texts;
     QList<ExtraMediaFile> extra_media_files;
+    // The medium of the row last selected on the sign page; the sign player
+    // shows it in place of the sign's own video.
+    std::optional<MediaObject> selected_video;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;

@@ -1,6 +1,6 @@
 #include "model/sign_updater.h"
 
-#include "manager/date_times.h"
+#include "core/date_times.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 

@@ -153,4 +153,12 @@ QImage render(const QString &path, int maxHeight)
     return image;
 }
 
+QImage readPicture(const QString &path, int maxHeight)
+{
+    // Never through Qt's own SVG reading, which loads what a document names.
+    if (isSvg(path))
+        return render(path, maxHeight);
+    return QImageReader(path).read();
+}
+
 } // namespace SvgPicture

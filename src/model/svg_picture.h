@@ -23,4 +23,8 @@ QByteArray withoutOutsideReferences(const QByteArray &document);
 // high and four times that wide; a null image when it cannot be rendered.
 QImage render(const QString &path, int maxHeight);
 
+// Any picture file: an SVG rendered as `render` does, any other format read
+// by Qt's image readers.
+QImage readPicture(const QString &path, int maxHeight);
+
 } // namespace SvgPicture

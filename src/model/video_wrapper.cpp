@@ -1,6 +1,6 @@
 #include "model/video_wrapper.h"
 
-#include "app/checked_files.h"
+#include "core/checked_files.h"
 #include "model/ffmpeg_arguments.h"
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"

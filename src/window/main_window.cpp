@@ -1,21 +1,31 @@
 #include "window/main_window.h"
 
-#include "app/app_constants.h"
-#include "app/progress_dlg.h"
-#include "app/my_app.h"
-#include "app/settings_store.h"
-#include "app/startup_widget.h"
+#include "core/app_constants.h"
+#include "core/settings_store.h"
+#include "manager/manager_host.h"
 #include "manager/project_manager.h"
+#include "shell/progress_dlg.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+// The program's dictionary manager, when the program runs.
+ProjectManager *manager()
+{
+    const ManagerHost *host = ManagerHost::installed();
+    return host ? host->manager() : nullptr;
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Talvo ") + MyApp::getLongVersion());
+    setWindowTitle(QStringLiteral("Talvo ") + longVersion());
     resize(1024, 720);
 }
 
@@ -42,36 +52,37 @@ void MainWindow::ensureUsingActiveMonitor(QWidget *widget)
 void MainWindow::onDisplayLangChange(const QString &language)
 {
     getSettings()->setValue(QStringLiteral("displayLang"), language);
-    MyApp::instance()->setupTranslators(language);
+    if (ManagerHost *host = ManagerHost::installed())
+        host->setupTranslators(language);
 }
 
 void MainWindow::initialProjectSelection(const QString &choice)
 {
-    MyApp *app = MyApp::instance();
-    if (choice.isEmpty())
+    ProjectManager *pm = manager();
+    if (choice.isEmpty() || !pm)
         return;
     if (choice == QLatin1String(NO_DICTIONARY)) {
-        app->completeStartup();
+        emit startup_completed();
         return;
     }
-    if (!app->pm->minTalvoVersionCheck(choice))
+    if (!pm->minTalvoVersionCheck(choice))
         return;
-    app->startupMessage(tr("opening dictionary file:") + QStringLiteral("<br>")
-                        + QFileInfo(choice).fileName().toHtmlEscaped());
-    if (app->pm->openProject(choice)) {
-        app->completeStartup();
+    emit startup_message(tr("opening dictionary file:") + QStringLiteral("<br>")
+                         + QFileInfo(choice).fileName().toHtmlEscaped());
+    if (pm->openProject(choice)) {
+        emit startup_completed();
         return;
     }
     // The manager told the user why; they may choose again.
-    app->startup_widget->showProjectControls(true);
+    emit project_choice_failed();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Give back the open dictionary's locks and session before the program ends.
-    MyApp *app = MyApp::instance();
-    app->closing = true;
-    app->pm->closeProject();
+    emit closing();
+    if (ProjectManager *pm = manager())
+        pm->closeProject();
     QMainWindow::closeEvent(event);
 }
 
@@ -86,10 +97,11 @@ void MainWindow::abortSave()
 
 void MainWindow::setupProgress(const QString &title)
 {
-    MyApp *app = MyApp::instance();
-    progress_dlg = app->getProgressDlg(title);
-    if (progress_dlg && app->pm)
-        connect(app->pm, &ProjectManager::save_finished, progress_dlg.data(), &QWidget::close, Qt::UniqueConnection);
+    ManagerHost *host = ManagerHost::installed();
+    progress_dlg = host ? host->getProgressDlg(title) : nullptr;
+    if (progress_dlg && host->manager())
+        connect(host->manager(), &ProjectManager::save_finished, progress_dlg.data(), &QWidget::close,
+                Qt::UniqueConnection);
 }
 
 bool MainWindow::dirty() const
@@ -100,7 +112,7 @@ bool MainWindow::dirty() const
 void MainWindow::leaveEdit(bool /*check_dirty*/)
 {
     leave_edit_flag = true;
-    ProjectManager *pm = MyApp::instance()->pm;
+    ProjectManager *pm = manager();
     if (pm)
         pm->leaveEditingMode();
     editing = false;

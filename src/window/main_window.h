@@ -23,7 +23,7 @@ public:
 
     QScreen *current_screen = nullptr;
     QString current_resolution;
-    // The progress dialog of the save under way (see MyApp::getProgressDlg).
+    // The progress dialog of the save under way (see ManagerHost::getProgressDlg).
     QPointer<ProgressDlg> progress_dlg;
     // Takes the shared progress dialog for a save, closed by the manager's
     // `save_finished`.
@@ -51,4 +51,14 @@ public Q_SLOTS:
     // would hold them and the save question come with the editor); the
     // manager leaves editing mode and this session's sign locks go.
     void leaveEdit(bool check_dirty = true) override;
+
+Q_SIGNALS:
+    // The start-up hand-over, for the application: the chosen dictionary is
+    // open (or none was chosen), a message for the start-up window, and the
+    // chosen dictionary did not open, so the user may choose again.
+    void startup_completed();
+    void startup_message(const QString &text);
+    void project_choice_failed();
+    // The window is closing: the program ends.
+    void closing();
 };

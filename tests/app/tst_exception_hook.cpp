@@ -1,8 +1,8 @@
-#include "app/dialog_answerer.h"
-#include "app/error_records.h"
-#include "app/exception_hook.h"
+#include "shell/dialog_answerer.h"
 #include "app/my_app.h"
-#include "app/process_info.h"
+#include "core/error_records.h"
+#include "core/process_info.h"
+#include "shell/exception_hook.h"
 #include "fake_web_site.h"
 #include "test_registry.h"
 

@@ -1,6 +1,6 @@
 #include "app/my_app.h"
-#include "app/settings_store.h"
 #include "app/startup_widget.h"
+#include "core/settings_store.h"
 #include "fake_web_site.h"
 #include "test_files.h"
 #include "test_registry.h"

@@ -4,7 +4,7 @@
 #include "test_files.h"
 #include "test_registry.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "legacy/csaw.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"

@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The catalogue, locations, creation, deletion, clean-ups and settings
 // migration as the dictionary manager offers them.
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/settings_store.h"
+#include "core/json_store.h"
+#include "core/talvo_clock.h"
+#include "core/working_folders.h"
 #include "manager/project_manager.h"
-#include "manager/talvo_clock.h"
-#include "model/json_store.h"
 #include "model/project.h"
 #include "test_files.h"
 #include "test_registry.h"

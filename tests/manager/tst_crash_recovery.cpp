@@ -1,15 +1,16 @@
 // Opening a dictionary whose change journal a crash left behind.
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
-#include "app/working_folders.h"
+#include "shell/dialog_answerer.h"
+#include "manager_test_app.h"
+#include "core/working_folders.h"
 #include "dictionary_folder.h"
+#include "lock_fixtures.h"
 #include "manager/change_journal.h"
 #include "manager/project_manager.h"
 #include "manager/record_sequence.h"
 #include "manager/sign_file_version.h"
 #include "media_maker.h"
-#include "model/saved_media_log.h"
 #include "model/project.h"
+#include "model/saved_media_log.h"
 #include "model/sign_data.h"
 #include "test_files.h"
 #include "test_registry.h"
@@ -80,7 +81,7 @@ class CrashRecoveryTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         dictionary = std::make_unique<DictionaryFolder>(
             TestRegistry::sandbox() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction()),
             QStringLiteral("dicts/demo"));
@@ -204,7 +205,7 @@ private Q_SLOTS:
 
     void aSignLockedByAnotherUserWaitsForTheNextOpening()
     {
-        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), DictionaryFolder::foreignLock());
+        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), LockFixtures::foreignLock());
         writeJournal({tagged(Json{{"projectName", "Renamed"}}), signRecord(QStringLiteral("kitten"), true)});
         QVERIFY(open());
         QCOMPARE(storedGloss(1), QStringLiteral("cat"));
@@ -221,7 +222,7 @@ private Q_SLOTS:
 
     void valuesWaitWhileAnotherUserHoldsTheProjectLock()
     {
-        dictionary->writeFile(QStringLiteral("project.lock"), DictionaryFolder::foreignLock());
+        dictionary->writeFile(QStringLiteral("project.lock"), LockFixtures::foreignLock());
         writeJournal({tagged(Json{{"projectCreator", "Cy"}})});
         QVERIFY(open());
         QCOMPARE(pm->currentProject()->project_creator, QStringLiteral("Cy"));
@@ -322,7 +323,7 @@ private Q_SLOTS:
 
     void aListEditWaitsWhileAnotherUserEditsASign()
     {
-        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), DictionaryFolder::foreignLock());
+        dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), LockFixtures::foreignLock());
         const QByteArray signBefore = dictionary->read(QStringLiteral("_signs/1.json"));
         writeJournal({tagged(Json{{"dialects", Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
                                                           Json{{"id", 3}, {"name", "East"}, {"abbr", "E"}, {"focal", false}}})}})});

@@ -1,7 +1,7 @@
 // Creating and deleting dictionaries through the dictionary driver, with
 // other processes holding the dictionary open.
 #include "driver_process.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "test_files.h"
 #include "test_registry.h"
 

@@ -1,5 +1,5 @@
-#include "app/settings_store.h"
-#include "app/working_folders.h"
+#include "core/settings_store.h"
+#include "core/working_folders.h"
 #include "manager/dictionary_locations.h"
 #include "manager/known_projects.h"
 #include "manager/write_bits.h"

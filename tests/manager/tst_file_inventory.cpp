@@ -1,10 +1,10 @@
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "dictionary_folder.h"
+#include "core/date_times.h"
 #include "manager/file_inventory.h"
 #include "manager/project_manager.h"
 #include "model/media_hashes.h"
 #include "model/project.h"
-#include "manager/date_times.h"
 #include "test_registry.h"
 
 #include <QCryptographicHash>
@@ -81,7 +81,7 @@ class FileInventoryTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         folder = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/inventory"));
         folder->writeProject(DictionaryFolder::projectObject());
         folder->writeSign(1, signWithSentence(1, "cat_id1.mp4"));

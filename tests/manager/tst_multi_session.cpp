@@ -2,8 +2,8 @@
 // in a process of its own.
 #include "dictionary_folder.h"
 #include "driver_process.h"
+#include "core/json_store.h"
 #include "manager/lock_data.h"
-#include "model/json_store.h"
 #include "test_registry.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // outside the dictionary folder changes, and nothing from outside comes in.
 #include "dictionary_folder.h"
 #include "driver_process.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "planted_files.h"
 #include "test_files.h"
 #include "test_registry.h"

@@ -4,7 +4,7 @@
 #include "dictionary_folder.h"
 #include "driver_process.h"
 #include "media_maker.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "test_files.h"
 #include "test_registry.h"
 

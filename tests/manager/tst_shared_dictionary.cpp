@@ -1,10 +1,11 @@
 // One session of a dictionary that other users share: what this session may
 // write, and what it leaves alone, when other users' files change under it.
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
-#include "app/process_info.h"
-#include "app/working_folders.h"
+#include "shell/dialog_answerer.h"
+#include "manager_test_app.h"
+#include "core/process_info.h"
+#include "core/working_folders.h"
 #include "dictionary_folder.h"
+#include "lock_fixtures.h"
 #include "manager/lock_data.h"
 #include "manager/project_manager.h"
 #include "manager/removal_queue.h"
@@ -28,7 +29,7 @@ Json textEntry(qint64 langId, const QString &text)
 // The lock data of a live session of another user on another machine.
 QByteArray othersLock()
 {
-    return DictionaryFolder::foreignLock();
+    return LockFixtures::foreignLock();
 }
 
 } // namespace
@@ -84,7 +85,7 @@ class SharedDictionaryTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         root = TestRegistry::sandbox() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction())
             + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
         dictionary = std::make_unique<DictionaryFolder>(root, QStringLiteral("dicts/demo"));

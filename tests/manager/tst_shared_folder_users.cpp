@@ -3,10 +3,11 @@
 // processes, saves that know whether they still hold their lock, and no sign
 // lost while others save, delete and reload.
 #include "dictionary_folder.h"
+#include "lock_fixtures.h"
 #include "driver_process.h"
 #include "manager/lock_data.h"
 #include "media_maker.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "test_files.h"
 #include "test_registry.h"
 
@@ -279,7 +280,7 @@ private Q_SLOTS:
         const QString lock = dictionary->dir() + QStringLiteral("/_signs/1.json.lock");
         for (int race = 0; race < 40; ++race) {
             // A lock of a session gone an hour ago.
-            TestFiles::write(lock, DictionaryFolder::foreignLock(), QDateTime::currentDateTime().addSecs(-3600));
+            TestFiles::write(lock, LockFixtures::foreignLock(), QDateTime::currentDateTime().addSecs(-3600));
             for (const auto &driver : drivers)
                 driver->sendOnly(QStringLiteral("lock-sign 1"));
             QList<int> winners;

@@ -2,7 +2,7 @@
 // dictionary drivers in processes of their own.
 #include "dictionary_folder.h"
 #include "driver_process.h"
-#include "model/json_store.h"
+#include "core/json_store.h"
 #include "test_registry.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/my_app.h"
+#include "manager_test_app.h"
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
@@ -93,7 +93,7 @@ class SignImporterTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        pm = MyApp::instance()->pm;
+        pm = ManagerTestApp::instance()->pm;
         source = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/other"));
         Json otherProject = DictionaryFolder::projectObject(QStringLiteral("Other"));
         otherProject["projectId"] = "other";

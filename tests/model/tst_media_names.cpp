@@ -1,4 +1,5 @@
 #include "media_maker.h"
+#include "core/release_versions.h"
 #include "model/media_names.h"
 #include "test_registry.h"
 
@@ -246,17 +247,17 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, current);
         QFETCH(bool, older);
-        QCOMPARE(MediaNames::olderThan(version, current), older);
+        QCOMPARE(ReleaseVersions::olderThan(version, current), older);
     }
 
     void parseVersion()
     {
-        const auto version = MediaNames::parseVersion(QStringLiteral("0.9.6_260801"));
+        const auto version = ReleaseVersions::parseVersion(QStringLiteral("0.9.6_260801"));
         QVERIFY(version);
-        QCOMPARE(*version, (MediaNames::Version{0, 9, 6, 260801}));
-        QCOMPARE(*MediaNames::parseVersion(QStringLiteral("12.3.6rc1")), (MediaNames::Version{12, 3, 6, 0}));
-        QVERIFY(!MediaNames::parseVersion(QStringLiteral("1.x.3")));
-        QVERIFY(!MediaNames::parseVersion(QStringLiteral("1.2.")));
+        QCOMPARE(*version, (ReleaseVersions::Version{0, 9, 6, 260801}));
+        QCOMPARE(*ReleaseVersions::parseVersion(QStringLiteral("12.3.6rc1")), (ReleaseVersions::Version{12, 3, 6, 0}));
+        QVERIFY(!ReleaseVersions::parseVersion(QStringLiteral("1.x.3")));
+        QVERIFY(!ReleaseVersions::parseVersion(QStringLiteral("1.2.")));
     }
 };
 

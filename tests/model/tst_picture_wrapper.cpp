@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "media_import_fixture.h"
 #include "model/ffmpeg_arguments.h"
 #include "model/ffmpeg_runner.h"

@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "media_import_fixture.h"
 #include "model/video_wrapper.h"
 #include "test_files.h"

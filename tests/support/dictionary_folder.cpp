@@ -1,7 +1,5 @@
 #include "dictionary_folder.h"
 
-#include "manager/lock_data.h"
-#include "manager/talvo_clock.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -96,16 +94,6 @@ bool DictionaryFolder::exists(const QString &relative) const
 QStringList DictionaryFolder::tree() const
 {
     return TestFiles::tree(m_dir);
-}
-
-QByteArray DictionaryFolder::foreignLock()
-{
-    LockData data;
-    data.node = QStringLiteral("elsewhere");
-    data.username = QStringLiteral("bo");
-    data.pid = QStringLiteral("4242");
-    data.timestamp = double(TalvoClock::nowUsec()) / 1e6;
-    return data.toJson();
 }
 
 QStringList keysOf(const Json &object)

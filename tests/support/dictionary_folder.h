@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/json_store.h"
+#include "core/json_store.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +34,6 @@ public:
     bool exists(const QString &relative) const;
     // Every file and folder below the dictionary folder, relative, sorted.
     QStringList tree() const;
-    // The content of a lock file of a session on another machine, taken just now.
-    static QByteArray foreignLock();
 
 private:
     QString m_dir;

@@ -1,6 +1,6 @@
 #include "media_import_fixture.h"
 
-#include "app/settings_store.h"
+#include "core/settings_store.h"
 #include "model/media_wrapper.h"
 
 #include <QDir>

@@ -35,11 +35,13 @@ QString ffmpeg()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/ffmpeg_linux/talvo_ffmpeg"));
 }
 
-QString video(const QString &path, QSize size, double seconds, int rate, bool sound)
+namespace {
+
+// A video of an ffmpeg generated `source`, H.264 in yuv420p.
+QString generatedVideo(const QString &path, const QString &source, double seconds, bool sound)
 {
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                          QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(size.width()).arg(size.height()).arg(rate)};
+                          QStringLiteral("lavfi"), QStringLiteral("-i"), source};
     if (sound)
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=440");
@@ -47,6 +49,21 @@ QString video(const QString &path, QSize size, double seconds, int rate, bool so
               << QStringLiteral("yuv420p") << QStringLiteral("-preset") << QStringLiteral("ultrafast") << path;
     QDir().mkpath(QFileInfo(path).path());
     return runTool(ffmpeg(), arguments) ? path : QString();
+}
+
+} // namespace
+
+QString video(const QString &path, QSize size, double seconds, int rate, bool sound)
+{
+    return generatedVideo(
+        path, QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(size.width()).arg(size.height()).arg(rate), seconds, sound);
+}
+
+QString colourVideo(const QString &path, const QString &colour, QSize size, double seconds)
+{
+    return generatedVideo(path,
+                          QStringLiteral("color=c=%1:size=%2x%3:rate=25").arg(colour).arg(size.width()).arg(size.height()),
+                          seconds, false);
 }
 
 QString gif(const QString &path, int frames, QSize size)

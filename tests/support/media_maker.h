@@ -14,6 +14,8 @@ QString ffmpeg();
 // A test-pattern video; with `sound` a sine tone is added. Empty on failure.
 QString video(const QString &path, QSize size = QSize(320, 240), double seconds = 1, int rate = 25,
               bool sound = false);
+// An H.264 video of one plain colour (an ffmpeg colour name such as "red").
+QString colourVideo(const QString &path, const QString &colour, QSize size = QSize(320, 240), double seconds = 2);
 // A GIF of `frames` frames at 10 frames per second.
 QString gif(const QString &path, int frames, QSize size = QSize(32, 32));
 // A picture in the format the extension names (written by Qt).

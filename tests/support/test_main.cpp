@@ -4,10 +4,9 @@
 //   tests_<folder> --list                           lists the classes
 //   tests_<folder> --talvo-main [args]              runs the real program's
 //                                                   entry (for whole-program
-//                                                   tests started as children)
+//                                                   tests started as children;
+//                                                   the application's tests)
 //   tests_<folder> --child <name> [args]            runs a registered child mode
-#include "app/my_app.h"
-#include "app/talvo_main.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -40,6 +39,28 @@ std::vector<std::pair<QString, ChildMain>> &childModes()
 ChildRegistrar::ChildRegistrar(const char *name, ChildMain main)
 {
     childModes().emplace_back(QString::fromLatin1(name), std::move(main));
+}
+
+static AppFactory &appFactory()
+{
+    static AppFactory factory;
+    return factory;
+}
+
+AppFactoryRegistrar::AppFactoryRegistrar(AppFactory make)
+{
+    appFactory() = std::move(make);
+}
+
+static std::vector<std::pair<QString, ChildMain>> &entryOptions()
+{
+    static std::vector<std::pair<QString, ChildMain>> all;
+    return all;
+}
+
+EntryOptionRegistrar::EntryOptionRegistrar(const char *option, ChildMain main)
+{
+    entryOptions().emplace_back(QString::fromLatin1(option), std::move(main));
 }
 
 static QString &sandboxPath()
@@ -90,10 +111,16 @@ const TestRegistry::Entry *find(const char *name)
 int runEntry(const TestRegistry::Entry &entry, int argc, char **argv)
 {
     std::unique_ptr<QApplication> app;
-    if (entry.app == TestRegistry::AppKind::Talvo)
-        app = std::make_unique<MyApp>(argc, argv);
-    else
+    if (entry.app == TestRegistry::AppKind::Talvo) {
+        if (!TestRegistry::appFactory()) {
+            std::fprintf(stderr, "%s needs an application object this test program does not have\n",
+                         qPrintable(entry.name));
+            return 2;
+        }
+        app = TestRegistry::appFactory()(argc, argv);
+    } else {
         app = std::make_unique<QApplication>(argc, argv);
+    }
     std::unique_ptr<QObject> test = entry.make();
     const int failures = QTest::qExec(test.get(), argc, argv);
     test.reset();
@@ -107,9 +134,11 @@ int runEntry(const TestRegistry::Entry &entry, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--talvo-main") == 0) {
-        argv[1] = argv[0];
-        return talvoMain(argc - 1, argv + 1);
+    for (const auto &[option, optionMain] : TestRegistry::entryOptions()) {
+        if (argc >= 2 && option == QLatin1String(argv[1])) {
+            argv[1] = argv[0];
+            return optionMain(argc - 1, argv + 1);
+        }
     }
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         for (const auto &[name, childMain] : TestRegistry::childModes()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -13,7 +14,7 @@ namespace TestRegistry {
 
 enum class AppKind {
     Plain, // a QApplication
-    Talvo, // the program's own MyApp, fully constructed
+    Talvo, // the application object of the layer under test (see AppFactory)
 };
 
 struct Entry
@@ -38,6 +39,24 @@ std::vector<std::pair<QString, ChildMain>> &childModes();
 struct ChildRegistrar
 {
     ChildRegistrar(const char *name, ChildMain main);
+};
+
+// Builds the application object of TALVO_APP_TEST classes. The support
+// library of a layer sets it: the dictionary manager's test host for the
+// manager's tests, the program's own MyApp, fully constructed, for the
+// application's tests. A test program without one refuses such classes.
+using AppFactory = std::function<std::unique_ptr<QApplication>(int &argc, char **argv)>;
+
+struct AppFactoryRegistrar
+{
+    explicit AppFactoryRegistrar(AppFactory make);
+};
+
+// A whole-program mode a support library adds: `tests_<folder> <option>
+// [args]` runs `main` instead of a test (the application's `--talvo-main`).
+struct EntryOptionRegistrar
+{
+    EntryOptionRegistrar(const char *option, ChildMain main);
 };
 
 // The private folder this test run works in; HOME, XDG_CONFIG_HOME and

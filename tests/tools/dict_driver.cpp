@@ -1,10 +1,10 @@
 #include "dict_driver.h"
 
-#include "app/dialog_answerer.h"
+#include "core/json_store.h"
 #include "manager/project_manager.h"
-#include "model/json_store.h"
 #include "model/project.h"
 #include "model/sign_data.h"
+#include "shell/dialog_answerer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

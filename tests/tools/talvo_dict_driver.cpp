@@ -1,10 +1,12 @@
 // The dictionary driver: one dictionary manager in its own process, driven
 // through standard input one command per line (see README.md). Tests start
 // several of them on one dictionary folder to play several users.
-#include "app/dialog_answerer.h"
-#include "app/my_app.h"
+#include "core/shipped_resources.h"
 #include "dict_driver.h"
+#include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
+#include "manager_test_app.h"
+#include "shell/dialog_answerer.h"
 
 #include <QSocketNotifier>
 #include <cstdio>
@@ -80,7 +82,9 @@ int main(int argc, char **argv)
     FILE *replies = keepStandardOutputForReplies();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    MyApp app(argc, argv);
+    ManagerTestApp app(argc, argv);
+    app.pm->setOldDictionaries(
+        std::make_shared<OldDictionarySupport>(app.shippedResources().path(QStringLiteral("codes_convert"))));
     DialogAnswerer::setUnattended(true);
     DictDriver driver(*app.pm);
     CommandReader reader(driver, replies);

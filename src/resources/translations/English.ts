@@ -180,7 +180,7 @@
     </message>
 </context>
 <context>
-    <name>ExtraFolderCheck</name>
+    <name>ExtraFolderDialog</name>
     <message>
         <source>An extra folder was found while opening this dictionary.</source>
         <translation type="unfinished"></translation>
@@ -288,7 +288,7 @@
     </message>
 </context>
 <context>
-    <name>LoadProgress</name>
+    <name>LoadProgressDisplay</name>
     <message>
         <source>Opening dictionary...</source>
         <translation type="unfinished"></translation>

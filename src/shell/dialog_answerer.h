@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QDialog;
+class QMessageBox;
+
+// A dialog that can take a choice of paths answered in advance (the
+// program's chooser); false when it cannot use the paths given.
+class AnswerableChoice
+{
+public:
+    virtual ~AnswerableChoice() = default;
+    virtual bool takeAnsweredChoice(const QStringList &paths) = 0;
+};
+
+// Every modal question and message box of the program is run through here.
+// Tests (and the dictionary driver) give the answers in advance: a queued
+// answer presses the button with that text instead of running the box. With
+// no answer queued the box runs modally as usual, unless unattended mode is
+// on, in which case its default button is taken.
+class DialogAnswerer
+{
+public:
+    // Queues the answer to the next question: a button's text (mnemonic
+    // ampersands ignored), or "accept" / "reject" for other dialogs.
+    static void answer(const QString &buttonText);
+    // Queues an answer that acts on the next dialog itself: the dialog is
+    // shown without blocking, `action` types or clicks in it, and a dialog
+    // still open afterwards is rejected.
+    static void answerWith(std::function<void(QDialog &)> action);
+    // Queues the answer to the next chooser: these paths are chosen and the
+    // chooser accepted (rejected when the paths do not suit it).
+    static void answerPaths(const QStringList &paths);
+    static void answerPath(const QString &path) { answerPaths({path}); }
+    static void clearAnswers();
+    static int pendingAnswers();
+
+    // For programs that run without a person in front of them.
+    static void setUnattended(bool on);
+
+    // Runs a message box and answers the button that was clicked (none when
+    // the box was closed without one).
+    static QAbstractButton *ask(QMessageBox &box);
+
+    // Runs a dialog; answers QDialog::Accepted or QDialog::Rejected.
+    static int run(QDialog &dialog);
+
+    // The plain texts of the boxes asked so far (text and informative text,
+    // one line each), oldest first; clearing starts a new record.
+    static QStringList askedTexts();
+    static void clearAsked();
+};

@@ -1,0 +1,17 @@
+#include "shell/talvo_progress_dlg.h"
+
+TalvoProgressDlg::TalvoProgressDlg(QWidget *parent, Qt::WindowFlags flags)
+    : QProgressDialog(parent, flags)
+{
+}
+
+void TalvoProgressDlg::showEvent(QShowEvent *event)
+{
+    if (QWidget *owner = parentWidget()) {
+        const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+    QProgressDialog::showEvent(event);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace LockFixtures {
+
+// The content of a lock file of a session on another machine, taken just now.
+QByteArray foreignLock();
+
+} // namespace LockFixtures

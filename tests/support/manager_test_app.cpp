@@ -1,0 +1,40 @@
+#include "manager_test_app.h"
+
+#include "core/settings_store.h"
+#include "core/working_folders.h"
+#include "manager/project_manager.h"
+#include "model/project_services.h"
+
+ManagerTestApp::ManagerTestApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , errorLogs(WorkingFolders::workingDir())
+{
+    resources.search(applicationFilePath());
+    auto settings = getSettings();
+    settings->setFallbacksEnabled(false);
+    WorkingFolders::prepare();
+    SettingsStore::writeStartupValues(*settings);
+    settings->sync();
+    errorLogs.setup();
+    ShellHost::install(this);
+    ManagerHost::install(this);
+    pm = new ProjectManager(this);
+    ProjectServices::install(pm);
+    pm->updateConfiguration();
+    pm->cleanTempDir();
+    pm->cleanExportDir(errorLogs.crashLog());
+    pm->cleanImport(errorLogs.crashLog());
+    pm->setupKnownProjectInfoDict();
+}
+
+ManagerTestApp::~ManagerTestApp()
+{
+    ProjectServices::install(nullptr);
+    ManagerHost::install(nullptr);
+    ShellHost::install(nullptr);
+}
+
+void ManagerTestApp::transcodeStats(const QString &source, const QString &transcoded)
+{
+    Q_EMIT transcode_stats(source, transcoded);
+}

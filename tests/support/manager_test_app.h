@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/shipped_resources.h"
+#include "manager/manager_host.h"
+#include "shell/error_logs.h"
+
+#include <QApplication>
+#include <QString>
+
+class ProjectManager;
+
+// The application object of the dictionary manager's tests and of the
+// dictionary driver: prepared as the program prepares itself for its
+// manager (working folder, settings defaults, this run's logs, files shipped
+// beside the program, start-up clean-ups and the catalogue), with one
+// ProjectManager installed as the dictionary's services. It has no windows:
+// there is no main window, start-up window, progress dialog or display
+// language, and help pages do not open.
+class ManagerTestApp : public QApplication, public ManagerHost
+{
+    Q_OBJECT
+
+public:
+    ManagerTestApp(int &argc, char **argv);
+    ~ManagerTestApp() override;
+
+    static ManagerTestApp *instance() { return qobject_cast<ManagerTestApp *>(QCoreApplication::instance()); }
+
+    ProjectManager *pm = nullptr;
+    // The kind of the last search the manager reported.
+    QString searchType = QStringLiteral("gloss");
+
+    ProjectManager *manager() const override { return pm; }
+    QWidget *mainWindow() const override { return nullptr; }
+    StartupDisplay *visibleStartupWindow() const override { return nullptr; }
+    const ShippedResources &shippedResources() const override { return resources; }
+    void transcodeStats(const QString &source, const QString &transcoded) override;
+    bool editing() const override { return false; }
+    bool dirty() const override { return false; }
+    ProgressDlg *getProgressDlg(const QString &) override { return nullptr; }
+    void setupSaveProgress(const QString &) override {}
+    void setSearchType(const QString &type) override { searchType = type; }
+    std::optional<QString> translationFile(const QString &) const override { return std::nullopt; }
+    void setupTranslators(const QString &) override {}
+    ErrorLogs &logs() override { return errorLogs; }
+    QString getDocsDir() const override { return resources.docsDir(); }
+    void openHelpPage(const QString &, const QString &) override {}
+    void errorShown() override {}
+
+Q_SIGNALS:
+    void transcode_stats(const QString &source, const QString &transcoded);
+
+private:
+    ErrorLogs errorLogs;
+    ShippedResources resources;
+};
