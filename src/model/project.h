@@ -2,6 +2,7 @@
 
 #include "core/json_store.h"
 #include "model/component_index.h"
+#include "model/sign_id_index.h"
 #include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
@@ -139,6 +140,11 @@ public:
     MediaPathFinder &mediaPaths() { return media_paths; }
     // The signs by component code (it follows `signs` by itself).
     ComponentIndex &componentIndex() const { return component_index; }
+    // The signs by id and the ids their records carry (it follows `signs`;
+    // whoever adds or removes a sign tells it).
+    SignIdIndex &signIdIndex() const { return sign_id_index; }
+    // The sign with `id`, or null.
+    SignPtr signById(qint64 id) const { return sign_id_index.find(signs, id); }
     ProjectServices *services() const;
     // Tells the user that a planted file of the dictionary was left alone.
     void warnFileRefused(const CheckedFiles::Result &refused) const;
@@ -221,4 +227,5 @@ private:
 
     MediaPathFinder media_paths;
     mutable ComponentIndex component_index;
+    mutable SignIdIndex sign_id_index;
 };
