@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -35,6 +36,17 @@ public:
     void keepAlive() override {}
     void finish() override {}
 };
+
+// Runs `work` on a worker thread while the progress display stays alive.
+template <typename Work>
+auto whileAlive(LoadProgress &progress, Work work)
+{
+    QThreadPool worker;
+    auto result = QtConcurrent::run(&worker, std::move(work));
+    while (!worker.waitForDone(LoadProgress::kUpdateMs))
+        progress.keepAlive();
+    return result.result();
+}
 
 const QString kMinTalvoVersion = QStringLiteral("0.9.4");
 const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
@@ -292,7 +304,8 @@ void ProjectLoader::sanitizeFilenames()
 void ProjectLoader::addSignData(bool write)
 {
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
-    const QStringList files = signFileNames(folder, write);
+    // A large folder takes a while to list.
+    const QStringList files = whileAlive(*m_progress, [&folder, write] { return signFileNames(folder, write); });
     m_progress->addToMaximum(int(files.size()));
     if (!files.isEmpty())
         m_progress->setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
