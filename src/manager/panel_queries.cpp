@@ -290,10 +290,13 @@ MediaFileTexts PanelQueries::getTextsByMediaFile(const QString &path, const QStr
             for (const Sentence &example : sense.sentences) {
                 if (!usesFile(example.path, example.hash, name, hash))
                     continue;
+                QList<SentenceText> sentenceTexts;
                 for (const SentenceText &text : example.sentence_texts) {
                     if (!text.text.isEmpty())
-                        texts.sentenceTexts.append(text);
+                        sentenceTexts.append(text);
                 }
+                texts.sentenceTexts.append(sentenceTexts);
+                texts.sentences.append(sentenceTexts);
             }
         }
     }

@@ -18,6 +18,9 @@ struct MediaFileTexts
 {
     QList<GlossText> glossTexts;
     QList<SentenceText> sentenceTexts;
+    // The non-empty texts of each sentence with the file, sentence by
+    // sentence, without the removal of repeated texts.
+    QList<QList<SentenceText>> sentences;
 
     bool isEmpty() const { return glossTexts.isEmpty() && sentenceTexts.isEmpty(); }
 };

@@ -360,6 +360,14 @@ private Q_SLOTS:
             found.append(text.text);
         // Hello (sentence 31), the empty text (32), Hello (42, same hash): one Hello, the last.
         QCOMPARE(found, QStringList{"Hello"});
+        // Sentence by sentence, repeats kept, a sentence without text empty.
+        QList<QStringList> bySentence;
+        for (const QList<SentenceText> &sentence : texts.sentences) {
+            bySentence.append(QStringList());
+            for (const SentenceText &text : sentence)
+                bySentence.last().append(text.text);
+        }
+        QCOMPARE(bySentence, (QList<QStringList>{{"Hello"}, {}, {"Hello"}}));
         QCOMPARE(pm->getTextsByMediaFile(folder->dir() + QStringLiteral("/_sentences/bye_id41.mp4"), QStringLiteral("sent"))
                      .sentenceTexts.first()
                      .text,

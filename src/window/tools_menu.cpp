@@ -1,0 +1,36 @@
+#include "window/tools_menu.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+ToolsMenu::ToolsMenu(QWidget *parent)
+    : QMenu(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    installEventFilter(this);
+}
+
+bool ToolsMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    QAction *entry = activeAction();
+    if (watched != this || !entry || !entry->isEnabled())
+        return QMenu::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A press beside the entry (outside the menu) only closes the menu.
+        if (actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()) != entry)
+            return QMenu::eventFilter(watched, event);
+        close();
+        entry->trigger();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Space) {
+            entry->trigger();
+            close();
+            return true;
+        }
+    }
+    return QMenu::eventFilter(watched, event);
+}
