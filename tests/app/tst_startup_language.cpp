@@ -68,7 +68,7 @@ private Q_SLOTS:
 
         // The two language handlers the start connects to the box.
         StartupWidget widget(QStringLiteral("0.9.6"), QStringLiteral("260801"));
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         auto *languages = widget.findChild<QComboBox *>(QStringLiteral("trans_combo"));
         connect(languages, &QComboBox::currentTextChanged, &window, &MainWindow::onDisplayLangChange);
         widget.show();

@@ -299,13 +299,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>opening dictionary file:</source>
-        <translation>Wörterbuchdatei wird geöffnet:</translation>
-    </message>
-</context>
-<context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>
@@ -848,6 +841,395 @@
     <message>
         <source>Dictionary was locked against updating by:</source>
         <translation>Das Wörterbuch wurde für Aktualisierungen gesperrt von:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Click to remove all indexing parameters, or             
+Drag and drop a single parameter onto this icon to remove it.            
+&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation>Klicken, um alle Indexparameter zu entfernen, oder             
+Einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.            
+Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
+    </message>
+    <message>
+        <source>The current dictionary has been changed by another user - Please reload</source>
+        <translation>Das aktuelle Wörterbuch wurde von einem anderen Benutzer geändert – bitte neu laden</translation>
+    </message>
+    <message>
+        <source>Reload dictionary</source>
+        <translation>Wörterbuch neu laden</translation>
+    </message>
+    <message>
+        <source>Show sign information</source>
+        <translation>Gebärdeninformationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show parameters</source>
+        <translation>Parameter anzeigen</translation>
+    </message>
+    <message>
+        <source>Switch to Photo handshapes</source>
+        <translation>Zu Foto-Handformen wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to SignWriting handshapes</source>
+        <translation>Zu SignWriting-Handformen wechseln</translation>
+    </message>
+    <message>
+        <source>Show unglossed signs</source>
+        <translation>Gebärden ohne Glosse anzeigen</translation>
+    </message>
+    <message>
+        <source>Show parameter folders</source>
+        <translation>Parameterordner anzeigen</translation>
+    </message>
+    <message>
+        <source>This command is not available in this version of Talvo yet.</source>
+        <translation>Dieser Befehl ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot find</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Dictionary reloaded</source>
+        <translation>Wörterbuch neu geladen</translation>
+    </message>
+    <message>
+        <source>The current sign has been edited by another user.</source>
+        <translation>Die aktuelle Gebärde wurde von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>The current sign has been deleted by another user.</source>
+        <translation>Die aktuelle Gebärde wurde von einem anderen Benutzer gelöscht.</translation>
+    </message>
+    <message>
+        <source>All dialects</source>
+        <translation>Alle Dialekte</translation>
+    </message>
+    <message>
+        <source>Signs in dictionary</source>
+        <translation>Gebärden im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>opening dictionary file:</source>
+        <translation>Wörterbuchdatei wird geöffnet:</translation>
+    </message>
+    <message>
+        <source>Change display language</source>
+        <translation>Anzeigesprache ändern</translation>
+    </message>
+    <message>
+        <source>Reset display</source>
+        <translation>Anzeige zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This dictionary can be edited.</source>
+        <translation>Dieses Wörterbuch kann bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>This dictionary cannot be edited.</source>
+        <translation>Dieses Wörterbuch kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>focal</source>
+        <translation>zentral</translation>
+    </message>
+    <message>
+        <source>Dialects:</source>
+        <translation>Dialekte:</translation>
+    </message>
+    <message>
+        <source>Remove search filter</source>
+        <translation>Suchfilter entfernen</translation>
+    </message>
+    <message>
+        <source>Apply search filter</source>
+        <translation>Suchfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Hide unglossed signs</source>
+        <translation>Gebärden ohne Glosse ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Photos when pointer over handshape</source>
+        <translation>Fotos über Handformen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Photos when pointer over handshape</source>
+        <translation>Fotos über Handformen anzeigen</translation>
+    </message>
+    <message>
+        <source>Search for Signs</source>
+        <translation>Gebärden suchen</translation>
+    </message>
+    <message>
+        <source>Click to remove all indexing parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;Right-click on a parameter also removes it.</source>
+        <translation>Klicken, um alle Indexparameter zu entfernen, oder                 &lt;br&gt;Einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.                &lt;br&gt;Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
+    </message>
+    <message>
+        <source>Search for signs</source>
+        <translation>Nach Gebärden suchen</translation>
+    </message>
+    <message>
+        <source>View signs by dialect</source>
+        <translation>Gebärden nach Dialekt anzeigen</translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation>Neue Gebärde</translation>
+    </message>
+    <message>
+        <source>Open editor for sign</source>
+        <translation>Editor für die Gebärde öffnen</translation>
+    </message>
+    <message>
+        <source>Save changes to sign</source>
+        <translation>Änderungen an der Gebärde speichern</translation>
+    </message>
+    <message>
+        <source>Close editor</source>
+        <translation>Editor schließen</translation>
+    </message>
+    <message>
+        <source>Delete sign entry</source>
+        <translation>Gebärdeneintrag löschen</translation>
+    </message>
+    <message>
+        <source>Tools for dictionary tasks</source>
+        <translation>Werkzeuge für Wörterbuchaufgaben</translation>
+    </message>
+    <message>
+        <source>Add new gloss or sense</source>
+        <translation>Neue Glosse oder Bedeutung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new gloss or sense</source>
+        <translation>Eine neue Glosse oder Bedeutung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Read the Help documents</source>
+        <translation>Hilfedokumente lesen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with Talvo</source>
+        <translation>Hilfe zu Talvo</translation>
+    </message>
+    <message>
+        <source>Open dictionary</source>
+        <translation>Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing dictionary</source>
+        <translation>Ein vorhandenes Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Open existing dictionary</source>
+        <translation>Vorhandenes Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>About dictionary</source>
+        <translation>Über das Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Read about the current dictionary</source>
+        <translation>Informationen zum aktuellen Wörterbuch</translation>
+    </message>
+    <message>
+        <source>All About This Dictionary</source>
+        <translation>Alles über dieses Wörterbuch</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Create a new dictionary</source>
+        <translation>Ein neues Wörterbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Create new dictionary</source>
+        <translation>Neues Wörterbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Import dictionary</source>
+        <translation>Wörterbuch importieren</translation>
+    </message>
+    <message>
+        <source>Import dictionary from a .pelda file
+ (opens as new dictionary)</source>
+        <translation>Wörterbuch aus einer .pelda-Datei importieren
+ (wird als neues Wörterbuch geöffnet)</translation>
+    </message>
+    <message>
+        <source>Import dictionary archive</source>
+        <translation>Wörterbucharchiv importieren</translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation>Wörterbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Export this dictionary as a .pelda file</source>
+        <translation>Dieses Wörterbuch als .pelda-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export dictionary archive</source>
+        <translation>Wörterbucharchiv exportieren</translation>
+    </message>
+    <message>
+        <source>Upload dictionary</source>
+        <translation>Wörterbuch hochladen</translation>
+    </message>
+    <message>
+        <source>Upload this dictionary to the Web</source>
+        <translation>Dieses Wörterbuch ins Web hochladen</translation>
+    </message>
+    <message>
+        <source>Delete dictionaries</source>
+        <translation>Wörterbücher löschen</translation>
+    </message>
+    <message>
+        <source>Bulk add sign videos</source>
+        <translation>Gebärdenvideos gesammelt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new signs to dictionary by adding videos in bulk.</source>
+        <translation>Dem Wörterbuch neue Gebärden durch gesammeltes Hinzufügen von Videos hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Written languages</source>
+        <translation>Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>Edit settings used for recording glosses, sentences and comments</source>
+        <translation>Einstellungen für Glossen, Sätze und Kommentare bearbeiten</translation>
+    </message>
+    <message>
+        <source>Grammar categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Edit grammar categories</source>
+        <translation>Grammatikkategorien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Edit sign dialects</source>
+        <translation>Gebärdendialekte bearbeiten</translation>
+    </message>
+    <message>
+        <source>About Talvo</source>
+        <translation>Über Talvo</translation>
+    </message>
+    <message>
+        <source>Read about Talvo</source>
+        <translation>Informationen über Talvo</translation>
+    </message>
+    <message>
+        <source>All About Talvo</source>
+        <translation>Alles über Talvo</translation>
+    </message>
+    <message>
+        <source>Update Talvo</source>
+        <translation>Talvo aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check for program updates</source>
+        <translation>Nach Programmaktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Rückmeldung senden</translation>
+    </message>
+    <message>
+        <source>Contact us about Talvo</source>
+        <translation>Kontakt zu Talvo aufnehmen</translation>
+    </message>
+    <message>
+        <source>Send error report</source>
+        <translation>Fehlerbericht senden</translation>
+    </message>
+    <message>
+        <source>Contact us about errors in Talvo</source>
+        <translation>Fehler in Talvo melden</translation>
+    </message>
+    <message>
+        <source>Close Talvo</source>
+        <translation>Talvo schließen</translation>
+    </message>
+    <message>
+        <source>Close and Exit Talvo</source>
+        <translation>Talvo schließen und beenden</translation>
+    </message>
+    <message>
+        <source>Help (Getting started)</source>
+        <translation>Hilfe (Erste Schritte)</translation>
+    </message>
+    <message>
+        <source>Help for getting started with Talvo</source>
+        <translation>Hilfe für die ersten Schritte mit Talvo</translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;Open&lt;/I&gt;&lt;/B&gt; a dictionary that you&apos;ve already imported or started</source>
+        <translation>Ein bereits importiertes oder begonnenes Wörterbuch &lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;öffnen&lt;/I&gt;&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Start a &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;new&lt;/I&gt;&lt;/B&gt; dictionary</source>
+        <translation>Ein &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;neues&lt;/I&gt;&lt;/B&gt; Wörterbuch beginnen</translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;Import&lt;/I&gt;&lt;/B&gt; a dictionary from a .pelda file</source>
+        <translation>Ein Wörterbuch aus einer .pelda-Datei &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;importieren&lt;/I&gt;&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>There is no dictionary open.</source>
+        <translation>Es ist kein Wörterbuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>What can you do now?</source>
+        <translation>Was können Sie jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Use the tools menu (on right):</source>
+        <translation>Verwenden Sie das Werkzeugmenü (rechts):</translation>
+    </message>
+    <message>
+        <source>The tools menu can be shown anytime.</source>
+        <translation>Das Werkzeugmenü kann jederzeit angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Click on the blue wrench icon (top right).</source>
+        <translation>Klicken Sie auf das blaue Schraubenschlüssel-Symbol (oben rechts).</translation>
+    </message>
+    <message>
+        <source>The following picture files cannot be displayed by a web browser.</source>
+        <translation>Die folgenden Bilddateien können von einem Webbrowser nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>They have been converted to PNG format to fix this problem.</source>
+        <translation>Sie wurden in das PNG-Format umgewandelt, um dieses Problem zu beheben.</translation>
+    </message>
+    <message>
+        <source>If this dictionary has been uploaded to</source>
+        <translation>Falls dieses Wörterbuch hochgeladen wurde nach</translation>
+    </message>
+    <message>
+        <source>, please upload it again so that these pictures will be displayed there.</source>
+        <translation>, laden Sie es bitte erneut hoch, damit diese Bilder dort angezeigt werden.</translation>
     </message>
 </context>
 </TS>
