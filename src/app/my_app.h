@@ -125,7 +125,7 @@ public:
     QString getKeyboard(std::optional<int> languageId = std::nullopt) const;
     QString getKeyboardName(const QString &keyboard) const;
     QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
-    void setKeyboardLayouts(const KeyboardLayouts &layouts);
+    void setKeyboardLayouts(const KeyboardLayouts &layouts) override;
     void setKeyboardValue(const QVariant &language, const QString &keyboard);
     void changeKeyboard(std::optional<int> languageId = std::nullopt) override;
     void resetKeyboard() override;

@@ -79,6 +79,9 @@ void writeStartupValues(QSettings &settings)
         if (!positiveWhole(settings.value(QLatin1String(rule.key))))
             settings.setValue(QLatin1String(rule.key), rule.fallback);
     }
+    // The password that deleting dictionaries asks for; users may change it.
+    if (!settings.contains(QStringLiteral("deletionPassword")))
+        settings.setValue(QStringLiteral("deletionPassword"), QStringLiteral("70968"));
 }
 
 namespace {

@@ -110,7 +110,12 @@ QString HelpFiles::getHelpFile()
 
 void HelpFiles::openPage(const QString &page, const QString &anchor)
 {
-    const QString folder = QFileInfo(getHelpFile()).path();
+    openPageOf(getHelpFile(), page, anchor);
+}
+
+void HelpFiles::openPageOf(const QString &index, const QString &page, const QString &anchor)
+{
+    const QString folder = QFileInfo(index).path();
     QUrl url = QUrl::fromLocalFile(folder + QLatin1Char('/') + (page.isEmpty() ? QStringLiteral("AboutTalvoT") : page)
                                    + QStringLiteral(".html"));
     if (!anchor.isEmpty())

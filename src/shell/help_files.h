@@ -21,6 +21,9 @@ public:
     // Opens the page `page` ("AboutTalvoT" by default) of the help's folder,
     // with an optional anchor, in the system web browser.
     void openPage(const QString &page = QString(), const QString &anchor = QString());
+    // Opens the page `page` of the folder of the help index `index` as a
+    // `file` URL (the desktop's URL handlers open it).
+    static void openPageOf(const QString &index, const QString &page, const QString &anchor = QString());
 
     // A header date such as "Sun, 06 Nov 1994 08:49:37 GMT" in seconds since
     // the epoch; nothing when it cannot be read.

@@ -3,6 +3,7 @@
 #include "manager/panel_protocols.h"
 #include "model/sign_records.h"
 #include "signpage/media_choice.h"
+#include "window/new_dictionary_wizard.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -258,12 +259,9 @@ public Q_SLOTS:
     void onAddSentence(const QString &senseId);
     void onSaveFinished();
     void openProject();
-    void createProject();
     void importProject();
     void exportProject();
     void reloadProject(bool force = false, bool other_user = true);
-    void deleteProjects();
-    void filterDialects();
     void bulkSignVideoImport();
     void onEditProjectInfo();
     void onEditTextSettings();
@@ -280,6 +278,28 @@ public Q_SLOTS:
     void onReconcileMerge(bool ignore_removal_check = false);
     void uploadToWeb();
     void createInventory();
+
+public:
+    // ---- commands on whole dictionaries (main_window_dictionaries.cpp) ----
+    // Makes the new-dictionary wizard; without one New dictionary tells the
+    // user it is not available.
+    NewDictionaryWizardFactory new_dictionary_wizard;
+    void createProject();
+    void deleteProjects();
+    // Asks for the deletion password until it is typed or the question is
+    // cancelled; the testing switches typed there answer false.
+    bool deletionAllowed();
+    void showCannotDeleteMessage(const QString &name, const QString &file);
+
+    // ---- the dialect filter (main_window_dialects.cpp) ----------------------
+    void filterDialects();
+    // Makes `dialectIds` the filter in force (every dialect: no filter) and
+    // tells every panel.
+    void applyDialectFilter(const QList<qint64> &dialectIds);
+    // The dialect choice of the bulk video import: the chooser over the
+    // button's dialog starts from the focal dialect alone; on OK the button
+    // shows the dialect text and the ticked ids are answered.
+    std::optional<QList<qint64>> selectDialects(QPushButton &button);
 
 Q_SIGNALS:
     void edit_enable();
@@ -339,6 +359,10 @@ private:
     void removeConvertedPictures(Project &project);
     bool projectOpen() const;
     void setFilterIcons(bool on);
+    void openNewProject(const QString &file, const NewDictionaryWizard &wizard);
+    void showCreationRefusal(const NewProjectData &data, const QString &refusal);
+    // Tells the user the command is not in this version yet.
+    void notAvailableYet();
     void stopPlayers();
 
     ProjectManager &pm;

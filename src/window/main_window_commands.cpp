@@ -23,14 +23,6 @@
 
 namespace {
 
-void notAvailableYet(QWidget *parent)
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
-                    MainWindow::tr("This command is not available in this version of Talvo yet."), QMessageBox::Ok,
-                    parent);
-    DialogAnswerer::ask(box);
-}
-
 // The path chosen in the program's chooser of `kind`, or nothing.
 std::optional<QString> choosePath(ProjectManager &manager, DialogType kind, MainWindow &window)
 {
@@ -54,6 +46,13 @@ DialogType chooserKind(const QString &mediaType)
 }
 
 } // namespace
+
+void MainWindow::notAvailableYet()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
+                    tr("This command is not available in this version of Talvo yet."), QMessageBox::Ok, this);
+    DialogAnswerer::ask(box);
+}
 
 // ---- the media choice ------------------------------------------------------------
 
@@ -180,34 +179,31 @@ void MainWindow::onSaveFinished()
     setEnabled(true);
 }
 
-void MainWindow::editSign() { notAvailableYet(this); }
-void MainWindow::newSign() { notAvailableYet(this); }
-void MainWindow::saveSign() { notAvailableYet(this); }
-void MainWindow::deleteSign() { notAvailableYet(this); }
-void MainWindow::onAddSense() { notAvailableYet(this); }
-void MainWindow::onAddSentence(const QString &) { notAvailableYet(this); }
+void MainWindow::editSign() { notAvailableYet(); }
+void MainWindow::newSign() { notAvailableYet(); }
+void MainWindow::saveSign() { notAvailableYet(); }
+void MainWindow::deleteSign() { notAvailableYet(); }
+void MainWindow::onAddSense() { notAvailableYet(); }
+void MainWindow::onAddSentence(const QString &) { notAvailableYet(); }
 
 // ---- commands of later versions ---------------------------------------------------
 
-void MainWindow::createProject() { notAvailableYet(this); }
-void MainWindow::importProject() { notAvailableYet(this); }
-void MainWindow::exportProject() { notAvailableYet(this); }
-void MainWindow::deleteProjects() { notAvailableYet(this); }
-void MainWindow::filterDialects() { notAvailableYet(this); }
-void MainWindow::bulkSignVideoImport() { notAvailableYet(this); }
-void MainWindow::onEditProjectInfo() { notAvailableYet(this); }
-void MainWindow::onEditTextSettings() { notAvailableYet(this); }
-void MainWindow::onEditGramCats() { notAvailableYet(this); }
-void MainWindow::onEditProjectDialects() { notAvailableYet(this); }
-void MainWindow::onUpdateTalvo() { notAvailableYet(this); }
-void MainWindow::onSendFeedback() { notAvailableYet(this); }
-void MainWindow::onReportError() { notAvailableYet(this); }
-void MainWindow::uploadToWeb() { notAvailableYet(this); }
-void MainWindow::takeSnapShot() { notAvailableYet(this); }
-void MainWindow::onImportSigns() { notAvailableYet(this); }
-void MainWindow::createInventory() { notAvailableYet(this); }
-void MainWindow::showTranscodeSettings() { notAvailableYet(this); }
-void MainWindow::errorTest() { notAvailableYet(this); }
-void MainWindow::transcodeAgain() { notAvailableYet(this); }
-void MainWindow::compareProjects() { notAvailableYet(this); }
-void MainWindow::onReconcileMerge(bool) { notAvailableYet(this); }
+void MainWindow::importProject() { notAvailableYet(); }
+void MainWindow::exportProject() { notAvailableYet(); }
+void MainWindow::bulkSignVideoImport() { notAvailableYet(); }
+void MainWindow::onEditProjectInfo() { notAvailableYet(); }
+void MainWindow::onEditTextSettings() { notAvailableYet(); }
+void MainWindow::onEditGramCats() { notAvailableYet(); }
+void MainWindow::onEditProjectDialects() { notAvailableYet(); }
+void MainWindow::onUpdateTalvo() { notAvailableYet(); }
+void MainWindow::onSendFeedback() { notAvailableYet(); }
+void MainWindow::onReportError() { notAvailableYet(); }
+void MainWindow::uploadToWeb() { notAvailableYet(); }
+void MainWindow::takeSnapShot() { notAvailableYet(); }
+void MainWindow::onImportSigns() { notAvailableYet(); }
+void MainWindow::createInventory() { notAvailableYet(); }
+void MainWindow::showTranscodeSettings() { notAvailableYet(); }
+void MainWindow::errorTest() { notAvailableYet(); }
+void MainWindow::transcodeAgain() { notAvailableYet(); }
+void MainWindow::compareProjects() { notAvailableYet(); }
+void MainWindow::onReconcileMerge(bool) { notAvailableYet(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/keyboard_switcher.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +34,8 @@ public:
     // keyboard of the start-up.
     virtual void changeKeyboard(std::optional<int> languageId) = 0;
     virtual void resetKeyboard() = 0;
+    // The keyboards of a new dictionary's written languages.
+    virtual void setKeyboardLayouts(const KeyboardLayouts &layouts) = 0;
 
     // ---- display languages --------------------------------------------------
     // The display names of the translations, sorted.

@@ -4,6 +4,9 @@
 #include "core/working_folders.h"
 #include "manager/project_manager.h"
 #include "model/project_services.h"
+#include "shell/help_files.h"
+
+#include <QDesktopServices>
 
 ManagerTestApp::ManagerTestApp(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -16,6 +19,7 @@ ManagerTestApp::ManagerTestApp(int &argc, char **argv)
     SettingsStore::writeStartupValues(*settings);
     settings->sync();
     errorLogs.setup();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "noteOpenedUrl");
     ShellHost::install(this);
     ManagerHost::install(this);
     pm = new ProjectManager(this);
@@ -32,9 +36,15 @@ ManagerTestApp::~ManagerTestApp()
     ProjectServices::install(nullptr);
     ManagerHost::install(nullptr);
     ShellHost::install(nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void ManagerTestApp::transcodeStats(const QString &source, const QString &transcoded)
 {
     Q_EMIT transcode_stats(source, transcoded);
+}
+
+void ManagerTestApp::openHelpPage(const QString &page, const QString &anchor)
+{
+    HelpFiles::openPageOf(getDocsDir() + QStringLiteral("/help/en/index.html"), page, anchor);
 }

@@ -5,6 +5,7 @@
 #include "shell/error_logs.h"
 
 #include <QApplication>
+#include <QUrl>
 #include <QString>
 
 class ProjectManager;
@@ -15,7 +16,8 @@ class ProjectManager;
 // beside the program, start-up clean-ups and the catalogue), with one
 // ProjectManager installed as the dictionary's services. It has no windows:
 // there is no main window, start-up window, progress dialog or display
-// language, and help pages do not open.
+// language. Help pages open as `file` URLs into `opened_urls` instead of a
+// web browser.
 class ManagerTestApp : public QApplication, public ManagerHost
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     static ManagerTestApp *instance() { return qobject_cast<ManagerTestApp *>(QCoreApplication::instance()); }
 
     ProjectManager *pm = nullptr;
+    // The `file` URLs the program asked the desktop to open, in order.
+    QList<QUrl> opened_urls;
     // The kind of the last search the manager reported.
     QString searchType = QStringLiteral("gloss");
 
@@ -44,8 +48,14 @@ public:
     void setupTranslators(const QString &) override {}
     ErrorLogs &logs() override { return errorLogs; }
     QString getDocsDir() const override { return resources.docsDir(); }
-    void openHelpPage(const QString &, const QString &) override {}
+    // The shipped help of the test's resources, opened through the desktop's
+    // URL handlers.
+    void openHelpPage(const QString &page, const QString &anchor) override;
     void errorShown() override {}
+
+public Q_SLOTS:
+    // The stand-in for the desktop's handler of `file` URLs.
+    void noteOpenedUrl(const QUrl &url) { opened_urls << url; }
 
 Q_SIGNALS:
     void transcode_stats(const QString &source, const QString &transcoded);

@@ -48,6 +48,8 @@ public:
     QWidget *startupWindow() const override { return startup; }
     void changeKeyboard(std::optional<int> languageId) override { keyboards << languageId; }
     void resetKeyboard() override { calls << QStringLiteral("resetKeyboard"); }
+    void setKeyboardLayouts(const KeyboardLayouts &layouts) override { keyboardLayouts = layouts; }
+    KeyboardLayouts keyboardLayouts;
     QStringList displayLanguages() const override { return {QStringLiteral("Deutsch"), QStringLiteral("English")}; }
     QString currentSearchType() const override { return QStringLiteral("gloss"); }
     bool isSearching() const override { return searchingFlag; }

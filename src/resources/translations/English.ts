@@ -2153,6 +2153,62 @@ Drag and drop a single parameter onto this icon to remove it.
         <source>Click on the blue wrench icon (top right).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Delete Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the following dictionaries?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletion complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media files from this dictionary may be open by other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary is open by other users:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

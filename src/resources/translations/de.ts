@@ -2156,6 +2156,62 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>, please upload it again so that these pictures will be displayed there.</source>
         <translation>, laden Sie es bitte erneut hoch, damit diese Bilder dort angezeigt werden.</translation>
     </message>
+    <message>
+        <source>Delete Dictionary</source>
+        <translation>Wörterbuch löschen</translation>
+    </message>
+    <message>
+        <source>Delete the following dictionaries?</source>
+        <translation>Die folgenden Wörterbücher löschen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message>
+        <source>Cannot create dictionary</source>
+        <translation>Wörterbuch kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Dictionary already exists</source>
+        <translation>Wörterbuch existiert bereits</translation>
+    </message>
+    <message>
+        <source>The dictionary could not be created.</source>
+        <translation>Das Wörterbuch konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Deletion complete</source>
+        <translation>Löschen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Media files from this dictionary may be open by other programs.</source>
+        <translation>Mediendateien dieses Wörterbuchs sind möglicherweise in anderen Programmen geöffnet.</translation>
+    </message>
+    <message>
+        <source>This dictionary is open by other users:</source>
+        <translation>Dieses Wörterbuch ist von anderen Benutzern geöffnet:</translation>
+    </message>
+    <message>
+        <source>Cannot delete dictionary</source>
+        <translation>Wörterbuch kann nicht gelöscht werden</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

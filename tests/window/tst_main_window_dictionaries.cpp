@@ -1,0 +1,349 @@
+// The window's commands on whole dictionaries: deleting behind the deletion
+// password, refusing to delete a dictionary another session has open, and
+// making a new dictionary through the wizard.
+#include "core/settings_store.h"
+#include "driver_process.h"
+#include "model/project.h"
+#include "shell/dialog_answerer.h"
+#include "test_files.h"
+#include "window/new_dictionary_wizard.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace WindowFixture;
+
+namespace {
+
+// Types `text` into the next password question and presses OK; notes the
+// question's label.
+void typePassword(const QString &text, QStringList *labels = nullptr)
+{
+    DialogAnswerer::answerWith([text, labels](QDialog &dialog) {
+        auto &input = dynamic_cast<QInputDialog &>(dialog);
+        if (labels)
+            *labels << input.labelText();
+        input.setTextValue(text);
+        input.accept();
+    });
+}
+
+bool askedContains(const QString &part)
+{
+    for (const QString &text : DialogAnswerer::askedTexts()) {
+        if (text.contains(part))
+            return true;
+    }
+    return false;
+}
+
+QString sessionOf(DriverProcess &driver)
+{
+    const QString status = driver.send(QStringLiteral("status"));
+    return QJsonDocument::fromJson(status.mid(3).toUtf8()).object().value(QStringLiteral("session")).toString();
+}
+
+// The wizard as the user fills it in: the entries given, OK or Cancel.
+class StandInWizard : public NewDictionaryWizard
+{
+public:
+    StandInWizard(NewProjectData entries, bool ok) : entries(std::move(entries)), ok(ok) {}
+
+    bool run() override { return ok; }
+    NewProjectData setupData() const override { return entries; }
+    QVariant getSearchLangId() const override { return 1; }
+    KeyboardLayouts getKeyboardLayouts() const override { return {{QVariant(1), QStringLiteral("us")}}; }
+    QList<QPair<QVariant, QString>> getFontFamilies() const override { return {}; }
+    QString projectLogo() const override { return QString(); }
+
+    NewProjectData entries;
+    bool ok;
+};
+
+NewProjectData entriesOf(const QString &name, const QString &location)
+{
+    NewProjectData data;
+    data.name = name;
+    data.location = location;
+    data.writtenLanguages = {{1, QStringLiteral("English"), 1}};
+    data.dialects = {{1, QStringLiteral("North"), QStringLiteral("N"), true}};
+    data.creator = QStringLiteral("Tester");
+    data.signLanguage = QStringLiteral("Test Sign Language");
+    data.version = QStringLiteral("1");
+    return data;
+}
+
+// A factory whose first wizard is filled in with `first` and OK; every later
+// one starts from the previous entries (noted) and is cancelled.
+struct WizardScript
+{
+    explicit WizardScript(NewProjectData entries) : first(std::move(entries)) {}
+
+    NewProjectData first;
+    QList<QString> previousNames;
+    int made = 0;
+
+    NewDictionaryWizardFactory factory()
+    {
+        return [this](QWidget *, const NewDictionaryWizard *previous) -> std::unique_ptr<NewDictionaryWizard> {
+            ++made;
+            if (!previous)
+                return std::make_unique<StandInWizard>(first, true);
+            previousNames << previous->setupData().name;
+            return std::make_unique<StandInWizard>(previous->setupData(), false);
+        };
+    }
+};
+
+} // namespace
+
+class MainWindowDictionariesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A box no answer was queued for takes its default instead of waiting.
+    void initTestCase() { DialogAnswerer::setUnattended(true); }
+    void cleanupTestCase() { DialogAnswerer::setUnattended(false); }
+
+    void init()
+    {
+        clearWindowSettings();
+        DialogAnswerer::clearAnswers();
+        DialogAnswerer::clearAsked();
+        getSettings()->setValue(QStringLiteral("deletionPassword"), QStringLiteral("70968"));
+    }
+
+    void cleanup()
+    {
+        DialogAnswerer::clearAnswers();
+        DialogAnswerer::clearAsked();
+    }
+
+    void newDictionaryReplacesTheOpenOne()
+    {
+        Dictionary old(QStringLiteral("Old"));
+        const QString location = TestRegistry::sandbox() + QStringLiteral("/new-dicts");
+        QVERIFY(QDir().mkpath(location));
+        Window fixture;
+        fixture.open(old.projectFile());
+        QVERIFY(manager().currentProject());
+        WizardScript script(entriesOf(QStringLiteral("Fresh One"), location));
+        fixture.window->new_dictionary_wizard = script.factory();
+        QSignalSpy opened(fixture.window.get(), &MainWindow::project_open);
+
+        fixture.window->createProject();
+
+        QTRY_VERIFY(!opened.isEmpty());
+        QCOMPARE(script.made, 1);
+        const QString file = location + QStringLiteral("/fresh-one/fresh-one.json");
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(manager().currentProject());
+        QCOMPARE(manager().currentProject()->filename(), file);
+        QCOMPARE(manager().currentProject()->name, QStringLiteral("Fresh One"));
+        QVERIFY(fixture.window->newSignAction->isEnabled());
+        QCOMPARE(fixture.host.keyboardLayouts.size(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void anExistingNameAsksAgainWithTheEntriesKept()
+    {
+        const QString location = TestRegistry::sandbox() + QStringLiteral("/dup-dicts");
+        QVERIFY(QDir().mkpath(location));
+        QVERIFY(manager().newProject(entriesOf(QStringLiteral("Twice <i>"), location), QStringLiteral("json")));
+        Window fixture;
+        WizardScript script(entriesOf(QStringLiteral("Twice <i>"), location));
+        fixture.window->new_dictionary_wizard = script.factory();
+        DialogAnswerer::answer(QStringLiteral("OK"));
+
+        fixture.window->createProject();
+
+        QCOMPARE(script.made, 2);
+        QCOMPARE(script.previousNames, QList<QString>{QStringLiteral("Twice <i>")});
+        QVERIFY2(askedContains(QStringLiteral("Dictionary already exists - Twice <i> (%1)").arg(location)),
+                 qPrintable(DialogAnswerer::askedTexts().join('|')));
+        QVERIFY(!manager().currentProject());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void anotherFailureIsNotCalledADuplicate()
+    {
+        // The location is a file: nothing can be made there.
+        const QString location = TestRegistry::sandbox() + QStringLiteral("/not-a-folder");
+        TestFiles::write(location, "x");
+        Window fixture;
+        WizardScript script(entriesOf(QStringLiteral("Nowhere"), location));
+        fixture.window->new_dictionary_wizard = script.factory();
+        DialogAnswerer::answer(QStringLiteral("OK"));
+
+        fixture.window->createProject();
+
+        QCOMPARE(script.made, 2);
+        QVERIFY(askedContains(QStringLiteral("The dictionary could not be created.")));
+        QVERIFY(!askedContains(QStringLiteral("Dictionary already exists")));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void withoutTheWizardNewDictionarySaysSo()
+    {
+        Window fixture;
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->newProjectAction->trigger();
+        QVERIFY(askedContains(QStringLiteral("This command is not available in this version of Talvo yet.")));
+    }
+
+    void startUpWritesTheDeletionPasswordWhenAbsent()
+    {
+        QSettings settings(TestRegistry::sandbox() + QStringLiteral("/password.ini"), QSettings::IniFormat);
+        SettingsStore::writeStartupValues(settings);
+        QCOMPARE(settings.value(QStringLiteral("deletionPassword")).toString(), QStringLiteral("70968"));
+        settings.setValue(QStringLiteral("deletionPassword"), QStringLiteral("own"));
+        SettingsStore::writeStartupValues(settings);
+        QCOMPARE(settings.value(QStringLiteral("deletionPassword")).toString(), QStringLiteral("own"));
+    }
+
+    void thePasswordIsAskedAgainUntilItMatchesExactly()
+    {
+        getSettings()->setValue(QStringLiteral("deletionPassword"), QStringLiteral("Secret9"));
+        Window fixture;
+        QStringList labels;
+        typePassword(QStringLiteral("secret9"), &labels);
+        typePassword(QStringLiteral("Secret9"), &labels);
+        QVERIFY(fixture.window->deletionAllowed());
+        QCOMPARE(labels.size(), 2);
+        QVERIFY(labels.at(0).contains(QLatin1String("Password for deletion (see help file):")));
+        QVERIFY(!labels.at(0).contains(QLatin1String("Incorrect password")));
+        QVERIFY(labels.at(1).contains(QLatin1String("Incorrect password")));
+    }
+
+    void cancellingThePasswordEndsTheCommand()
+    {
+        Window fixture;
+        DialogAnswerer::answer(QStringLiteral("reject"));
+        // Were the chooser reached, this answer would be taken.
+        DialogAnswerer::answer(QStringLiteral("reject"));
+        fixture.window->deleteProjects();
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 1);
+    }
+
+    void testingSwitchesAtThePasswordDeleteNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("testing");
+        QTest::newRow("on") << QStringLiteral("CabbageOn") << true;
+        QTest::newRow("off") << QStringLiteral("cabbageOFF") << false;
+    }
+
+    void testingSwitchesAtThePasswordDeleteNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, testing);
+        getSettings()->setValue(QStringLiteral("Testing"), testing ? QStringLiteral("0") : QStringLiteral("1"));
+        Window fixture;
+        typePassword(typed);
+        QVERIFY(!fixture.window->deletionAllowed());
+        QCOMPARE(getSettings()->value(QStringLiteral("Testing")).toString(),
+                 testing ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(fixture.window->testing_tools_btn->isVisibleTo(fixture.window.get()), testing);
+    }
+
+    void noPasswordSetMatchesNothing()
+    {
+        getSettings()->remove(QStringLiteral("deletionPassword"));
+        Window fixture;
+        typePassword(QString());
+        DialogAnswerer::answer(QStringLiteral("reject"));
+        QVERIFY(!fixture.window->deletionAllowed());
+    }
+
+    void deletingTheLastOpenedDictionary()
+    {
+        Dictionary dictionary(QStringLiteral("Gone"));
+        Json project = DictionaryFolder::projectObject(QStringLiteral("Gone <b>soon</b>"));
+        project["signCount"] = 3;
+        dictionary.folder.writeProject(project);
+        const QString dir = QFileInfo(dictionary.projectFile()).path();
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        getSettings()->setValue(QStringLiteral("lastOpenedDatabase"), dictionary.projectFile());
+        QSignalSpy opened(fixture.window.get(), &MainWindow::project_open);
+
+        typePassword(QStringLiteral("70968"));
+        DialogAnswerer::answerPath(dictionary.projectFile());
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->deleteProjects();
+
+        QVERIFY(!QFileInfo::exists(dir));
+        QVERIFY(!manager().currentProject());
+        QVERIFY(!getSettings()->contains(QStringLiteral("lastOpenedDatabase")));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toBool(), false);
+        QVERIFY(!fixture.window->newSignAction->isEnabled());
+        QVERIFY(askedContains(QStringLiteral("Delete the following dictionaries?")));
+        QVERIFY(askedContains(QStringLiteral("Deletion complete\nGone <b>soon</b>")));
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+    }
+
+    void answeringNoKeepsTheDictionary()
+    {
+        Dictionary dictionary(QStringLiteral("Kept"));
+        Window fixture;
+        typePassword(QStringLiteral("70968"));
+        DialogAnswerer::answerPath(dictionary.projectFile());
+        DialogAnswerer::answer(QStringLiteral("No"));
+        fixture.window->deleteProjects();
+        QVERIFY(QFileInfo::exists(dictionary.projectFile()));
+        QVERIFY(!askedContains(QStringLiteral("Deletion complete")));
+    }
+
+    // Another process has the dictionary open: it stays, and the user is
+    // told who has it open.
+    void aDictionaryOpenElsewhereIsNotDeleted()
+    {
+        Dictionary dictionary(QStringLiteral("Shared"));
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other-user"));
+        QVERIFY(other.start());
+        QVERIFY(other.send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok")));
+        const QString session = sessionOf(other);
+        QVERIFY(session.endsWith(QLatin1Char('_') + QString::number(other.pid())));
+
+        Window fixture;
+        typePassword(QStringLiteral("70968"));
+        DialogAnswerer::answerPath(dictionary.projectFile());
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->deleteProjects();
+
+        QVERIFY(QFileInfo::exists(dictionary.projectFile()));
+        QVERIFY2(askedContains(QStringLiteral("Cannot delete dictionary")), qPrintable(DialogAnswerer::askedTexts().join('|')));
+        QVERIFY(askedContains(QStringLiteral("This dictionary is open by other users:")));
+        QVERIFY(askedContains(session));
+        QVERIFY(!askedContains(QStringLiteral("Deletion complete")));
+        other.send(QStringLiteral("quit"));
+    }
+
+    void cannotDeleteWithoutOtherUsersBlamesOtherPrograms()
+    {
+        Dictionary dictionary(QStringLiteral("Alone"));
+        Window fixture;
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->showCannotDeleteMessage(QStringLiteral("A <i>name</i>"), dictionary.projectFile());
+        QVERIFY(askedContains(QStringLiteral("Cannot delete dictionary\n\nA <i>name</i>")));
+        QVERIFY(askedContains(QStringLiteral("Media files from this dictionary may be open by other programs.")));
+    }
+
+};
+
+TALVO_APP_TEST(MainWindowDictionariesTest)
+
+#include "tst_main_window_dictionaries.moc"
