@@ -79,6 +79,10 @@ void writeStartupValues(QSettings &settings)
         if (!positiveWhole(settings.value(QLatin1String(rule.key))))
             settings.setValue(QLatin1String(rule.key), rule.fallback);
     }
+    // The password that guards the deletion of dictionaries; users and
+    // administrators may change it here.
+    if (!settings.contains(QStringLiteral("deletionPassword")))
+        settings.setValue(QStringLiteral("deletionPassword"), QStringLiteral("70968"));
 }
 
 namespace {
