@@ -60,6 +60,18 @@ private:
         QVERIFY(window().editing);
     }
 
+    // Opens the editor on a new sign made of a generated video.
+    void newSignOf(const QString &name, QSize size = QSize(160, 120), double seconds = 0.5)
+    {
+        const QString video =
+            MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/source/") + name, size, seconds);
+        QVERIFY(!video.isEmpty());
+        DialogAnswerer::answerPath(video);
+        window().newSignAction->trigger();
+        QVERIFY(window().editing);
+        QVERIFY(manager().sign && manager().sign->isNew);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -134,14 +146,8 @@ private Q_SLOTS:
 
     void aNewSignIsSavedWithItsVideo()
     {
-        const QString video =
-            MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/source/plum.mp4"), QSize(160, 120), 0.5);
-        QVERIFY(!video.isEmpty());
         const QStringList before = signFiles(dictionary->folder);
-        DialogAnswerer::answerPath(video);
-        window().newSignAction->trigger();
-        QVERIFY(window().editing);
-        QVERIFY(manager().sign && manager().sign->isNew);
+        newSignOf(QStringLiteral("plum.mp4"));
         QTRY_VERIFY(window().saveSignAction->isEnabled());
         QVERIFY(window().dirty());
         window().saveSignAction->trigger();
@@ -166,13 +172,8 @@ private Q_SLOTS:
 
     void refusingTheQuestionLeavesNothingOfANewSign()
     {
-        const QString video =
-            MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/source/fig.mp4"), QSize(160, 120), 0.5);
-        QVERIFY(!video.isEmpty());
         const QStringList before = signFiles(dictionary->folder);
-        DialogAnswerer::answerPath(video);
-        window().newSignAction->trigger();
-        QVERIFY(window().editing);
+        newSignOf(QStringLiteral("fig.mp4"));
         QCOMPARE(signFiles(dictionary->folder).size(), before.size() + 2); // stub and lock
         DialogAnswerer::answer(QStringLiteral("reject"));
         window().leaveEditAction->trigger();
@@ -237,12 +238,7 @@ private Q_SLOTS:
     // the new sign, nothing says it was saved, and no second save starts.
     void aCancelledSaveKeepsTheEditorOpen()
     {
-        const QString video = MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/source/long.mp4"),
-                                                QSize(640, 480), 2);
-        QVERIFY(!video.isEmpty());
-        DialogAnswerer::answerPath(video);
-        window().newSignAction->trigger();
-        QVERIFY(window().editing);
+        newSignOf(QStringLiteral("long.mp4"), QSize(640, 480), 2);
         QTRY_VERIFY(window().saveSignAction->isEnabled());
         QSignalSpy finished(&manager(), &ProjectManager::save_finished);
         bool enabledAtAbort = true;
