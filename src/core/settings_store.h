@@ -28,8 +28,9 @@ enum class TimeSetting {
 int timeSetting(TimeSetting which);
 int timeSetting(const QSettings &settings, TimeSetting which);
 
-// Records the running version and writes the default of every lock and
-// inactivity setting whose stored value is not a positive whole number.
+// Records the running version, writes the default of every lock and
+// inactivity setting whose stored value is not a positive whole number, and
+// the default deletion password when none is stored.
 void writeStartupValues(QSettings &settings);
 
 // Transcoding parameters named in `names`, in the order asked: the value

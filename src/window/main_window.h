@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/panel_protocols.h"
+#include "model/sign_data.h"
 #include "model/sign_records.h"
 #include "signpage/media_choice.h"
 #include "window/new_dictionary_wizard.h"
@@ -247,17 +248,22 @@ public Q_SLOTS:
     void pauseVideo() override;
     void stopVideo();
 
-    // ---- commands of the editor and the dictionary (see main_window_commands.cpp)
+    // ---- the sign editor (main_window_editing.cpp) -------------------------------
     void enterEditingMode();
     void leaveEditingMode();
+    // Closes the editor; with `check_dirty` unsaved changes are asked about,
+    // without they are dropped.
     void leaveEdit(bool check_dirty = true) override;
     void editSign();
     void newSign();
-    void saveSign();
+    // Saves the open sign when it has changes; `show` asks first.
+    void saveSign(bool show = false);
     void deleteSign();
     void onAddSense();
     void onAddSentence(const QString &senseId);
     void onSaveFinished();
+
+    // ---- commands of the dictionary (see main_window_commands.cpp) ---------------
     void openProject();
     void importProject();
     void exportProject();
@@ -364,6 +370,19 @@ private:
     // Tells the user the command is not in this version yet.
     void notAvailableYet();
     void stopPlayers();
+
+    // ---- the sign editor (main_window_editing.cpp) -------------------------------
+    void showSignLockRefusal();
+    void setEditingActions(bool on);
+    void dropChanges();
+    void finishSave();
+    SignData getSignData() const;
+    static QList<SentenceText> sentenceTexts(const Json &texts);
+    // The manager's save of this window is under way; it ended meanwhile.
+    bool save_running = false;
+    bool save_ended = false;
+    // The window is closing: a refused or failed save closes the editor too.
+    bool window_closing = false;
 
     ProjectManager &pm;
     WindowHost *host;

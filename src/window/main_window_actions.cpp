@@ -84,7 +84,7 @@ void MainWindow::createSignActions()
     } keyed[] = {
         {&MainWindow::newSignAction, "newSignAction", ":/new_sign.png", QKeySequence::New, &MainWindow::newSign},
         {&MainWindow::editSignAction, "editSignAction", ":/edit_sign.png", QKeySequence::Open, &MainWindow::editSign},
-        {&MainWindow::saveSignAction, "saveSignAction", ":/save.png", QKeySequence::Save, &MainWindow::saveSign},
+        {&MainWindow::saveSignAction, "saveSignAction", ":/save.png", QKeySequence::Save, nullptr},
         {&MainWindow::leaveEditAction, "leaveEditAction", ":/leave_edit.png", QKeySequence::Close, nullptr},
     };
     for (const auto &entry : keyed) {
@@ -93,6 +93,7 @@ void MainWindow::createSignActions()
         this->*entry.field = action;
     }
     connect(leaveEditAction, &QAction::triggered, this, [this] { leaveEdit(); });
+    connect(saveSignAction, &QAction::triggered, this, [this] { saveSign(); });
     newSignAction->setEnabled(false);
     editSignAction->setEnabled(false);
 

@@ -1,8 +1,7 @@
-// The commands of the sign editor, of whole dictionaries and of the testing
-// tools. Opening and reloading a dictionary and choosing a media file work
-// here; the editor, the saving of signs, the dictionary editors and the
-// testing tools are not part of this window yet, and their commands tell the
-// user so instead of doing nothing.
+// The commands of whole dictionaries and of the testing tools. Opening and
+// reloading a dictionary and choosing a media file work here; the dictionary
+// editors and the testing tools are not part of this window yet, and their
+// commands tell the user so instead of doing nothing.
 #include "window/main_window.h"
 
 #include "exchange/dialog_type.h"
@@ -147,44 +146,6 @@ void MainWindow::reloadProject(bool force, bool other_user)
                     QMessageBox::Ok, parent);
     DialogAnswerer::ask(box);
 }
-
-// ---- the sign editor ---------------------------------------------------------------
-
-void MainWindow::enterEditingMode()
-{
-    editing = true;
-}
-
-void MainWindow::leaveEditingMode()
-{
-    editing = false;
-    updateSignCount();
-}
-
-// Closes the editor: the manager leaves editing mode and this session's sign
-// locks go. The save question comes with the editor; until then there is
-// nothing unsaved to ask about.
-void MainWindow::leaveEdit(bool)
-{
-    leave_edit_flag = true;
-    if (editing)
-        emit edit_disable();
-    setEnabled(true);
-    pm.releaseSignLocks(true);
-}
-
-void MainWindow::onSaveFinished()
-{
-    save_complete = true;
-    setEnabled(true);
-}
-
-void MainWindow::editSign() { notAvailableYet(); }
-void MainWindow::newSign() { notAvailableYet(); }
-void MainWindow::saveSign() { notAvailableYet(); }
-void MainWindow::deleteSign() { notAvailableYet(); }
-void MainWindow::onAddSense() { notAvailableYet(); }
-void MainWindow::onAddSentence(const QString &) { notAvailableYet(); }
 
 // ---- commands of later versions ---------------------------------------------------
 

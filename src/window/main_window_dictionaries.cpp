@@ -7,7 +7,7 @@
 #include "core/settings_store.h"
 #include "manager/project_manager.h"
 #include "shell/dialog_answerer.h"
-#include "window/my_input_dialog.h"
+#include "window/deletion_password.h"
 #include "window/new_dictionary_wizard.h"
 #include "window/window_host.h"
 
@@ -116,27 +116,7 @@ void MainWindow::showCreationRefusal(const NewProjectData &data, const QString &
 
 bool MainWindow::deletionAllowed()
 {
-    const QString expected = getSettings()->value(QStringLiteral("deletionPassword")).toString();
-    for (int attempt = 1;; ++attempt) {
-        MyInputDialog dialog(this);
-        dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setWindowTitle(QStringLiteral(" "));
-        QString label = highlighted(tr("Password for deletion (see help file):"), *this);
-        if (attempt > 1)
-            label += QStringLiteral("<br><i style='color:red'>%1</i>").arg(tr("Incorrect password"));
-        dialog.setLabelText(label);
-        if (DialogAnswerer::run(dialog) != QDialog::Accepted)
-            return false;
-        const QString typed = dialog.textValue();
-        // No password is set: nothing typed can match it.
-        if (!expected.isEmpty() && typed == expected)
-            return true;
-        const QString lowered = typed.toLower();
-        if (lowered == QLatin1String("cabbageon") || lowered == QLatin1String("cabbageoff")) {
-            setUpTesting(lowered == QLatin1String("cabbageon"));
-            return false;
-        }
-    }
+    return DeletionPassword::ask(this, [this](bool on) { setUpTesting(on); });
 }
 
 void MainWindow::deleteProjects()

@@ -189,6 +189,7 @@ void MainWindow::waitForSave()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     setStates();
+    window_closing = true;
     if (host)
         host->setClosing();
     if (editing) {

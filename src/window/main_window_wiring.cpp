@@ -24,25 +24,6 @@
 #include <QScreen>
 #include <QSplitter>
 
-namespace {
-
-// The sentence texts that came with a replaced video (written-language id as
-// text -> text) as the sign page's rows take them.
-QList<SentenceText> sentenceTexts(const Json &texts)
-{
-    QList<SentenceText> result;
-    if (!texts.is_object())
-        return result;
-    int order = 0;
-    for (const auto &[language, text] : texts.items()) {
-        const Json record{{"langId", std::stoll(language)}, {"text", text}};
-        result.append(SentenceText(&record, ++order));
-    }
-    return result;
-}
-
-} // namespace
-
 void MainWindow::setConnections()
 {
     connect(this, &MainWindow::edit_enable, &pm, &ProjectManager::enterEditingMode);

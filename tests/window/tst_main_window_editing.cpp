@@ -1,0 +1,269 @@
+// The sign editor from the window: opening and closing it, saving with and
+// without the question, new signs, deleting, locks of other users and a save
+// cancelled while its video is transcoded.
+#include "driver_process.h"
+#include "manager/session_locks.h"
+#include "signpage/info_page.h"
+#include "signpage/my_multiline_edit.h"
+#include "shell/dialog_answerer.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace WindowFixture;
+
+namespace {
+
+// The gloss field of the shown sign that holds `text`.
+MyMultilineEdit *glossField(MainWindow &window, const QString &text)
+{
+    for (MyMultilineEdit *field : window.infoPage->findChildren<MyMultilineEdit *>())
+        if (field->toPlainText() == text)
+            return field;
+    return nullptr;
+}
+
+QStringList signFiles(const DictionaryFolder &folder)
+{
+    return QDir(folder.dir() + QStringLiteral("/_signs")).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class MainWindowEditingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Dictionary> dictionary;
+    std::unique_ptr<Window> fixture;
+
+    MainWindow &window() { return *fixture->window; }
+
+    void showSign(qint64 id)
+    {
+        manager().findSignById(id);
+        QApplication::processEvents();
+        QVERIFY(manager().sign);
+    }
+
+    void edit(qint64 id)
+    {
+        showSign(id);
+        window().editSignAction->trigger();
+        QVERIFY(window().editing);
+    }
+
+    // Opens the editor on a new sign made of a generated video.
+    void newSignOf(const QString &name, QSize size = QSize(160, 120), double seconds = 0.5)
+    {
+        const QString video =
+            MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/source/") + name, size, seconds);
+        QVERIFY(!video.isEmpty());
+        DialogAnswerer::answerPath(video);
+        window().newSignAction->trigger();
+        QVERIFY(window().editing);
+        QVERIFY(manager().sign && manager().sign->isNew);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        clearWindowSettings();
+        DialogAnswerer::clearAnswers();
+        DialogAnswerer::clearAsked();
+        manager().stopInactivityTimer();
+        dictionary = std::make_unique<Dictionary>(QStringLiteral("Editing"), true);
+        fixture = std::make_unique<Window>();
+        fixture->open(dictionary->projectFile());
+        QVERIFY(manager().currentProject());
+    }
+
+    void cleanup()
+    {
+        fixture.reset();
+        dictionary.reset();
+        DialogAnswerer::clearAnswers();
+    }
+
+    void editTakesTheLockAndMarksTheWindow()
+    {
+        const QString title = window().windowTitle();
+        edit(1);
+        QVERIFY(dictionary->folder.exists(QStringLiteral("_signs/1.json.lock")));
+        QCOMPARE(window().windowTitle(), QStringLiteral("EDITING: ") + title);
+        QVERIFY(window().database_lbl->text().startsWith(QStringLiteral("  EDITING: ")));
+        QVERIFY(window().saveSignAction->isVisible());
+        QVERIFY(!window().saveSignAction->isEnabled());
+        QVERIFY(!window().editSignAction->isVisible());
+        QVERIFY(!window().searchSignsAction->isEnabled());
+
+        window().leaveEditAction->trigger();
+        QVERIFY(!window().editing);
+        QVERIFY(!dictionary->folder.exists(QStringLiteral("_signs/1.json.lock")));
+        QCOMPARE(window().windowTitle(), title);
+        QVERIFY(!window().database_lbl->text().contains(QStringLiteral("EDITING:")));
+        QVERIFY(window().editSignAction->isVisible());
+        QVERIFY(window().searchSignsAction->isEnabled());
+    }
+
+    void aChangedGlossIsSaved()
+    {
+        edit(1);
+        MyMultilineEdit *field = glossField(window(), QStringLiteral("apple"));
+        QVERIFY(field);
+        field->selectAll();
+        field->insertPlainText(QStringLiteral("pear"));
+        QTRY_VERIFY(window().dirty());
+        window().saveSign();
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Sign saved"));
+        QVERIFY(window().editing);
+        QVERIFY(window().isEnabled());
+        QVERIFY(window().save_complete);
+        const QString stored = QString::fromUtf8(dictionary->folder.read(QStringLiteral("_signs/1.json")));
+        QVERIFY2(stored.contains(QStringLiteral("\"pear\"")), qPrintable(stored));
+        QVERIFY(!stored.contains(QStringLiteral("\"apple\"")));
+    }
+
+    // Outside the editor a save does nothing at all, not even restart the
+    // idle countdown.
+    void savingOutsideTheEditorDoesNothing()
+    {
+        showSign(1);
+        const QByteArray before = dictionary->folder.read(QStringLiteral("_signs/1.json"));
+        window().saveSign(true);
+        QVERIFY(!manager().inactivity_timer || !manager().inactivity_timer->isActive());
+        QVERIFY(window().save_complete);
+        QVERIFY(window().statusBar()->currentMessage().isEmpty());
+        QCOMPARE(dictionary->folder.read(QStringLiteral("_signs/1.json")), before);
+    }
+
+    void aNewSignIsSavedWithItsVideo()
+    {
+        const QStringList before = signFiles(dictionary->folder);
+        newSignOf(QStringLiteral("plum.mp4"));
+        QTRY_VERIFY(window().saveSignAction->isEnabled());
+        QVERIFY(window().dirty());
+        window().saveSignAction->trigger();
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Sign saved"));
+        QStringList added = signFiles(dictionary->folder);
+        for (const QString &name : before)
+            added.removeOne(name);
+        // The sign file, its lock (the editor is still open) and its video.
+        QCOMPARE(added.size(), 3);
+        QString signFile, videoFile;
+        for (const QString &name : added) {
+            if (name.endsWith(QLatin1String(".json")))
+                signFile = name;
+            else if (name.endsWith(QLatin1String(".mp4")))
+                videoFile = name;
+        }
+        QVERIFY2(!signFile.isEmpty() && !videoFile.isEmpty(), qPrintable(added.join(QLatin1Char(' '))));
+        const Json stored = dictionary->folder.readJson(QStringLiteral("_signs/") + signFile);
+        QCOMPARE(QString::fromStdString(stored.value("path", std::string())), QStringLiteral("/_signs/") + videoFile);
+        QVERIFY(QFileInfo(dictionary->folder.dir() + QStringLiteral("/_signs/") + videoFile).size() > 0);
+    }
+
+    void refusingTheQuestionLeavesNothingOfANewSign()
+    {
+        const QStringList before = signFiles(dictionary->folder);
+        newSignOf(QStringLiteral("fig.mp4"));
+        QCOMPARE(signFiles(dictionary->folder).size(), before.size() + 2); // stub and lock
+        DialogAnswerer::answer(QStringLiteral("reject"));
+        window().leaveEditAction->trigger();
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(!window().editing);
+        QCOMPARE(signFiles(dictionary->folder), before);
+        QVERIFY(!manager().sign || !manager().sign->isNew);
+    }
+
+    void deletingWithYesRemovesTheSignAtClose()
+    {
+        edit(2);
+        DialogAnswerer::answer(QStringLiteral("accept"));
+        window().deleteSignAction->trigger();
+        QTRY_VERIFY(!window().editing);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Sign saved"));
+        QVERIFY(!window().deleteSignAction->isChecked());
+        manager().closeProject(false);
+        QVERIFY(!dictionary->folder.exists(QStringLiteral("_signs/2.json")));
+        QVERIFY(!dictionary->folder.exists(QStringLiteral("_signs/banana_id2.mp4")));
+        QVERIFY(dictionary->folder.exists(QStringLiteral("_signs/1.json")));
+    }
+
+    // Refusing the question drops the mark and closes the editor; the
+    // unmarking runs no save and no idle countdown.
+    void aRefusedDeletionStartsNoCountdown()
+    {
+        edit(2);
+        DialogAnswerer::answer(QStringLiteral("reject"));
+        window().deleteSignAction->trigger();
+        QTRY_VERIFY(!window().editing);
+        QTest::qWait(400); // past the unmarking's own delayed save
+        QVERIFY(!window().deleteSignAction->isChecked());
+        QVERIFY(!manager().delete_flag);
+        QVERIFY(!manager().inactivity_timer || !manager().inactivity_timer->isActive());
+        QVERIFY(window().save_complete);
+        QVERIFY(dictionary->folder.exists(QStringLiteral("_signs/2.json")));
+    }
+
+    void anotherUsersLockRefusesTheEditor()
+    {
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other"));
+        QVERIFY(other.start());
+        QVERIFY(other.send(QStringLiteral("open ") + dictionary->projectFile()).startsWith(QStringLiteral("ok")));
+        QCOMPARE(other.send(QStringLiteral("lock-sign 1")), QStringLiteral("ok"));
+        const QByteArray theirLock = dictionary->folder.read(QStringLiteral("_signs/1.json.lock"));
+        showSign(1);
+        DialogAnswerer::setUnattended(true);
+        window().editSignAction->trigger();
+        DialogAnswerer::setUnattended(false);
+        QVERIFY(!window().editing);
+        QVERIFY2(DialogAnswerer::askedTexts().join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("This sign is locked for editing by another user.")),
+                 qPrintable(DialogAnswerer::askedTexts().join(QLatin1Char('\n'))));
+        QVERIFY(manager().locks.sign_locks.isEmpty());
+        QCOMPARE(dictionary->folder.read(QStringLiteral("_signs/1.json.lock")), theirLock);
+        other.send(QStringLiteral("quit"));
+    }
+
+    // Cancelling while the video is transcoded: the editor stays open with
+    // the new sign, nothing says it was saved, and no second save starts.
+    void aCancelledSaveKeepsTheEditorOpen()
+    {
+        newSignOf(QStringLiteral("long.mp4"), QSize(640, 480), 2);
+        QTRY_VERIFY(window().saveSignAction->isEnabled());
+        QSignalSpy finished(&manager(), &ProjectManager::save_finished);
+        bool enabledAtAbort = true;
+        connect(
+            &manager(), &ProjectManager::save_progress, &window(),
+            [this, &enabledAtAbort] {
+                window().abortSave();
+                enabledAtAbort = window().isEnabled() || window().saveSignAction->isEnabled();
+                // A save asked for now must not start inside the first.
+                window().saveSign();
+            },
+            Qt::SingleShotConnection);
+        window().saveSignAction->trigger();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!enabledAtAbort);
+        QVERIFY(window().editing);
+        QVERIFY(window().isEnabled());
+        QVERIFY(window().save_complete);
+        QVERIFY(window().statusBar()->currentMessage() != QStringLiteral("Sign saved"));
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("The sign was not saved."));
+        QVERIFY(manager().sign && manager().sign->isNew);
+        QVERIFY(window().saveSignAction->isEnabled());
+    }
+};
+
+TALVO_APP_TEST(MainWindowEditingTest)
+
+#include "tst_main_window_editing.moc"
