@@ -241,7 +241,8 @@ void MediaFileRoad::endWait()
 
 bool MediaFileRoad::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == existing_file_dock && event->type() == QEvent::Close)
+    // Only the road's own docks are watched.
+    if (qobject_cast<QDockWidget *>(watched) && event->type() == QEvent::Close)
         endWait();
     return QObject::eventFilter(watched, event);
 }

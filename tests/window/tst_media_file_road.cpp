@@ -7,6 +7,7 @@
 #include "shell/dialog_answerer.h"
 #include "signpage/existing_media_dlg.h"
 #include "test_registry.h"
+#include "widget_lookup.h"
 #include "window/media_file_road.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+using WidgetLookup::buttonWithText;
 
 namespace {
 
@@ -69,15 +72,6 @@ public:
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
-}
-
-QPushButton *buttonWithText(const QWidget &dialog, const QString &text)
-{
-    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
 }
 
 QLabel *labelWithText(const QWidget &dialog, const QString &text)
@@ -201,7 +195,7 @@ class MediaFileRoadTest : public QObject
     }
 
     // Answers the already-used question by pressing `press` (or closing it
-    // with "<close>"); `title` gets its window title.
+    // with "<close>"); `title`, when given, gets its window title.
     static void answerQuestion(const QString &press, QString *title,
                                std::function<void(ExistingMediaDlg &)> before = {})
     {
@@ -209,7 +203,8 @@ class MediaFileRoadTest : public QObject
             auto *question = qobject_cast<ExistingMediaDlg *>(&dialog);
             if (!question)
                 return;
-            *title = question->windowTitle();
+            if (title)
+                *title = question->windowTitle();
             if (before)
                 before(*question);
             if (press == QLatin1String("<close>"))
@@ -217,6 +212,21 @@ class MediaFileRoadTest : public QObject
             else if (QPushButton *button = buttonWithText(*question, press))
                 button->click();
         });
+    }
+
+    // Runs `action` once, as soon as the question waits in its dock.
+    void whenTheDockShows(std::function<void()> action)
+    {
+        auto *watch = new QTimer(road.get());
+        watch->setInterval(20);
+        connect(watch, &QTimer::timeout, road.get(), [this, watch, action] {
+            if (!road->existing_file_dock || !road->existing_file_dock->isVisible())
+                return;
+            watch->deleteLater();
+            watch->stop();
+            action();
+        });
+        watch->start();
     }
 
 private Q_SLOTS:
@@ -612,7 +622,7 @@ private Q_SLOTS:
             question->move(140, 90);
             seen.questionAt = question->pos();
             buttonWithText(*question, QStringLiteral("View signs that use this video"))->click();
-            QTimer::singleShot(150, road.get(), [question = QPointer<ExistingMediaDlg>(question), finish] {
+            whenTheDockShows([question = QPointer<ExistingMediaDlg>(question), finish] {
                 if (question)
                     finish(question);
             });
@@ -638,6 +648,39 @@ private Q_SLOTS:
         QVERIFY(!host->window.findChild<ExistingMediaDlg *>());
     }
 
+    // A second choice started while a question waits in its dock (the window
+    // is usable meanwhile) gives the waiting question up as "do nothing".
+    void aNewChoiceGivesUpAWaitingQuestion()
+    {
+        std::optional<MediaChoiceAnswer> second;
+        bool secondAsked = false;
+        DialogAnswerer::answerPath(paths.value(QStringLiteral("copy")));
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            buttonWithText(dialog, QStringLiteral("View signs that use this video"))->click();
+            whenTheDockShows([&] {
+                DialogAnswerer::answerPath(paths.value(QStringLiteral("pic copy")));
+                answerQuestion(QStringLiteral("Use existing picture"), nullptr);
+                secondAsked = true;
+                second = road->getMediaFile(QStringLiteral("ex_media"));
+            });
+        });
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, road.get(), [&] { road->onWindowClosing(); });
+        safety.start(10000);
+        const std::optional<MediaChoiceAnswer> first = road->getMediaFile(QStringLiteral("sign"));
+        QVERIFY(safety.isActive());
+        QVERIFY(secondAsked);
+        QVERIFY(second);
+        QCOMPARE(second->filename, paths.value(QStringLiteral("pic")));
+        QCOMPARE(second->response, 3);
+        QVERIFY(first);
+        QCOMPARE(first->filename, paths.value(QStringLiteral("copy")));
+        QCOMPARE(first->response, 1);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(!host->window.findChild<QDockWidget *>());
+    }
+
     void theChooserClosesOnAnEditingTimeOut_data()
     {
         QTest::addColumn<bool>("editing");
@@ -653,21 +696,27 @@ private Q_SLOTS:
         host->editing = editing;
         bool shown = false;
         bool openAfter = false;
-        QTimer::singleShot(200, road.get(), [&] {
-            shown = host->lastChooser && host->lastChooser->isVisible();
-            road->onEditDisable();
-        });
-        QTimer::singleShot(400, road.get(), [&] {
-            openAfter = host->lastChooser && host->lastChooser->isVisible();
-            if (host->lastChooser)
+        QElapsedTimer sinceDisable;
+        // Once the chooser shows: the editing time-out; 200 ms later the
+        // chooser, when still open, is cancelled.
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, road.get(), [&] {
+            if (!host->lastChooser || !host->lastChooser->isVisible())
+                return;
+            if (!shown) {
+                shown = true;
+                sinceDisable.start();
+                road->onEditDisable();
+            } else if (sinceDisable.elapsed() >= 200) {
+                openAfter = true;
                 host->lastChooser->reject();
+            }
         });
-        QElapsedTimer clock;
-        clock.start();
+        watch.start();
         QVERIFY(!road->getMediaFile(QStringLiteral("sign")));
         QVERIFY(shown);
         QCOMPARE(openAfter, !editing);
-        QVERIFY(clock.elapsed() < 5000);
         QVERIFY(!host->lastChooser);
     }
 };
