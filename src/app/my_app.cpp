@@ -189,6 +189,29 @@ QWidget *MyApp::mainWindow() const
     return getMainWindow();
 }
 
+void MyApp::showProjectControls(bool choose)
+{
+    if (!startup_widget)
+        return;
+    startup_widget->showProjectControls(true);
+    if (choose)
+        startup_widget->selectProject();
+}
+
+QWidget *MyApp::startupWindow() const
+{
+    return startup_widget && startup_widget->isVisible() ? startup_widget.data() : nullptr;
+}
+
+std::optional<int> MyApp::unreportedErrors() const
+{
+    try {
+        return unreported_errors();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 StartupDisplay *MyApp::visibleStartupWindow() const
 {
     return startup_widget && startup_widget->isVisible() ? startup_widget.data() : nullptr;

@@ -10,6 +10,7 @@
 #include "shell/exception_hook.h"
 #include "shell/keyboard_switcher.h"
 #include "shell/translations.h"
+#include "window/window_host.h"
 
 #include <QApplication>
 #include <QMap>
@@ -35,7 +36,7 @@ class StartupWidget;
 // member `pm` and the main window through `getMainWindow`; the layers below
 // reach what they need of it through the hosts it installs (ShellHost,
 // ManagerHost) and the dictionary services of `pm` (ProjectServices).
-class MyApp : public QApplication, public ManagerHost
+class MyApp : public QApplication, public ManagerHost, public WindowHost
 {
     Q_OBJECT
     Q_PROPERTY(bool editing READ editing)
@@ -64,8 +65,8 @@ public:
     void setAppPalette();
 
     // Start-up hand-over and shut-down.
-    void startupMessage(const QString &text = QString());
-    void completeStartup();
+    void startupMessage(const QString &text = QString()) override;
+    void completeStartup() override;
     MainWindow *getMainWindow() const;
     QWidget *mainWindow() const override;
     std::optional<bool> removeTempDir();
@@ -126,8 +127,8 @@ public:
     QString getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const;
     void setKeyboardLayouts(const KeyboardLayouts &layouts);
     void setKeyboardValue(const QVariant &language, const QString &keyboard);
-    void changeKeyboard(std::optional<int> languageId = std::nullopt);
-    void resetKeyboard();
+    void changeKeyboard(std::optional<int> languageId = std::nullopt) override;
+    void resetKeyboard() override;
 
     // Platform checks and factories.
     static int win32ControlledFolderAccessEnabled();
@@ -141,6 +142,16 @@ public:
     // both are false while there is no main window.
     bool editing() const override;
     bool dirty() const override;
+
+    // What the main window asks of the program (see WindowHost).
+    void showProjectControls(bool choose) override;
+    QWidget *startupWindow() const override;
+    QStringList displayLanguages() const override { return translation_dict.keys(); }
+    QString currentSearchType() const override { return searchType; }
+    bool isSearching() const override { return searching; }
+    void setSearching(bool on) override { searching = on; }
+    void setClosing() override { closing = true; }
+    std::optional<int> unreportedErrors() const override;
 
     // What the layers below ask of the program (see ManagerHost).
     ProjectManager *manager() const override { return pm; }

@@ -102,7 +102,7 @@ int talvoMain(int argc, char **argv)
     offerLastRunErrors(app);
     offerUpdate(app);
 
-    MainWindow mainWindow;
+    MainWindow mainWindow(*app.pm, &app);
     QDir(WorkingFolders::updatesDir()).removeRecursively();
     mainWindow.restoreSettings();
     mainWindow.ensureUsingActiveMonitor(&startup);
@@ -111,11 +111,8 @@ int talvoMain(int argc, char **argv)
     QObject::connect(startup.findChild<QComboBox *>(QStringLiteral("trans_combo")), &QComboBox::currentTextChanged,
                      &mainWindow, &MainWindow::onDisplayLangChange);
     QObject::connect(&startup, &StartupWidget::startup, &mainWindow, &MainWindow::initialProjectSelection);
-    QObject::connect(&mainWindow, &MainWindow::startup_message, &app, &MyApp::startupMessage);
-    QObject::connect(&mainWindow, &MainWindow::startup_completed, &app, &MyApp::completeStartup);
-    QObject::connect(&mainWindow, &MainWindow::project_choice_failed, &startup,
-                     [&startup] { startup.showProjectControls(true); });
-    QObject::connect(&mainWindow, &MainWindow::closing, &app, [&app] { app.closing = true; });
+    QObject::connect(&app, &MyApp::translation_dict_changed, &mainWindow,
+                     [&app, &mainWindow] { mainWindow.fillDisplayLanguages(app.displayLanguages()); });
     startup.showProjectControls();
     startup.showVersionLine(QString());
 

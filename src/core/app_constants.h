@@ -11,6 +11,8 @@ inline constexpr const char *DB_EXT = "json";
 inline constexpr int REQUEST_TIMEOUT = 7; // seconds, every query of the product web site
 inline constexpr const char *TALVO_WEBSITE = TALVO_WEBSITE_DEFAULT;
 inline constexpr const char *ORGANISATION_DOMAIN = "orvane.global";
+// The web dictionary that dictionaries are uploaded to, as users know it.
+inline constexpr const char *WEB_DICTIONARY_HOST = "dictionary.orvane.global";
 
 // Marker the start-up window emits when the user starts without a dictionary.
 inline constexpr const char *NO_DICTIONARY = "NO DICTIONARY";

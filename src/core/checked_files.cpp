@@ -72,11 +72,6 @@ constexpr mode_t kPlainFileMode = 0666; // the umask takes its part
 constexpr mode_t kPlainFolderMode = 0777;
 constexpr qint64 kChunk = 1 << 20;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CheckedFiles", text);
-}
-
 QString cleanAbsolute(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -409,15 +404,15 @@ QString Result::reason() const
     case Refusal::None:
         break;
     case Refusal::Outside:
-        return tr("It lies outside the folder it belongs to.");
+        return QCoreApplication::translate("CheckedFiles", "It lies outside the folder it belongs to.");
     case Refusal::LinkOnTheWay:
-        return tr("A folder on its way is a symbolic link or not a folder.");
+        return QCoreApplication::translate("CheckedFiles", "A folder on its way is a symbolic link or not a folder.");
     case Refusal::Link:
-        return tr("It is a symbolic link.");
+        return QCoreApplication::translate("CheckedFiles", "It is a symbolic link.");
     case Refusal::NotAFile:
-        return tr("It is not a regular file.");
+        return QCoreApplication::translate("CheckedFiles", "It is not a regular file.");
     case Refusal::NotAFolder:
-        return tr("It is not a folder.");
+        return QCoreApplication::translate("CheckedFiles", "It is not a folder.");
     }
     return m_error ? qt_error_string(m_error) : QString();
 }

@@ -11,20 +11,21 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's texts in the translations.
+struct Texts
 {
-    return QCoreApplication::translate("DictionaryStamp", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DictionaryStamp)
+};
 
 // Other sessions notice a save only through the dictionary file's stamp.
 void warnNotStamped(ProjectManager &manager, const Project &project)
 {
     std::printf("Talvo: cannot update the dictionary file %s\n", qPrintable(project.filename()));
-    Q_EMIT manager.show_warning(tr("Dictionary file not updated"),
-                                QStringLiteral("<b>%1</b><br>%2<br>%3")
-                                    .arg(tr("The changes are saved, but the dictionary file could not be updated:"),
-                                         project.filename().toHtmlEscaped(),
-                                         tr("Other users may not see the changes until the next save.")));
+    const QString text = QStringLiteral("<b>%1</b><br>%2<br>%3")
+                             .arg(Texts::tr("The changes are saved, but the dictionary file could not be updated:"),
+                                  project.filename().toHtmlEscaped(),
+                                  Texts::tr("Other users may not see the changes until the next save."));
+    Q_EMIT manager.show_warning(Texts::tr("Dictionary file not updated"), text);
 }
 
 // Another session holds the project lock only for its own stamp most of the

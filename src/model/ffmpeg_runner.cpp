@@ -11,6 +11,9 @@ constexpr int startTimeoutMs = 10000;
 constexpr int killWaitMs = 10000;
 } // namespace
 
+QMutex FFmpegThread::s_runsLock;
+QList<FFmpegThread *> FFmpegThread::s_runs;
+
 FFmpegThread::FFmpegThread(const QString &ffmpeg, const QStringList &arguments, int timeoutMs,
                            const QString &outputFile, QObject *parent)
     : QThread(parent)
@@ -19,11 +22,29 @@ FFmpegThread::FFmpegThread(const QString &ffmpeg, const QStringList &arguments, 
     , m_timeoutMs(timeoutMs)
     , m_outputFile(outputFile)
 {
+    QMutexLocker locker(&s_runsLock);
+    s_runs.append(this);
 }
 
 FFmpegThread::~FFmpegThread()
 {
     abort();
+    QMutexLocker locker(&s_runsLock);
+    s_runs.removeOne(this);
+}
+
+int FFmpegThread::abortAll()
+{
+    QMutexLocker locker(&s_runsLock);
+    int running = 0;
+    for (FFmpegThread *run : std::as_const(s_runs)) {
+        if (run->isRunning())
+            ++running;
+        run->m_abort = true;
+    }
+    for (FFmpegThread *run : std::as_const(s_runs))
+        run->wait();
+    return running;
 }
 
 QByteArray FFmpegThread::output() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ public:
     bool runToEnd();
     // Ends the process and waits for the worker to finish.
     void abort();
+    // Ends every run of this program still going (only the processes it
+    // started itself, never others of the same name) and waits for them.
+    // The runs report failure. Answers how many were running.
+    static int abortAll();
 
 Q_SIGNALS:
     void read_output(const QByteArray &chunk);
@@ -52,5 +57,8 @@ private:
     std::atomic_bool m_success = false;
     std::atomic_bool m_timedOut = false;
     mutable QMutex m_outputLock;
+    // Every run that exists, for `abortAll`.
+    static QMutex s_runsLock;
+    static QList<FFmpegThread *> s_runs;
     QByteArray m_output;
 };

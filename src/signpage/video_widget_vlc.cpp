@@ -618,9 +618,12 @@ void Player::Stop()
 void Player::setScale()
 {
     if (first_load || !resizedOnce) {
-        QCoreApplication::processEvents();
+        // The layout settles once more after the first resize. Events are not
+        // processed here: this runs inside resize events, while Qt walks
+        // lists of widgets that an event processed now could delete.
         first_load = false;
         resizedOnce = true;
+        QTimer::singleShot(0, this, &Player::setScale);
     }
     if (libvlc_media_player_t *player = MediaPlayer())
         libvlc_video_set_scale(player, 0);

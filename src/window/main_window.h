@@ -1,64 +1,348 @@
 #pragma once
 
 #include "manager/panel_protocols.h"
+#include "model/sign_records.h"
+#include "signpage/media_choice.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 
+class ClearParametersButton;
+class ComponentDropWidget;
+class ComponentWidget;
+class ExtraMediaSelector;
+class FinderList;
+class InfoPage;
+class LocationView;
+class MyMacToolBar;
+class Player;
 class ProgressDlg;
+class Project;
+class ProjectManager;
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
 class QScreen;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class SearchDlg;
+class WindowHost;
 
-// The program's main window. For now a shell that the start-up hands over to.
-class MainWindow : public QMainWindow, public EditGuard
+// The program's one main window: the gloss list, the two players with the
+// extra-media strip, and the sign pane (its component list over a stack of
+// the parameter palette and the sign page), a floating search dock and the
+// status bar. It is the switchboard between the dictionary manager and the
+// panels: it connects their signals once, while it is built, and drives the
+// panels through the operations they share (`onProjectOpen`,
+// `onProjectClosed`, `filterByDialects`, `onDeleteSign`, `dirty`,
+// `onModelReset`, ...). What it needs of the running program comes through
+// `WindowHost` and the manager's host.
+class MainWindow : public QMainWindow, public EditGuard, public MediaChoice
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `host` may be null (then nothing of the program is reached: tests of
+    // the window alone).
+    MainWindow(ProjectManager &manager, WindowHost *host, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    void restoreSettings();
-    void defaultSettings(bool maximise);
-    // Centres `widget` on the primary screen when it does not lie wholly on a screen.
-    void ensureUsingActiveMonitor(QWidget *widget);
+    ProjectManager &manager() const { return pm; }
 
-    QScreen *current_screen = nullptr;
-    QString current_resolution;
-    // The progress dialog of the save under way (see ManagerHost::getProgressDlg).
-    QPointer<ProgressDlg> progress_dlg;
-    // Takes the shared progress dialog for a save, closed by the manager's
-    // `save_finished`.
-    void setupProgress(const QString &title = QString());
-
-    // The sign editor is open.
+    // ---- state (Parts of the window change these) -----------------------
     bool editing = false;
-    // Whether the sign being edited has unsaved changes: never while not
-    // editing. The panels that hold a sign's changes come with the editor.
-    bool dirty() const;
-    // A close of the editor was asked for.
+    bool save_complete = true;
     bool leave_edit_flag = false;
+    bool acquired_full_project_lock = false;
+    bool acquired_project_lock = false;
+    SignPtr last_sign;
+    QList<qint64> dialect_filter;
+    QPointer<ProgressDlg> progress_dlg;
+    std::optional<QList<qint64>> parameter_filter;
+    bool parameter_filter_on = false;
+    QPointer<QScreen> current_screen;
+    QString current_resolution;
+    QPointer<QScreen> current_search_screen;
+    QString current_search_resolution;
+    QString project_filename_to_open;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // ---- panels ----------------------------------------------------------
+    QSplitter *splitterMain = nullptr;
+    QSplitter *splitterMediaPlayers = nullptr;
+    QWidget *finder_widget = nullptr;
+    QWidget *componentInfoWidget = nullptr;
+    FinderList *finder_list = nullptr;
+    Player *player = nullptr;
+    Player *exMediaWidget = nullptr;
+    ExtraMediaSelector *exMediaSelector = nullptr;
+    ComponentWidget *componentWidget = nullptr;
+    LocationView *locationWidget = nullptr;
+    ComponentDropWidget *componentsList = nullptr;
+    ClearParametersButton *clearParamBtn = nullptr;
+    QStackedWidget *compInfoStack = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    InfoPage *infoPage = nullptr;
+    QDockWidget *search_dock = nullptr;
+    SearchDlg *search_dlg = nullptr;
+    QPointer<QDockWidget> transcode_settings_dock;
+    QPointer<QWidget> transcodeSettingsDlg;
+
+    // ---- toolbars and status bar ----------------------------------------
+    MyMacToolBar *finder_toolbar = nullptr;
+    MyMacToolBar *componentInfoToolbar = nullptr;
+    QPushButton *showEmptyGlossesBtn = nullptr;
+    QGroupBox *handshapeViewGroup = nullptr;
+    QLabel *message_lbl = nullptr;
+    QLabel *dialect_lbl = nullptr;
+    QLabel *database_lbl = nullptr;
+    QToolButton *testing_tools_btn = nullptr;
+    QComboBox *trans_combo = nullptr;
+    QPushButton *reset_btn = nullptr;
+
+    // ---- actions -----------------------------------------------------------
+    QAction *searchSignsAction = nullptr;
+    QAction *switchFinderPreviewAction = nullptr;
+    QAction *filterDialectsAction = nullptr;
+    QAction *reloadProjectAction = nullptr;
+    QAction *newSignAction = nullptr;
+    QAction *editSignAction = nullptr;
+    QAction *saveSignAction = nullptr;
+    QAction *leaveEditAction = nullptr;
+    QAction *switchInfoAction = nullptr;
+    QAction *switchCompAction = nullptr;
+    QAction *photoHelpAction = nullptr;
+    QAction *handshapePhotoViewAction = nullptr;
+    QAction *handshapeSymbolViewAction = nullptr;
+    QAction *addSenseAction = nullptr;
+    QAction *deleteSignAction = nullptr;
+    QAction *helpAction = nullptr;
+    QAction *toolsAction = nullptr;
+    QAction *compViewOrderChangeAction = nullptr;
+    QAction *openProjectAction = nullptr;
+    QAction *aboutProjectAction = nullptr;
+    QAction *newProjectAction = nullptr;
+    QAction *importProjectAction = nullptr;
+    QAction *exportProjectAction = nullptr;
+    QAction *uploadToWebAction = nullptr;
+    QAction *deleteProjectsAction = nullptr;
+    QAction *bulkSignVideoImportAction = nullptr;
+    QAction *editLangsAction = nullptr;
+    QAction *editGramCatsAction = nullptr;
+    QAction *editDialectsAction = nullptr;
+    QAction *aboutTalvoAction = nullptr;
+    QAction *updateTalvoAction = nullptr;
+    QAction *sendFeedbackAction = nullptr;
+    QAction *reportErrorAction = nullptr;
+    QAction *closeTalvoAction = nullptr;
+    QAction *snapShotAction = nullptr;
+    QAction *importSignsAction = nullptr;
+    QAction *createInventoryAction = nullptr;
+    QAction *transcodeSettingsAction = nullptr;
+    QAction *errorTestAction = nullptr;
+    QAction *transcodeAgainAction = nullptr;
+    QAction *compareDictionariesAction = nullptr;
+    QAction *reconcileMergeAction = nullptr;
+    QAction *testingToolsAction = nullptr;
+
+    // ---- layout and settings ------------------------------------------------
+    bool dirty() const;
+    void defaultSettings(bool _max = true);
+    void restoreSettings();
+    void setStates();
+    // The native text of the platform's first binding of `key`; empty when
+    // the platform has none.
+    static QString getShortcutString(QKeySequence::StandardKey key);
+
+    // ---- placement -----------------------------------------------------------
+    // Moves `widget` (default: the window) to the centre of the primary
+    // screen unless it lies properly inside its screen. A maximised or
+    // full-screen window stays where it is.
+    void ensureUsingActiveMonitor(QWidget *widget = nullptr);
+
+    // ---- status bar ----------------------------------------------------------
+    void showMessage(const QString &text);
+    // The display languages of the status bar's box (sorted names), the
+    // one in use selected.
+    void fillDisplayLanguages(const QStringList &languages);
+    void set_title(const QString &name = QString());
+    void set_status(const QString &file = QString());
+
+    // ---- the media choice of the panels --------------------------------------
+    std::optional<MediaChoiceAnswer> getMediaFile(const QString &mediaType, bool change = false) override;
+    std::optional<MediaChoiceAnswer> changeCurrentMedia(const QString &origFilename,
+                                                        const QString &mediaType) override;
+
+    // The tools menu (built anew each time); popped up only with a dictionary open.
+    QMenu *tools();
+    // Takes the shared progress dialog for a save (see ManagerHost).
+    void setupProgress(const QString &title = QString());
+    int updateSignCount();
 
 public Q_SLOTS:
-    void onDisplayLangChange(const QString &language);
+    // ---- start-up ------------------------------------------------------------
     void initialProjectSelection(const QString &choice);
+    void startWithNoProject();
     void show_docks();
+
+    // ---- placement and closing ----------------------------------------------
     void onScreenGeometryChanged(const QRect &geometry);
-    // The progress dialog's Cancel: the window comes back to life.
+    void onScreenCountChanged(QScreen *screen);
     void abortSave();
-    // Closes the sign editor. Unsaved changes are dropped (the panels that
-    // would hold them and the save question come with the editor); the
-    // manager leaves editing mode and this session's sign locks go.
+    void kill_ffmpeg();
+    void onCloseTalvo();
+
+    // ---- status bar and messages ---------------------------------------------
+    void onShowMessage(const QString &text);
+    void onShowWarning(const QString &shortText, const QString &longText);
+    void onShowInfo(const QString &shortText, const QString &longText);
+    void onDisplayLangChange(const QString &language);
+    void resetGui();
+
+    // ---- dictionary state ------------------------------------------------------
+    void onProjectOpen(bool open);
+    void onProjectClosed();
+    void onProjectChanged();
+    void setGuiReadWrite(bool readWrite);
+    void onModelDirty(bool isDirty);
+
+    // ---- search and view ------------------------------------------------------
+    void onSignsFound(const QList<SignPtr> &signs);
+    void onModelReset(const SignPtr &sign);
+    void showSearchDlg();
+    void searchSigns(const QStringList &codes);
+    void switchFinderPreview();
+    void clearSearch();
+    void onClearSearch();
+    void switchCompInfo(QWidget *page = nullptr);
+    void switchToComponents();
+    void onEnableBack(bool enable);
+    void compViewOrderChange();
+    void setCompViewOrderAction();
+    void photoHelp();
+    void handshapeViewChange();
+    void showEmptyGlosses(bool show);
+    void onMainSplitterMoved(int position, int index);
+    void onHelpTalvo();
+    void helpTalvo(const QString &page = QStringLiteral("AboutTalvoT"), const QString &anchor = QString());
+    void aboutTalvo();
+    void filterByDialects(const QList<qint64> &dialectIds);
+
+    // ---- tools -------------------------------------------------------------------
+    void openTools();
+    void testTools();
+    void setUpTesting(bool on = true);
+    void showTranscodeSettings();
+
+    // ---- players ------------------------------------------------------------------
+    void pauseVideo() override;
+    void stopVideo();
+
+    // ---- commands of the editor and the dictionary (see main_window_commands.cpp)
+    void enterEditingMode();
+    void leaveEditingMode();
     void leaveEdit(bool check_dirty = true) override;
+    void editSign();
+    void newSign();
+    void saveSign();
+    void deleteSign();
+    void onAddSense();
+    void onAddSentence(const QString &senseId);
+    void onSaveFinished();
+    void openProject();
+    void createProject();
+    void importProject();
+    void exportProject();
+    void reloadProject(bool force = false, bool other_user = true);
+    void deleteProjects();
+    void filterDialects();
+    void bulkSignVideoImport();
+    void onEditProjectInfo();
+    void onEditTextSettings();
+    void onEditGramCats();
+    void onEditProjectDialects();
+    void onUpdateTalvo();
+    void onSendFeedback();
+    void onReportError();
+    void takeSnapShot();
+    void onImportSigns();
+    void errorTest();
+    void transcodeAgain();
+    void compareProjects();
+    void onReconcileMerge(bool ignore_removal_check = false);
+    void uploadToWeb();
+    void createInventory();
 
 Q_SIGNALS:
-    // The start-up hand-over, for the application: the chosen dictionary is
-    // open (or none was chosen), a message for the start-up window, and the
-    // chosen dictionary did not open, so the user may choose again.
-    void startup_completed();
-    void startup_message(const QString &text);
-    void project_choice_failed();
-    // The window is closing: the program ends.
-    void closing();
+    void edit_enable();
+    void edit_disable();
+    void project_open(bool open);
+    void compview_order_change();
+    void filter_dialects(const QList<qint64> &dialectIds);
+    void delete_sign(bool flag);
+    void photo_help_changed(bool show);
+    void mw_size_change(bool maximised);
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // ---- construction (main_window.cpp) ---------------------------------------
+    void buildPanes();
+    void buildSignPane();
+    void buildSearchDock();
+    void setSizePolicies();
+    void recordScreens();
+    // ---- actions and toolbars (main_window_actions.cpp) ----------------------
+    void createActions();
+    void createSignActions();
+    void createProjectActions();
+    void createTestingActions();
+    void initialActions();
+    void createToolbars();
+    QAction *makeAction(const char *name, const QString &icon, const QString &toolTip,
+                        void (MainWindow::*handler)());
+    QString withKey(const QString &text, QKeySequence::StandardKey key, int blanks = 3) const;
+    // ---- wiring (main_window_wiring.cpp) -----------------------------------
+    void setConnections();
+    void connectProjectSignals();
+    void connectPanelSignals();
+    void connectSearchSignals();
+    void connectKeyboards();
+    // ---- status bar (main_window_status.cpp) ---------------------------------
+    void createStatusbar();
+    void retranslate();
+    // The translated texts and tool tips of the actions: those given at
+    // creation, or (`languageChanged`) those a change of display language gives.
+    void applyActionTexts(bool languageChanged);
+    QString clearButtonToolTip() const;
+    // ---- docks (main_window_placement.cpp) --------------------------------
+    bool filterSearchDockEvent(QEvent *event);
+    bool filterTranscodeDockEvent(QEvent *event);
+    void closeDocks();
+    void waitForSave();
+    // ---- helpers -------------------------------------------------------------------
+    void completeOpen();
+    void removeConvertedPictures(Project &project);
+    bool projectOpen() const;
+    void setFilterIcons(bool on);
+    void stopPlayers();
+
+    ProjectManager &pm;
+    WindowHost *host;
+    // The window's `showEvent` restored the start-up's override cursor.
+    bool cursor_restored = false;
 };

@@ -58,7 +58,7 @@ private Q_SLOTS:
         MyApp *app = MyApp::instance();
         app->setKeyboardValue(2, QStringLiteral("Greek[xkb:gr::ell]"));
         pm->setSearchLangId(2);
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         auto *searchBox = new QLineEdit(&window);
         searchBox->setObjectName(QStringLiteral("search_box"));
         window.setCentralWidget(searchBox);

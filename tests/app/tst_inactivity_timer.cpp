@@ -189,7 +189,7 @@ private Q_SLOTS:
     void aListEditorTakesTheWindowOutOfEditingToo()
     {
         setSettings(30, 1);
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         window.editing = true;
         pm->enterEditingMode();
         GuardedEditor listEditor;

@@ -8,6 +8,8 @@
 #include "model/project_queries.h"
 #include "test_files.h"
 #include "test_registry.h"
+#include "finder/finder_list.h"
+#include "finder/finder_table_view.h"
 #include "window/main_window.h"
 
 #include <QSignalSpy>
@@ -202,7 +204,14 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, rows);
         QFETCH(QStringList, found);
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
+        // Only the manager's choice is under test: the window's own gloss
+        // list steps aside for this test's rows, and its panels do not answer.
+        window.finder_list->setObjectName(QStringLiteral("shown_finder_list"));
+        window.finder_list->finder_list->setObjectName(QStringLiteral("shown_finder_table"));
+        QObject::disconnect(pm, nullptr, &window, nullptr);
+        for (QObject *panel : window.findChildren<QObject *>())
+            QObject::disconnect(pm, nullptr, panel, nullptr);
         if (!rows.isEmpty())
             new FakeGlossList(&window, rows);
         pm->findSignById(10);

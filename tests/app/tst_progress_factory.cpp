@@ -22,7 +22,7 @@ private Q_SLOTS:
     void sameDialogWiredOnce()
     {
         MyApp *app = MyApp::instance();
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         ProgressDlg *first = app->getProgressDlg(QStringLiteral("Saving sign..."));
         QVERIFY(first);
         QCOMPARE(first->parentWidget(), &window);

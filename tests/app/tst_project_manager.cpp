@@ -99,7 +99,7 @@ private Q_SLOTS:
         MyApp *app = MyApp::instance();
         QVERIFY(!app->property("editing").toBool());
         QVERIFY(!app->dirty());
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         window.editing = true;
         QVERIFY(app->property("editing").toBool());
         // An amendment asks the window through the application, by type.

@@ -500,7 +500,7 @@ private Q_SLOTS:
 
     void theProgressDialogListsTheFilesToImport()
     {
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         SignData data = recordOf(1);
         data.json()["senses"][0]["sentences"].push_back(
             Json{{"id", "n"}, {"path", video(QStringLiteral("waves.mp4")).toStdString()}});

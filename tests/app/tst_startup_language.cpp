@@ -1,6 +1,9 @@
 #include "app/my_app.h"
 #include "app/startup_widget.h"
 #include "core/settings_store.h"
+#include "finder/component_descriptions.h"
+#include "finder/dialect_dlg.h"
+#include "finder/finder_search_box.h"
 #include "fake_web_site.h"
 #include "test_files.h"
 #include "test_registry.h"
@@ -68,7 +71,7 @@ private Q_SLOTS:
 
         // The two language handlers the start connects to the box.
         StartupWidget widget(QStringLiteral("0.9.6"), QStringLiteral("260801"));
-        MainWindow window;
+        MainWindow window(*MyApp::instance()->pm, MyApp::instance());
         auto *languages = widget.findChild<QComboBox *>(QStringLiteral("trans_combo"));
         connect(languages, &QComboBox::currentTextChanged, &window, &MainWindow::onDisplayLangChange);
         widget.show();
@@ -87,6 +90,25 @@ private Q_SLOTS:
         languages->setCurrentText(QStringLiteral("English"));
         QTRY_COMPARE(start->text(), QStringLiteral("Start"));
         qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8());
+    }
+
+    void thePanelsFollowTheDisplayLanguage()
+    {
+        FinderSearchBox search(*MyApp::instance()->manager());
+        QCOMPARE(search.placeholderText(), QStringLiteral("Search"));
+        MyApp::instance()->setupTranslators(QStringLiteral("de  Deutsch"));
+        QTRY_COMPARE(search.placeholderText(), QStringLiteral("Suchen"));
+        const ComponentDescriptions descriptions;
+        QCOMPARE(descriptions.symbol_dict().value(QStringLiteral("11e")),
+                 QStringLiteral("Zeige-, Mittelfinger und Daumen"));
+        QCOMPARE(descriptions.symbol_dict().value(QStringLiteral("1001")), QStringLiteral("Einhändig"));
+        QCOMPARE(descriptions.symbol_group_dict().value(QStringLiteral("144")), QStringLiteral("Vier Finger"));
+        QCOMPARE(DialectDlg::focalMark(), QStringLiteral("(Hauptdialekt)"));
+
+        MyApp::instance()->setupTranslators(QStringLiteral("English"));
+        QTRY_COMPARE(search.placeholderText(), QStringLiteral("Search"));
+        QCOMPARE(ComponentDescriptions().symbol_dict().value(QStringLiteral("11e")),
+                 QStringLiteral("Index Middle Thumb"));
     }
 
     void theStoredLanguageIsInstalledAtStart()

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,36 @@ private Q_SLOTS:
         QVERIFY(!run.success());
         QVERIFY(!run.timedOut());
         QVERIFY(clock.elapsed() < 10000);
+    }
+
+    // Ending the program's transcoder runs touches no process it did not
+    // start, even one of the same program.
+    void abortAllEndsOnlyOwnRunsAndWaits()
+    {
+        MediaMaker::StandIn fake;
+        fake.sleepSeconds = 30;
+        const QString program = standIn(fake, QStringLiteral("all"));
+        QProcess stranger;
+        stranger.start(program, {QStringLiteral("-i"), QStringLiteral("in"), dir.filePath(QStringLiteral("s"))});
+        QVERIFY(stranger.waitForStarted(5000));
+        FFmpegThread first(program, {QStringLiteral("-i"), QStringLiteral("in"), dir.filePath(QStringLiteral("a"))}, 60000);
+        FFmpegThread second(program, {QStringLiteral("-i"), QStringLiteral("in"), dir.filePath(QStringLiteral("b"))}, 60000);
+        QSignalSpy firstOutput(&first, &FFmpegThread::read_output);
+        QSignalSpy secondOutput(&second, &FFmpegThread::read_output);
+        first.start();
+        second.start();
+        QVERIFY(firstOutput.wait(5000));
+        QVERIFY(secondOutput.count() > 0 || secondOutput.wait(5000));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(FFmpegThread::abortAll(), 2);
+        QVERIFY(first.isFinished() && second.isFinished());
+        QVERIFY(!first.success() && !second.success());
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(stranger.state(), QProcess::Running);
+        stranger.kill();
+        stranger.waitForFinished(5000);
+        QCOMPARE(FFmpegThread::abortAll(), 0);
     }
 
     void realFFmpegRun()

@@ -1,4 +1,5 @@
 #include "shell/translations.h"
+#include "core/checked_files.h"
 #include "core/web_site_client.h"
 #include "fake_web_site.h"
 #include "test_files.h"
@@ -8,7 +9,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -27,6 +30,75 @@ void place(const QString &source, const QString &target, qint64 stamp)
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(stamp), QFileDevice::FileModificationTime));
+}
+
+// One message of a .ts file.
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+QList<TsMessage> readTs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TsMessage> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, false});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().unfinished = type == QLatin1String("unfinished") || type == QLatin1String("vanished")
+                                         || type == QLatin1String("obsolete");
+            messages.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return xml.hasError() ? QList<TsMessage>{} : messages;
+}
+
+// The pieces of a text that its translation must keep as they are: the
+// placeholders, HTML tags and entities, ampersand mnemonics, the blanks at
+// either end and the line breaks.
+QStringList fixedPieces(const QString &text)
+{
+    static const QRegularExpression pieces(QStringLiteral(
+        R"(%L?\d+|%n|\{\}|</?[A-Za-z][A-Za-z0-9]*\b[^<>]*>|&(?:[A-Za-z]+|#[0-9]+);|&[^&\s]|&&|\n)"));
+    static const QRegularExpression mnemonic(QStringLiteral(R"(^&[^&\s;]$)"));
+    QStringList found;
+    for (auto match = pieces.globalMatch(text); match.hasNext();) {
+        const QString piece = match.next().captured();
+        found.append(mnemonic.match(piece).hasMatch() ? QStringLiteral("mnemonic") : piece); // its letter may change
+    }
+    found.sort();
+    static const QRegularExpression leading(QStringLiteral(R"(^\s*)"));
+    static const QRegularExpression trailing(QStringLiteral(R"(\s*$)"));
+    found.append(QStringLiteral("leading[%1]").arg(leading.match(text).captured()));
+    found.append(QStringLiteral("trailing[%1]").arg(trailing.match(text).captured()));
+    return found;
+}
+
+// What is wrong with a message of a translation, or nothing.
+QString messageFault(const TsMessage &message)
+{
+    if (message.unfinished || message.translation.isEmpty())
+        return QStringLiteral("not translated");
+    if (fixedPieces(message.source) != fixedPieces(message.translation))
+        return QStringLiteral("keeps not %1 but %2")
+            .arg(fixedPieces(message.source).join(QLatin1Char(' ')),
+                 fixedPieces(message.translation).join(QLatin1Char(' ')));
+    return {};
 }
 
 } // namespace
@@ -76,6 +148,65 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("StartupWidget", "Start"), QStringLiteral("Start"));
         translations.setupTranslators(dict, QStringLiteral("Klingon"));
         QCOMPARE(QCoreApplication::translate("StartupWidget", "Start"), QStringLiteral("Start"));
+    }
+
+    void aFaultyGermanMessageIsFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<bool>("unfinished");
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("sound") << "<b>%1</b> of %2 signs " << "<b>%1</b> von %2 Gebärden " << false << false;
+        QTest::newRow("unfinished") << "Signs" << "Gebärden" << true << true;
+        QTest::newRow("empty") << "Signs" << "" << false << true;
+        QTest::newRow("placeholder lost") << "Sign %1 was deleted." << "Gebärde wurde gelöscht." << false << true;
+        QTest::newRow("placeholder changed") << "Sign %1" << "Gebärde %2" << false << true;
+        QTest::newRow("braces lost") << "Sign {} saved" << "Gebärde gespeichert" << false << true;
+        QTest::newRow("tag lost") << "<p>Save?</p>" << "<p>Speichern?" << false << true;
+        QTest::newRow("leading blank lost") << "  Getting signs..." << "Gebärden werden geladen …" << false << true;
+        QTest::newRow("trailing blank added") << "Folder:" << "Ordner: " << false << true;
+        QTest::newRow("line break lost") << "Keyboard:\nCtrl+Up" << "Tastatur: Strg+Oben" << false << true;
+        QTest::newRow("mnemonic lost") << "&Save" << "Speichern" << false << true;
+        QTest::newRow("mnemonic moved") << "&Save" << "&Speichern" << false << false;
+        QTest::newRow("entity lost") << "Talvo&nbsp;Error" << "Talvo-Fehler" << false << true;
+        QTest::newRow("plain ampersand") << "Forehead & eyebrow" << "Stirn & Augenbrauen" << false << false;
+    }
+
+    void aFaultyGermanMessageIsFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(bool, unfinished);
+        QFETCH(bool, faulty);
+        QCOMPARE(!messageFault({QStringLiteral("Context"), source, translation, unfinished}).isEmpty(), faulty);
+    }
+
+    void everyGermanMessageIsTranslatedKeepingItsFixedPieces()
+    {
+        const QList<TsMessage> messages = readTs(QStringLiteral(TALVO_TRANSLATION_SOURCES "/de.ts"));
+        QVERIFY(messages.size() > 100);
+        QStringList faults;
+        for (const TsMessage &message : messages) {
+            const QString fault = messageFault(message);
+            if (!fault.isEmpty())
+                faults.append(QStringLiteral("%1 \"%2\": %3").arg(message.context, message.source, fault));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void textsOfEveryLayerComeOutInGerman()
+    {
+        Translations translations(client, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                  downloadDir);
+        TranslationDict dict = translations.localTranslationDict();
+        translations.setupTranslators(dict, QStringLiteral("de  Deutsch"));
+        const auto refused = CheckedFiles::Result::refused(QStringLiteral("/dictionary/_signs/1.json"),
+                                                           CheckedFiles::Refusal::Link);
+        QCOMPARE(refused.reason(), QStringLiteral("Dieser Pfad ist eine symbolische Verknüpfung."));
+        QCOMPARE(QCoreApplication::translate("ReportSending", "Your message was not saved"),
+                 QStringLiteral("Ihre Nachricht wurde nicht gespeichert"));
+        translations.setupTranslators(dict, QStringLiteral("English"));
+        QCOMPARE(refused.reason(), QStringLiteral("It is a symbolic link."));
     }
 
     void anOlderOrEqualDownloadIsDeleted_data()

@@ -33,6 +33,1274 @@
     </message>
 </context>
 <context>
+    <name>CheckedFiles</name>
+    <message>
+        <source>It lies outside the folder it belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder on its way is a symbolic link or not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComponentDescriptions</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index on Oval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index on Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index on Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Bent on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Bent on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Raised Knuckle on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Cross Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Up, Middle Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge, Middle Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge Spread, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Unit Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Spread Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Hinge Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cross Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Bent, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Cross, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Bent, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Cross, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Up, Middle Hinge, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge, Middle Up, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve, Thumb Inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Oval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Spread Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four Fingers Hinge Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Cross Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Split Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat, Between Palm Facings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Hinge Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat Cup Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claw Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claw, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claw Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook Curlicue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cup Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cup Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cup, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curlicue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curlicue Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oval Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oval Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinge Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinge Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinge, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Unit Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Raised Knuckles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Ring on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Thumb Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Bent on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Baby Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Baby Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Baby Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Ring Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Oval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Hinge Open, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Hinge Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Cup Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve, Thumb Inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve on Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve, Thumb Inside on Claw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle, Thumb Inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Oval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Oval Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Angle Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Thumb on Fist Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Bent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Hinge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Raised Knuckle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Under</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb Between Index Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb on Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist, Thumb Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist, Thumb Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist Heel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Between</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole head movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forehead &amp; eyebrow movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheek movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nose movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouth movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chin movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other non-manual movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-handed: Only strong hand moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-handed: Both move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-handed: Both move touching as one unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerspelled (mostly lexicalized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change handshape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand changes location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change (in handshape, orientation, or location)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toward body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away from body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not consistent toward/away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetition: 1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetition: 2+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tense (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaxed (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grasp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rub (deprecated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost touch (near)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five Fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baby Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComponentDropWidget</name>
+    <message>
+        <source>Highlight location (yellow) by clicking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComponentWidget</name>
+    <message>
+        <source>Sign types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handshapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face/head/body</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContinueEditingDlg</name>
     <message>
         <source>Reconciling of versions will stop due to inactivity.</source>
@@ -87,6 +1355,51 @@
     </message>
     <message>
         <source>Continue starting Talvo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialectDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialectWidget</name>
+    <message>
+        <source>Click to edit dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryStamp</name>
+    <message>
+        <source>The changes are saved, but the dictionary file could not be updated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other users may not see the changes until the next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary file not updated</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -169,6 +1482,89 @@
     </message>
 </context>
 <context>
+    <name>ExistingMediaDlg</name>
+    <message>
+        <source>Use It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use original video with a text option below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use original picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use original video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use original file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use existing video with a text option below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use existing picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use existing video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use file that already exists in the dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This option is quicker as the file only needs to be copied when the sign is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View signs that use this video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do nothing (cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have used this file before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This video already used for another sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This video already used for another sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This extra picture already used for another sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This extra video already used for another sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -195,6 +1591,44 @@
     </message>
     <message>
         <source>These folders have been moved to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMediaSelector</name>
+    <message>
+        <source>Add media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media file already added to this sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media file marked for deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtraTextWidget</name>
+    <message>
+        <source>Click to keep extra text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete extra text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -226,6 +1660,42 @@
     </message>
     <message>
         <source>Choose &apos;Send feedback&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinderList</name>
+    <message>
+        <source>Clear Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear text box above finder list to view glosses for this search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinderSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinderTableModel</name>
+    <message>
+        <source>Gloss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GramCatWidget</name>
+    <message>
+        <source>Click to edit grammar categories</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -304,6 +1774,385 @@
         <source>opening dictionary file:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click to remove all indexing parameters, or             
+Drag and drop a single parameter onto this icon to remove it.            
+&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current dictionary has been changed by another user - Please reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sign information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Photo handshapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to SignWriting handshapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show unglossed signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show parameter folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command is not available in this version of Talvo yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary reloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current sign has been edited by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current sign has been deleted by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following picture files cannot be displayed by a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They have been converted to PNG format to fix this problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this dictionary has been uploaded to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, please upload it again so that these pictures will be displayed there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs in dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change display language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary can be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>focal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove search filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply search filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide unglossed signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Photos when pointer over handshape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Photos when pointer over handshape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to remove all indexing parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;Right-click on a parameter also removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View signs by dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open editor for sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete sign entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools for dictionary tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new gloss or sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new gloss or sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the Help documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open existing dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read about the current dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All About This Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary from a .pelda file
+ (opens as new dictionary)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import dictionary archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export this dictionary as a .pelda file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export dictionary archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload this dictionary to the Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete dictionaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk add sign videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new signs to dictionary by adding videos in bulk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit settings used for recording glosses, sentences and comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit sign dialects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read about Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All About Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for program updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact us about Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send error report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact us about errors in Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close and Exit Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help (Getting started)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help for getting started with Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;Open&lt;/I&gt;&lt;/B&gt; a dictionary that you&apos;ve already imported or started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;new&lt;/I&gt;&lt;/B&gt; dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;Import&lt;/I&gt;&lt;/B&gt; a dictionary from a .pelda file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no dictionary open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What can you do now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the tools menu (on right):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tools menu can be shown anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the blue wrench icon (top right).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -355,11 +2204,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dictionary (*.json *.%1)</source>
+        <source>Starting Talvo...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Starting Talvo...</source>
+        <source>Talvo cannot write in its working folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maybe the folder is read-only or the disk is full?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reports, feedback and the record of unsaved changes cannot be kept until it can be written. Please make room or change its permissions, then start Talvo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>Playback rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video library could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvo cannot play videos and will close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing video:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to find and add video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change video</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -375,6 +2271,13 @@
     </message>
     <message>
         <source>Hide info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>A file in the dictionary was left untouched:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -437,6 +2340,42 @@
     </message>
     <message>
         <source>Maybe the file, folder or network share is read-only?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary&apos;s id cannot name a file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreadable sign files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files in the _signs folder cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their signs are not shown. The files are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign files not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The id in these sign files cannot name a file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of sign files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files in the _signs folder hold the id of another sign file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They were not opened and are left as they are.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -549,6 +2488,54 @@
         <source>This dictionary has been closed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changes not recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvo closed unexpectedly while saving these signs, and another user has saved them since:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes to them were not written over the other user&apos;s. They stay in the change journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary was closed during the save, so the sign has not been saved. Talvo offers to save it when the dictionary is opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock of this dictionary was taken over by another user or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock of sign %1 was taken over by another user or removed: your changes to it cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only: no sign can be added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new sign can be made here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary is locked against editing by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNotesDlg</name>
@@ -611,6 +2598,26 @@
         <source>Send successful!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your message was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvo could not write the file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maybe the folder is read-only or the disk is full?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be sent either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text is still in the window: copy it to a safe place, or try again once the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveChangesDlg</name>
@@ -628,6 +2635,51 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SenseWidget</name>
+    <message>
+        <source>Click and drag to change sense order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select this sense and show its video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to keep sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete sense</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SentenceAddButton</name>
+    <message>
+        <source>Click to add sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SentenceWidget</name>
+    <message>
+        <source>Click to select this sentence and show its video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to keep sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete sentence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -655,6 +2707,18 @@
     </message>
     <message>
         <source>Complete merge before further editing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file cannot be created:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -708,6 +2772,46 @@
     </message>
     <message>
         <source>Sign not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files cannot be read as videos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be copied into the dictionary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were not added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes have not been saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign %1 has been deleted by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary folder %1 cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign %1 is no longer locked for you: another user may have changed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another user (%1) has taken over sign %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -789,6 +2893,177 @@
     <name>TalvoDatabaseManager</name>
     <message>
         <source>Updating dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalvoFileDialog</name>
+    <message>
+        <source>Choose video files for signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Dictionary - Choose Pelda file to Import (step 1 of 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Current Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Dictionaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Dictionary Location (parent folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary&apos;s main file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelda file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary location (parent folder):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video and Picture files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available - Network offline?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing file (.pelda):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,1274 @@
     </message>
 </context>
 <context>
+    <name>CheckedFiles</name>
+    <message>
+        <source>It lies outside the folder it belongs to.</source>
+        <translation>Dieser Pfad liegt außerhalb des Ordners, zu dem er gehört.</translation>
+    </message>
+    <message>
+        <source>A folder on its way is a symbolic link or not a folder.</source>
+        <translation>Ein Ordner auf dem Weg dorthin ist eine symbolische Verknüpfung oder kein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation>Dieser Pfad ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Dieser Pfad ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation>Dieser Pfad ist kein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentDescriptions</name>
+    <message>
+        <source>Index</source>
+        <translation>Zeigefinger</translation>
+    </message>
+    <message>
+        <source>Index on Circle</source>
+        <translation>Zeigefinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Index on Cup</source>
+        <translation>Zeigefinger auf Schale</translation>
+    </message>
+    <message>
+        <source>Index on Oval</source>
+        <translation>Zeigefinger auf Oval</translation>
+    </message>
+    <message>
+        <source>Index on Hinge</source>
+        <translation>Zeigefinger auf Knick</translation>
+    </message>
+    <message>
+        <source>Index on Angle</source>
+        <translation>Zeigefinger auf Winkel</translation>
+    </message>
+    <message>
+        <source>Index Bent</source>
+        <translation>Zeigefinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Bent on Cup</source>
+        <translation>Zeigefinger gebeugt auf Schale</translation>
+    </message>
+    <message>
+        <source>Index Bent on Fist Thumb Under</source>
+        <translation>Zeigefinger gebeugt auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Raised Knuckle</source>
+        <translation>Zeigefinger mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Index Cup</source>
+        <translation>Zeigefinger gewölbt</translation>
+    </message>
+    <message>
+        <source>Index Hinge</source>
+        <translation>Zeigefinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Hinge on Fist Thumb Under</source>
+        <translation>Zeigefinger abgeknickt auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Raised Knuckle on Fist Thumb Under</source>
+        <translation>Zeigefinger mit gehobenem Knöchel auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle</source>
+        <translation>Zeige- und Mittelfinger</translation>
+    </message>
+    <message>
+        <source>Index Middle Raised Knuckles</source>
+        <translation>Zeige- und Mittelfinger mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Index Middle Bent</source>
+        <translation>Zeige- und Mittelfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit</source>
+        <translation>Zeige- und Mittelfinger geschlossen</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit Bent</source>
+        <translation>Zeige- und Mittelfinger geschlossen und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Cross</source>
+        <translation>Zeige- und Mittelfinger gekreuzt</translation>
+    </message>
+    <message>
+        <source>Index Middle Cross Bent</source>
+        <translation>Zeige- und Mittelfinger gekreuzt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread</source>
+        <translation>Zeige- und Mittelfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread Bent</source>
+        <translation>Zeige- und Mittelfinger gespreizt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread Raised Knuckles</source>
+        <translation>Zeige- und Mittelfinger gespreizt und mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge</source>
+        <translation>Zeige- und Mittelfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge Spread</source>
+        <translation>Zeige- und Mittelfinger abgeknickt und gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Up, Middle Hinge</source>
+        <translation>Zeigefinger nach oben, Mittelfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Hinge, Middle Up</source>
+        <translation>Zeigefinger abgeknickt, Mittelfinger nach oben</translation>
+    </message>
+    <message>
+        <source>Index Middle on Circle</source>
+        <translation>Zeige- und Mittelfinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit on Fist Thumb Under</source>
+        <translation>Zeige- und Mittelfinger geschlossen auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb</source>
+        <translation>Zeige-, Mittelfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Bent</source>
+        <translation>Zeige-, Mittelfinger und Daumen gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Unit</source>
+        <translation>Zeige-, Mittelfinger und Daumen geschlossen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Spread</source>
+        <translation>Zeige-, Mittelfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Hinge</source>
+        <translation>Zeige-, Mittelfinger und Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge Spread, Thumb Side</source>
+        <translation>Zeige- und Mittelfinger abgeknickt und gespreizt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cross</source>
+        <translation>Zeige-, Mittelfinger und Daumen gekreuzt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cup</source>
+        <translation>Zeige-, Mittelfinger und Daumen gewölbt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Split</source>
+        <translation>Zeige-, Mittelfinger und Daumen geteilt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Open</source>
+        <translation>Zeige-, Mittelfinger und Daumen offen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Raised Knuckles</source>
+        <translation>Zeige-, Mittelfinger und Daumen mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Unit Bent</source>
+        <translation>Zeige-, Mittelfinger und Daumen geschlossen und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Spread Bent</source>
+        <translation>Zeige-, Mittelfinger und Daumen gespreizt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Hinge Open</source>
+        <translation>Zeige-, Mittelfinger und Daumen abgeknickt und offen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Cross Bent</source>
+        <translation>Zeige-, Mittelfinger und Daumen gekreuzt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Down</source>
+        <translation>Zeige-, Mittelfinger und Daumen nach unten</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Up</source>
+        <translation>Zeige-, Mittelfinger und Daumen nach oben</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Heel</source>
+        <translation>Zeige-, Mittelfinger und Daumen mit Ballen</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Side</source>
+        <translation>Zeige- und Mittelfinger geschlossen, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Side</source>
+        <translation>Zeige- und Mittelfinger gespreizt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Bent, Thumb Side</source>
+        <translation>Zeige- und Mittelfinger gebeugt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Cross, Thumb Side</source>
+        <translation>Zeige- und Mittelfinger gekreuzt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Forward</source>
+        <translation>Zeige- und Mittelfinger geschlossen, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Forward</source>
+        <translation>Zeige- und Mittelfinger gespreizt, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge, Thumb Forward</source>
+        <translation>Zeige- und Mittelfinger abgeknickt, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Index Middle Bent, Thumb Forward</source>
+        <translation>Zeige- und Mittelfinger gebeugt, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Index Middle Unit, Thumb Under</source>
+        <translation>Zeige- und Mittelfinger geschlossen, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle Spread, Thumb Under</source>
+        <translation>Zeige- und Mittelfinger gespreizt, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle Hinge, Thumb Under</source>
+        <translation>Zeige- und Mittelfinger abgeknickt, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle Cross, Thumb Under</source>
+        <translation>Zeige- und Mittelfinger gekreuzt, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Up, Middle Hinge, Thumb Side</source>
+        <translation>Zeigefinger nach oben, Mittelfinger abgeknickt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Hinge, Middle Up, Thumb Side</source>
+        <translation>Zeigefinger abgeknickt, Mittelfinger nach oben, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve</source>
+        <translation>Zeige-, Mittelfinger und Daumen gebogen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve Open</source>
+        <translation>Zeige-, Mittelfinger und Daumen gebogen und offen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb Curve, Thumb Inside</source>
+        <translation>Zeige-, Mittelfinger und Daumen gebogen, Daumen innen</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Circle</source>
+        <translation>Zeige-, Mittelfinger und Daumen auf Kreis</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Cup</source>
+        <translation>Zeige-, Mittelfinger und Daumen auf Schale</translation>
+    </message>
+    <message>
+        <source>Index Middle Thumb on Oval</source>
+        <translation>Zeige-, Mittelfinger und Daumen auf Oval</translation>
+    </message>
+    <message>
+        <source>Four Fingers</source>
+        <translation>Vier Finger</translation>
+    </message>
+    <message>
+        <source>Four Fingers Bent</source>
+        <translation>Vier Finger gebeugt</translation>
+    </message>
+    <message>
+        <source>Four Fingers Hinge</source>
+        <translation>Vier Finger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Four Fingers Spread</source>
+        <translation>Vier Finger gespreizt</translation>
+    </message>
+    <message>
+        <source>Four Fingers Spread Bent</source>
+        <translation>Vier Finger gespreizt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Four Fingers Raised Knuckles</source>
+        <translation>Vier Finger mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Four Fingers Cup</source>
+        <translation>Vier Finger gewölbt</translation>
+    </message>
+    <message>
+        <source>Four Fingers Hinge Spread</source>
+        <translation>Vier Finger abgeknickt und gespreizt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread</source>
+        <translation>Fünf Finger gespreizt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Bent</source>
+        <translation>Fünf Finger gespreizt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Raised Knuckles</source>
+        <translation>Fünf Finger gespreizt und mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge</source>
+        <translation>Fünf Finger gespreizt und abgeknickt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Cup</source>
+        <translation>Fünf Finger gespreizt und gewölbt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread, Thumb Forward</source>
+        <translation>Fünf Finger gespreizt, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread, Thumb Under</source>
+        <translation>Fünf Finger gespreizt, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Heel</source>
+        <translation>Fünf Finger gespreizt und mit Ballen</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge Open</source>
+        <translation>Fünf Finger gespreizt, abgeknickt und offen</translation>
+    </message>
+    <message>
+        <source>Five Fingers Spread Hinge, Thumb Side</source>
+        <translation>Fünf Finger gespreizt und abgeknickt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Five Fingers Cross</source>
+        <translation>Fünf Finger gekreuzt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Cross Bent</source>
+        <translation>Fünf Finger gekreuzt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Split</source>
+        <translation>Fünf Finger geteilt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Split Bent</source>
+        <translation>Fünf Finger geteilt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flachhand</translation>
+    </message>
+    <message>
+        <source>Flat, Between Palm Facings</source>
+        <translation>Flachhand, zwischen zwei Handstellungen</translation>
+    </message>
+    <message>
+        <source>Flat Bent</source>
+        <translation>Flachhand gebeugt</translation>
+    </message>
+    <message>
+        <source>Flat Heel</source>
+        <translation>Flachhand mit Ballen</translation>
+    </message>
+    <message>
+        <source>Flat Hinge</source>
+        <translation>Flachhand abgeknickt</translation>
+    </message>
+    <message>
+        <source>Flat Hinge Open</source>
+        <translation>Flachhand abgeknickt und offen</translation>
+    </message>
+    <message>
+        <source>Flat Raised Knuckles</source>
+        <translation>Flachhand mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Side</source>
+        <translation>Flachhand, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Forward</source>
+        <translation>Flachhand, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Flat, Thumb Under</source>
+        <translation>Flachhand, Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Flat Cup</source>
+        <translation>Flachhand gewölbt</translation>
+    </message>
+    <message>
+        <source>Flat Cup Open</source>
+        <translation>Flachhand gewölbt und offen</translation>
+    </message>
+    <message>
+        <source>Claw</source>
+        <translation>Kralle</translation>
+    </message>
+    <message>
+        <source>Claw Spread</source>
+        <translation>Kralle gespreizt</translation>
+    </message>
+    <message>
+        <source>Claw, Thumb Side</source>
+        <translation>Kralle, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Claw Open</source>
+        <translation>Kralle offen</translation>
+    </message>
+    <message>
+        <source>Hook Curlicue</source>
+        <translation>Haken mit Kringel</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Hook Spread</source>
+        <translation>Haken gespreizt</translation>
+    </message>
+    <message>
+        <source>Hook, Thumb Side</source>
+        <translation>Haken, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Cup</source>
+        <translation>Schale</translation>
+    </message>
+    <message>
+        <source>Cup Open</source>
+        <translation>Schale offen</translation>
+    </message>
+    <message>
+        <source>Cup Spread</source>
+        <translation>Schale gespreizt</translation>
+    </message>
+    <message>
+        <source>Cup, Thumb Side</source>
+        <translation>Schale, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Curlicue</source>
+        <translation>Kringel</translation>
+    </message>
+    <message>
+        <source>Curlicue Open</source>
+        <translation>Kringel offen</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Circle Open</source>
+        <translation>Kreis offen</translation>
+    </message>
+    <message>
+        <source>Circle Spread</source>
+        <translation>Kreis gespreizt</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Oval Open</source>
+        <translation>Oval offen</translation>
+    </message>
+    <message>
+        <source>Oval Spread</source>
+        <translation>Oval gespreizt</translation>
+    </message>
+    <message>
+        <source>Hinge</source>
+        <translation>Knick</translation>
+    </message>
+    <message>
+        <source>Hinge Open</source>
+        <translation>Knick offen</translation>
+    </message>
+    <message>
+        <source>Hinge Spread</source>
+        <translation>Knick gespreizt</translation>
+    </message>
+    <message>
+        <source>Hinge, Thumb Side</source>
+        <translation>Knick, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Angle Open</source>
+        <translation>Winkel offen</translation>
+    </message>
+    <message>
+        <source>Angle Spread</source>
+        <translation>Winkel gespreizt</translation>
+    </message>
+    <message>
+        <source>Angle, Thumb Side</source>
+        <translation>Winkel, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Five Fingers Unit</source>
+        <translation>Fünf Finger geschlossen</translation>
+    </message>
+    <message>
+        <source>Five Fingers Unit Bent</source>
+        <translation>Fünf Finger geschlossen und gebeugt</translation>
+    </message>
+    <message>
+        <source>Five Fingers Down</source>
+        <translation>Fünf Finger nach unten</translation>
+    </message>
+    <message>
+        <source>Five Fingers Up</source>
+        <translation>Fünf Finger nach oben</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring</source>
+        <translation>Zeige-, Mittel- und Ringfinger</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Bent</source>
+        <translation>Zeige-, Mittel- und Ringfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Hinge</source>
+        <translation>Zeige-, Mittel- und Ringfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread</source>
+        <translation>Zeige-, Mittel- und Ringfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Unit</source>
+        <translation>Zeige-, Mittel- und Ringfinger geschlossen</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Raised Knuckles</source>
+        <translation>Zeige-, Mittel- und Ringfinger mit gehobenen Knöcheln</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Cup</source>
+        <translation>Zeige-, Mittel- und Ringfinger gewölbt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread Bent</source>
+        <translation>Zeige-, Mittel- und Ringfinger gespreizt und gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Spread Hinge</source>
+        <translation>Zeige-, Mittel- und Ringfinger gespreizt und abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring, Thumb Side</source>
+        <translation>Zeige-, Mittel- und Ringfinger, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb</source>
+        <translation>Zeige-, Mittel-, Ringfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Spread</source>
+        <translation>Zeige-, Mittel-, Ringfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Hinge</source>
+        <translation>Zeige-, Mittel-, Ringfinger und Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring Thumb Bent</source>
+        <translation>Zeige-, Mittel-, Ringfinger und Daumen gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring on Circle</source>
+        <translation>Zeige-, Mittel- und Ringfinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Index Middle Ring on Cup</source>
+        <translation>Zeige-, Mittel- und Ringfinger auf Schale</translation>
+    </message>
+    <message>
+        <source>Baby</source>
+        <translation>Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Baby Bent</source>
+        <translation>Kleinfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Baby Hinge</source>
+        <translation>Kleinfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Baby Raised Knuckle</source>
+        <translation>Kleinfinger mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Baby Up</source>
+        <translation>Kleinfinger nach oben</translation>
+    </message>
+    <message>
+        <source>Baby Down</source>
+        <translation>Kleinfinger nach unten</translation>
+    </message>
+    <message>
+        <source>Baby Thumb</source>
+        <translation>Kleinfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Baby Thumb Spread</source>
+        <translation>Kleinfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Baby Thumb Bent</source>
+        <translation>Kleinfinger und Daumen gebeugt</translation>
+    </message>
+    <message>
+        <source>Baby Thumb Hinge</source>
+        <translation>Kleinfinger und Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Baby on Circle</source>
+        <translation>Kleinfinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Baby on Cup</source>
+        <translation>Kleinfinger auf Schale</translation>
+    </message>
+    <message>
+        <source>Baby on Fist Thumb Under</source>
+        <translation>Kleinfinger auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Baby Bent on Fist Thumb Under</source>
+        <translation>Kleinfinger gebeugt auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby</source>
+        <translation>Zeige-, Mittel- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Bent</source>
+        <translation>Zeige-, Mittel- und Kleinfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Spread</source>
+        <translation>Zeige-, Mittel- und Kleinfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Hinge</source>
+        <translation>Zeige-, Mittel- und Kleinfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Thumb</source>
+        <translation>Zeige-, Mittel-, Kleinfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Middle Baby Thumb Spread</source>
+        <translation>Zeige-, Mittel-, Kleinfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Baby</source>
+        <translation>Zeige- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Index Baby Spread</source>
+        <translation>Zeige- und Kleinfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Baby Bent</source>
+        <translation>Zeige- und Kleinfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Baby Hinge</source>
+        <translation>Zeige- und Kleinfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Baby Thumb</source>
+        <translation>Zeige-, Kleinfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Baby Thumb Spread</source>
+        <translation>Zeige-, Kleinfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ringfinger</translation>
+    </message>
+    <message>
+        <source>Ring Bent</source>
+        <translation>Ringfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Ring Hinge</source>
+        <translation>Ringfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Ring Raised Knuckle</source>
+        <translation>Ringfinger mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Ring Thumb</source>
+        <translation>Ringfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Ring Thumb Spread</source>
+        <translation>Ringfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Ring Baby</source>
+        <translation>Ring- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Ring Baby Spread</source>
+        <translation>Ring- und Kleinfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Ring Baby Thumb</source>
+        <translation>Ring-, Kleinfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Ring on Fist Thumb Under</source>
+        <translation>Ringfinger auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Index Ring Baby</source>
+        <translation>Zeige-, Ring- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Spread</source>
+        <translation>Zeige-, Ring- und Kleinfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Bent</source>
+        <translation>Zeige-, Ring- und Kleinfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Thumb</source>
+        <translation>Zeige-, Ring-, Kleinfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Ring Baby Thumb Spread</source>
+        <translation>Zeige-, Ring-, Kleinfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mittelfinger</translation>
+    </message>
+    <message>
+        <source>Middle Bent</source>
+        <translation>Mittelfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Middle Hinge</source>
+        <translation>Mittelfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Middle Raised Knuckle</source>
+        <translation>Mittelfinger mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Middle Cup</source>
+        <translation>Mittelfinger gewölbt</translation>
+    </message>
+    <message>
+        <source>Middle Thumb</source>
+        <translation>Mittelfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Middle Thumb Spread</source>
+        <translation>Mittelfinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Middle Thumb Hinge</source>
+        <translation>Mittelfinger und Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Middle Ring</source>
+        <translation>Mittel- und Ringfinger</translation>
+    </message>
+    <message>
+        <source>Middle Ring Spread</source>
+        <translation>Mittel- und Ringfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Middle Ring Thumb</source>
+        <translation>Mittel-, Ringfinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Middle Baby</source>
+        <translation>Mittel- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Middle on Circle</source>
+        <translation>Mittelfinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Middle on Fist Thumb Under</source>
+        <translation>Mittelfinger auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby</source>
+        <translation>Mittel-, Ring- und Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Spread</source>
+        <translation>Mittel-, Ring- und Kleinfinger gespreizt</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Bent</source>
+        <translation>Mittel-, Ring- und Kleinfinger gebeugt</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby Hinge</source>
+        <translation>Mittel-, Ring- und Kleinfinger abgeknickt</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Circle</source>
+        <translation>Mittel-, Ring- und Kleinfinger auf Kreis</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Oval</source>
+        <translation>Mittel-, Ring- und Kleinfinger auf Oval</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Hinge</source>
+        <translation>Mittel-, Ring- und Kleinfinger auf Knick</translation>
+    </message>
+    <message>
+        <source>Middle Ring Baby on Angle</source>
+        <translation>Mittel-, Ring- und Kleinfinger auf Winkel</translation>
+    </message>
+    <message>
+        <source>Index Thumb</source>
+        <translation>Zeigefinger und Daumen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Spread</source>
+        <translation>Zeigefinger und Daumen gespreizt</translation>
+    </message>
+    <message>
+        <source>Index Thumb Bent</source>
+        <translation>Zeigefinger und Daumen gebeugt</translation>
+    </message>
+    <message>
+        <source>Index Thumb Unit</source>
+        <translation>Zeigefinger und Daumen geschlossen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Cross</source>
+        <translation>Zeigefinger und Daumen gekreuzt</translation>
+    </message>
+    <message>
+        <source>Index Thumb Open</source>
+        <translation>Zeigefinger und Daumen offen</translation>
+    </message>
+    <message>
+        <source>Index Hinge, Thumb Side</source>
+        <translation>Zeigefinger abgeknickt, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Hinge, Thumb Forward</source>
+        <translation>Zeigefinger abgeknickt, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Index Hinge Open, Thumb Side</source>
+        <translation>Zeigefinger abgeknickt und offen, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Index Thumb Hinge</source>
+        <translation>Zeigefinger und Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Index Thumb Hinge Open</source>
+        <translation>Zeigefinger und Daumen abgeknickt und offen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Raised Knuckle</source>
+        <translation>Zeigefinger und Daumen mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Index Thumb Cup</source>
+        <translation>Zeigefinger und Daumen gewölbt</translation>
+    </message>
+    <message>
+        <source>Index Thumb Cup Open</source>
+        <translation>Zeigefinger und Daumen gewölbt und offen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve</source>
+        <translation>Zeigefinger und Daumen gebogen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve Open</source>
+        <translation>Zeigefinger und Daumen gebogen und offen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve, Thumb Inside</source>
+        <translation>Zeigefinger und Daumen gebogen, Daumen innen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve on Circle</source>
+        <translation>Zeigefinger und Daumen gebogen auf Kreis</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve on Cup</source>
+        <translation>Zeigefinger und Daumen gebogen auf Schale</translation>
+    </message>
+    <message>
+        <source>Index Thumb Curve, Thumb Inside on Claw</source>
+        <translation>Zeigefinger und Daumen gebogen, Daumen innen, auf Kralle</translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle</source>
+        <translation>Zeigefinger und Daumen als Kreis</translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle Open</source>
+        <translation>Zeigefinger und Daumen als offener Kreis</translation>
+    </message>
+    <message>
+        <source>Index Thumb Circle, Thumb Inside</source>
+        <translation>Zeigefinger und Daumen als Kreis, Daumen innen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Oval</source>
+        <translation>Zeigefinger und Daumen als Oval</translation>
+    </message>
+    <message>
+        <source>Index Thumb Oval Open</source>
+        <translation>Zeigefinger und Daumen als offenes Oval</translation>
+    </message>
+    <message>
+        <source>Index Thumb Angle</source>
+        <translation>Zeigefinger und Daumen als Winkel</translation>
+    </message>
+    <message>
+        <source>Index Thumb Angle Open</source>
+        <translation>Zeigefinger und Daumen als offener Winkel</translation>
+    </message>
+    <message>
+        <source>Index Thumb Heel</source>
+        <translation>Zeigefinger und Daumen mit Ballen</translation>
+    </message>
+    <message>
+        <source>Index Thumb Down</source>
+        <translation>Zeigefinger und Daumen nach unten</translation>
+    </message>
+    <message>
+        <source>Index Thumb Up</source>
+        <translation>Zeigefinger und Daumen nach oben</translation>
+    </message>
+    <message>
+        <source>Index Thumb on Fist Thumb Under</source>
+        <translation>Zeigefinger und Daumen auf Faust mit Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Thumb</source>
+        <translation>Daumen</translation>
+    </message>
+    <message>
+        <source>Thumb Bent</source>
+        <translation>Daumen gebeugt</translation>
+    </message>
+    <message>
+        <source>Thumb Hinge</source>
+        <translation>Daumen abgeknickt</translation>
+    </message>
+    <message>
+        <source>Thumb Raised Knuckle</source>
+        <translation>Daumen mit gehobenem Knöchel</translation>
+    </message>
+    <message>
+        <source>Thumb Up</source>
+        <translation>Daumen nach oben</translation>
+    </message>
+    <message>
+        <source>Thumb Down</source>
+        <translation>Daumen nach unten</translation>
+    </message>
+    <message>
+        <source>Thumb Forward</source>
+        <translation>Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Thumb Side</source>
+        <translation>Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Thumb Under</source>
+        <translation>Daumen darunter</translation>
+    </message>
+    <message>
+        <source>Thumb Cross</source>
+        <translation>Daumen gekreuzt</translation>
+    </message>
+    <message>
+        <source>Thumb Between Index Middle</source>
+        <translation>Daumen zwischen Zeige- und Mittelfinger</translation>
+    </message>
+    <message>
+        <source>Thumb on Circle</source>
+        <translation>Daumen auf Kreis</translation>
+    </message>
+    <message>
+        <source>Fist, Thumb Side</source>
+        <translation>Faust, Daumen seitlich</translation>
+    </message>
+    <message>
+        <source>Fist, Thumb Forward</source>
+        <translation>Faust, Daumen vorn</translation>
+    </message>
+    <message>
+        <source>Fist</source>
+        <translation>Faust</translation>
+    </message>
+    <message>
+        <source>Fist Heel</source>
+        <translation>Faust mit Ballen</translation>
+    </message>
+    <message>
+        <source>Surface Symbols</source>
+        <translation>Oberflächensymbole</translation>
+    </message>
+    <message>
+        <source>Surface Between</source>
+        <translation>Oberfläche dazwischen</translation>
+    </message>
+    <message>
+        <source>Whole head movement</source>
+        <translation>Bewegung des ganzen Kopfes</translation>
+    </message>
+    <message>
+        <source>Forehead &amp; eyebrow movement</source>
+        <translation>Stirn- &amp; Augenbrauenbewegung</translation>
+    </message>
+    <message>
+        <source>Eye movement</source>
+        <translation>Augenbewegung</translation>
+    </message>
+    <message>
+        <source>Cheek movement</source>
+        <translation>Wangenbewegung</translation>
+    </message>
+    <message>
+        <source>Nose movement</source>
+        <translation>Nasenbewegung</translation>
+    </message>
+    <message>
+        <source>Mouth movement</source>
+        <translation>Mundbewegung</translation>
+    </message>
+    <message>
+        <source>Chin movement</source>
+        <translation>Kinnbewegung</translation>
+    </message>
+    <message>
+        <source>Other non-manual movement</source>
+        <translation>Andere nichtmanuelle Bewegung</translation>
+    </message>
+    <message>
+        <source>No hands</source>
+        <translation>Ohne Hände</translation>
+    </message>
+    <message>
+        <source>1-handed</source>
+        <translation>Einhändig</translation>
+    </message>
+    <message>
+        <source>2-handed: Only strong hand moves</source>
+        <translation>Zweihändig: Nur die dominante Hand bewegt sich</translation>
+    </message>
+    <message>
+        <source>2-handed: Both move</source>
+        <translation>Zweihändig: Beide bewegen sich</translation>
+    </message>
+    <message>
+        <source>2-handed: Both move touching as one unit</source>
+        <translation>Zweihändig: Beide bewegen sich in Kontakt als Einheit</translation>
+    </message>
+    <message>
+        <source>Fingerspelled (mostly lexicalized)</source>
+        <translation>Gefingert (meist lexikalisiert)</translation>
+    </message>
+    <message>
+        <source>Change handshape</source>
+        <translation>Handformwechsel</translation>
+    </message>
+    <message>
+        <source>Change orientation</source>
+        <translation>Orientierungswechsel</translation>
+    </message>
+    <message>
+        <source>Hand changes location</source>
+        <translation>Wechsel der Ausführungsstelle</translation>
+    </message>
+    <message>
+        <source>No change (in handshape, orientation, or location)</source>
+        <translation>Kein Wechsel (von Handform, Orientierung oder Ausführungsstelle)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation>Gebogen</translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation>Kreisförmig</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Komplex</translation>
+    </message>
+    <message>
+        <source>Toward body</source>
+        <translation>Zum Körper hin</translation>
+    </message>
+    <message>
+        <source>Away from body</source>
+        <translation>Vom Körper weg</translation>
+    </message>
+    <message>
+        <source>Not consistent toward/away</source>
+        <translation>Nicht einheitlich hin/weg</translation>
+    </message>
+    <message>
+        <source>Repetition: 1x</source>
+        <translation>Wiederholung: 1x</translation>
+    </message>
+    <message>
+        <source>Repetition: 2+</source>
+        <translation>Wiederholung: 2+</translation>
+    </message>
+    <message>
+        <source>Fast (deprecated)</source>
+        <translation>Schnell (veraltet)</translation>
+    </message>
+    <message>
+        <source>Slow (deprecated)</source>
+        <translation>Langsam (veraltet)</translation>
+    </message>
+    <message>
+        <source>Tense (deprecated)</source>
+        <translation>Angespannt (veraltet)</translation>
+    </message>
+    <message>
+        <source>Relaxed (deprecated)</source>
+        <translation>Entspannt (veraltet)</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Berührung</translation>
+    </message>
+    <message>
+        <source>Grasp</source>
+        <translation>Greifen</translation>
+    </message>
+    <message>
+        <source>Strike (deprecated)</source>
+        <translation>Schlag (veraltet)</translation>
+    </message>
+    <message>
+        <source>Brush (deprecated)</source>
+        <translation>Streifen (veraltet)</translation>
+    </message>
+    <message>
+        <source>Rub (deprecated)</source>
+        <translation>Reiben (veraltet)</translation>
+    </message>
+    <message>
+        <source>Almost touch (near)</source>
+        <translation>Beinahe-Berührung (nah)</translation>
+    </message>
+    <message>
+        <source>Five Fingers</source>
+        <translation>Fünf Finger</translation>
+    </message>
+    <message>
+        <source>Baby Finger</source>
+        <translation>Kleinfinger</translation>
+    </message>
+    <message>
+        <source>Ring Finger</source>
+        <translation>Ringfinger</translation>
+    </message>
+    <message>
+        <source>Middle Finger</source>
+        <translation>Mittelfinger</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentDropWidget</name>
+    <message>
+        <source>Highlight location (yellow) by clicking</source>
+        <translation>Ausführungsstelle durch Klicken (gelb) hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentWidget</name>
+    <message>
+        <source>Sign types</source>
+        <translation>Gebärdentypen</translation>
+    </message>
+    <message>
+        <source>Handshapes</source>
+        <translation>Handformen</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Ausführungsstellen</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Face/head/body</source>
+        <translation>Gesicht/Kopf/Körper</translation>
+    </message>
+</context>
+<context>
     <name>ContinueEditingDlg</name>
     <message>
         <source>Reconciling of versions will stop due to inactivity.</source>
@@ -88,6 +1356,51 @@
     <message>
         <source>Continue starting Talvo?</source>
         <translation>Talvo weiter starten?</translation>
+    </message>
+</context>
+<context>
+    <name>DialectDlg</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Focal</source>
+        <translation>Hauptdialekt</translation>
+    </message>
+</context>
+<context>
+    <name>DialectWidget</name>
+    <message>
+        <source>Click to edit dialects</source>
+        <translation>Klicken, um Dialekte zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryStamp</name>
+    <message>
+        <source>The changes are saved, but the dictionary file could not be updated:</source>
+        <translation>Die Änderungen sind gespeichert, aber die Wörterbuchdatei konnte nicht aktualisiert werden:</translation>
+    </message>
+    <message>
+        <source>Other users may not see the changes until the next save.</source>
+        <translation>Andere Benutzer sehen die Änderungen möglicherweise erst nach dem nächsten Speichern.</translation>
+    </message>
+    <message>
+        <source>Dictionary file not updated</source>
+        <translation>Wörterbuchdatei nicht aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -169,6 +1482,89 @@
     </message>
 </context>
 <context>
+    <name>ExistingMediaDlg</name>
+    <message>
+        <source>Use It Again</source>
+        <translation>Erneut verwenden</translation>
+    </message>
+    <message>
+        <source>Already Used</source>
+        <translation>Bereits verwendet</translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Use original video with a text option below</source>
+        <translation>Originalvideo mit einer der Textoptionen unten verwenden</translation>
+    </message>
+    <message>
+        <source>Use original picture</source>
+        <translation>Originalbild verwenden</translation>
+    </message>
+    <message>
+        <source>Use original video</source>
+        <translation>Originalvideo verwenden</translation>
+    </message>
+    <message>
+        <source>Use original file.</source>
+        <translation>Originaldatei verwenden.</translation>
+    </message>
+    <message>
+        <source>Use existing video with a text option below</source>
+        <translation>Vorhandenes Video mit einer der Textoptionen unten verwenden</translation>
+    </message>
+    <message>
+        <source>Use existing picture</source>
+        <translation>Vorhandenes Bild verwenden</translation>
+    </message>
+    <message>
+        <source>Use existing video</source>
+        <translation>Vorhandenes Video verwenden</translation>
+    </message>
+    <message>
+        <source>Use file that already exists in the dictionary.</source>
+        <translation>Datei verwenden, die bereits im Wörterbuch vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>This option is quicker as the file only needs to be copied when the sign is saved.</source>
+        <translation>Diese Option ist schneller, da die Datei erst beim Speichern der Gebärde kopiert werden muss.</translation>
+    </message>
+    <message>
+        <source>View signs that use this video</source>
+        <translation>Gebärden anzeigen, die dieses Video verwenden</translation>
+    </message>
+    <message>
+        <source>Do nothing (cancel)</source>
+        <translation>Nichts tun (abbrechen)</translation>
+    </message>
+    <message>
+        <source>You have used this file before</source>
+        <translation>Sie haben diese Datei bereits verwendet</translation>
+    </message>
+    <message>
+        <source>This video already used for another sign</source>
+        <translation>Dieses Video wird bereits für eine andere Gebärde verwendet</translation>
+    </message>
+    <message>
+        <source>This video already used for another sentence</source>
+        <translation>Dieses Video wird bereits für einen anderen Satz verwendet</translation>
+    </message>
+    <message>
+        <source>This extra picture already used for another sign</source>
+        <translation>Dieses zusätzliche Bild wird bereits für eine andere Gebärde verwendet</translation>
+    </message>
+    <message>
+        <source>This extra video already used for another sign</source>
+        <translation>Dieses zusätzliche Video wird bereits für eine andere Gebärde verwendet</translation>
+    </message>
+    <message>
+        <source>No text</source>
+        <translation>Kein Text</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -196,6 +1592,44 @@
     <message>
         <source>These folders have been moved to:</source>
         <translation>Diese Ordner wurden verschoben nach:</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraMediaSelector</name>
+    <message>
+        <source>Add media</source>
+        <translation>Medien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Keep media</source>
+        <translation>Medien behalten</translation>
+    </message>
+    <message>
+        <source>Delete media</source>
+        <translation>Medien löschen</translation>
+    </message>
+    <message>
+        <source>Media file already added to this sign</source>
+        <translation>Mediendatei wurde dieser Gebärde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Media file marked for deletion</source>
+        <translation>Mediendatei ist zum Löschen vorgemerkt</translation>
+    </message>
+    <message>
+        <source>Duplicate file</source>
+        <translation>Doppelte Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraTextWidget</name>
+    <message>
+        <source>Click to keep extra text</source>
+        <translation>Klicken, um den Zusatztext zu behalten</translation>
+    </message>
+    <message>
+        <source>Click to delete extra text</source>
+        <translation>Klicken, um den Zusatztext zu löschen</translation>
     </message>
 </context>
 <context>
@@ -227,6 +1661,42 @@
     <message>
         <source>Choose &apos;Send feedback&apos;</source>
         <translation>Wählen Sie &apos;Feedback senden&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>FinderList</name>
+    <message>
+        <source>Clear Text Box</source>
+        <translation>Textfeld leeren</translation>
+    </message>
+    <message>
+        <source>Clear text box above finder list to view glosses for this search.</source>
+        <translation>Leeren Sie das Textfeld über der Suchliste, um die Glossen zu dieser Suche zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>FinderSearchBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>FinderTableModel</name>
+    <message>
+        <source>Gloss</source>
+        <translation>Glosse</translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation>Dialekt</translation>
+    </message>
+</context>
+<context>
+    <name>GramCatWidget</name>
+    <message>
+        <source>Click to edit grammar categories</source>
+        <translation>Klicken, um grammatische Kategorien zu bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -301,8 +1771,390 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Click to remove all indexing parameters, or             
+Drag and drop a single parameter onto this icon to remove it.            
+&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation>Klicken, um alle Indexparameter zu entfernen, oder             
+Einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.            
+Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
+    </message>
+    <message>
+        <source>The current dictionary has been changed by another user - Please reload</source>
+        <translation>Das aktuelle Wörterbuch wurde von einem anderen Benutzer geändert – bitte neu laden</translation>
+    </message>
+    <message>
+        <source>Reload dictionary</source>
+        <translation>Wörterbuch neu laden</translation>
+    </message>
+    <message>
+        <source>Show sign information</source>
+        <translation>Gebärdeninformationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show parameters</source>
+        <translation>Parameter anzeigen</translation>
+    </message>
+    <message>
+        <source>Switch to Photo handshapes</source>
+        <translation>Zu Foto-Handformen wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to SignWriting handshapes</source>
+        <translation>Zu SignWriting-Handformen wechseln</translation>
+    </message>
+    <message>
+        <source>Show unglossed signs</source>
+        <translation>Gebärden ohne Glosse anzeigen</translation>
+    </message>
+    <message>
+        <source>Show parameter folders</source>
+        <translation>Parameterordner anzeigen</translation>
+    </message>
+    <message>
+        <source>This command is not available in this version of Talvo yet.</source>
+        <translation>Dieser Befehl ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot find</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Dictionary reloaded</source>
+        <translation>Wörterbuch neu geladen</translation>
+    </message>
+    <message>
+        <source>The current sign has been edited by another user.</source>
+        <translation>Die aktuelle Gebärde wurde von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>The current sign has been deleted by another user.</source>
+        <translation>Die aktuelle Gebärde wurde von einem anderen Benutzer gelöscht.</translation>
+    </message>
+    <message>
+        <source>All dialects</source>
+        <translation>Alle Dialekte</translation>
+    </message>
+    <message>
+        <source>Signs in dictionary</source>
+        <translation>Gebärden im Wörterbuch</translation>
+    </message>
+    <message>
         <source>opening dictionary file:</source>
         <translation>Wörterbuchdatei wird geöffnet:</translation>
+    </message>
+    <message>
+        <source>Change display language</source>
+        <translation>Anzeigesprache ändern</translation>
+    </message>
+    <message>
+        <source>Reset display</source>
+        <translation>Anzeige zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This dictionary can be edited.</source>
+        <translation>Dieses Wörterbuch kann bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>This dictionary cannot be edited.</source>
+        <translation>Dieses Wörterbuch kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>focal</source>
+        <translation>zentral</translation>
+    </message>
+    <message>
+        <source>Dialects:</source>
+        <translation>Dialekte:</translation>
+    </message>
+    <message>
+        <source>Remove search filter</source>
+        <translation>Suchfilter entfernen</translation>
+    </message>
+    <message>
+        <source>Apply search filter</source>
+        <translation>Suchfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Hide unglossed signs</source>
+        <translation>Gebärden ohne Glosse ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Photos when pointer over handshape</source>
+        <translation>Fotos über Handformen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Photos when pointer over handshape</source>
+        <translation>Fotos über Handformen anzeigen</translation>
+    </message>
+    <message>
+        <source>Search for Signs</source>
+        <translation>Gebärden suchen</translation>
+    </message>
+    <message>
+        <source>Click to remove all indexing parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;Right-click on a parameter also removes it.</source>
+        <translation>Klicken, um alle Indexparameter zu entfernen, oder                 &lt;br&gt;Einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.                &lt;br&gt;Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
+    </message>
+    <message>
+        <source>Search for signs</source>
+        <translation>Nach Gebärden suchen</translation>
+    </message>
+    <message>
+        <source>View signs by dialect</source>
+        <translation>Gebärden nach Dialekt anzeigen</translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation>Neue Gebärde</translation>
+    </message>
+    <message>
+        <source>Open editor for sign</source>
+        <translation>Editor für die Gebärde öffnen</translation>
+    </message>
+    <message>
+        <source>Save changes to sign</source>
+        <translation>Änderungen an der Gebärde speichern</translation>
+    </message>
+    <message>
+        <source>Close editor</source>
+        <translation>Editor schließen</translation>
+    </message>
+    <message>
+        <source>Delete sign entry</source>
+        <translation>Gebärdeneintrag löschen</translation>
+    </message>
+    <message>
+        <source>Tools for dictionary tasks</source>
+        <translation>Werkzeuge für Wörterbuchaufgaben</translation>
+    </message>
+    <message>
+        <source>Add new gloss or sense</source>
+        <translation>Neue Glosse oder Bedeutung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new gloss or sense</source>
+        <translation>Eine neue Glosse oder Bedeutung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Read the Help documents</source>
+        <translation>Hilfedokumente lesen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help with Talvo</source>
+        <translation>Hilfe zu Talvo</translation>
+    </message>
+    <message>
+        <source>Open dictionary</source>
+        <translation>Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing dictionary</source>
+        <translation>Ein vorhandenes Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Open existing dictionary</source>
+        <translation>Vorhandenes Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>About dictionary</source>
+        <translation>Über das Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Read about the current dictionary</source>
+        <translation>Informationen zum aktuellen Wörterbuch</translation>
+    </message>
+    <message>
+        <source>All About This Dictionary</source>
+        <translation>Alles über dieses Wörterbuch</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Create a new dictionary</source>
+        <translation>Ein neues Wörterbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Create new dictionary</source>
+        <translation>Neues Wörterbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Import dictionary</source>
+        <translation>Wörterbuch importieren</translation>
+    </message>
+    <message>
+        <source>Import dictionary from a .pelda file
+ (opens as new dictionary)</source>
+        <translation>Wörterbuch aus einer .pelda-Datei importieren
+ (wird als neues Wörterbuch geöffnet)</translation>
+    </message>
+    <message>
+        <source>Import dictionary archive</source>
+        <translation>Wörterbucharchiv importieren</translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation>Wörterbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Export this dictionary as a .pelda file</source>
+        <translation>Dieses Wörterbuch als .pelda-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export dictionary archive</source>
+        <translation>Wörterbucharchiv exportieren</translation>
+    </message>
+    <message>
+        <source>Upload dictionary</source>
+        <translation>Wörterbuch hochladen</translation>
+    </message>
+    <message>
+        <source>Upload this dictionary to the Web</source>
+        <translation>Dieses Wörterbuch ins Web hochladen</translation>
+    </message>
+    <message>
+        <source>Delete dictionaries</source>
+        <translation>Wörterbücher löschen</translation>
+    </message>
+    <message>
+        <source>Bulk add sign videos</source>
+        <translation>Gebärdenvideos gesammelt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new signs to dictionary by adding videos in bulk.</source>
+        <translation>Dem Wörterbuch neue Gebärden durch gesammeltes Hinzufügen von Videos hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Written languages</source>
+        <translation>Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>Edit settings used for recording glosses, sentences and comments</source>
+        <translation>Einstellungen für Glossen, Sätze und Kommentare bearbeiten</translation>
+    </message>
+    <message>
+        <source>Grammar categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Edit grammar categories</source>
+        <translation>Grammatikkategorien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Edit sign dialects</source>
+        <translation>Gebärdendialekte bearbeiten</translation>
+    </message>
+    <message>
+        <source>About Talvo</source>
+        <translation>Über Talvo</translation>
+    </message>
+    <message>
+        <source>Read about Talvo</source>
+        <translation>Informationen über Talvo</translation>
+    </message>
+    <message>
+        <source>All About Talvo</source>
+        <translation>Alles über Talvo</translation>
+    </message>
+    <message>
+        <source>Update Talvo</source>
+        <translation>Talvo aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check for program updates</source>
+        <translation>Nach Programmaktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Rückmeldung senden</translation>
+    </message>
+    <message>
+        <source>Contact us about Talvo</source>
+        <translation>Kontakt zu Talvo aufnehmen</translation>
+    </message>
+    <message>
+        <source>Send error report</source>
+        <translation>Fehlerbericht senden</translation>
+    </message>
+    <message>
+        <source>Contact us about errors in Talvo</source>
+        <translation>Fehler in Talvo melden</translation>
+    </message>
+    <message>
+        <source>Close Talvo</source>
+        <translation>Talvo schließen</translation>
+    </message>
+    <message>
+        <source>Close and Exit Talvo</source>
+        <translation>Talvo schließen und beenden</translation>
+    </message>
+    <message>
+        <source>Help (Getting started)</source>
+        <translation>Hilfe (Erste Schritte)</translation>
+    </message>
+    <message>
+        <source>Help for getting started with Talvo</source>
+        <translation>Hilfe für die ersten Schritte mit Talvo</translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;Open&lt;/I&gt;&lt;/B&gt; a dictionary that you&apos;ve already imported or started</source>
+        <translation>Ein bereits importiertes oder begonnenes Wörterbuch &lt;I&gt;&lt;B style=&apos;color:palette(highlight);&apos;&gt;öffnen&lt;/I&gt;&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Start a &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;new&lt;/I&gt;&lt;/B&gt; dictionary</source>
+        <translation>Ein &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;neues&lt;/I&gt;&lt;/B&gt; Wörterbuch beginnen</translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;Import&lt;/I&gt;&lt;/B&gt; a dictionary from a .pelda file</source>
+        <translation>Ein Wörterbuch aus einer .pelda-Datei &lt;I&gt;&lt;B style=&quot;color:palette(highlight);&quot;&gt;importieren&lt;/I&gt;&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>There is no dictionary open.</source>
+        <translation>Es ist kein Wörterbuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>What can you do now?</source>
+        <translation>Was können Sie jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Use the tools menu (on right):</source>
+        <translation>Verwenden Sie das Werkzeugmenü (rechts):</translation>
+    </message>
+    <message>
+        <source>The tools menu can be shown anytime.</source>
+        <translation>Das Werkzeugmenü kann jederzeit angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Click on the blue wrench icon (top right).</source>
+        <translation>Klicken Sie auf das blaue Schraubenschlüssel-Symbol (oben rechts).</translation>
+    </message>
+    <message>
+        <source>The following picture files cannot be displayed by a web browser.</source>
+        <translation>Die folgenden Bilddateien können von einem Webbrowser nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>They have been converted to PNG format to fix this problem.</source>
+        <translation>Sie wurden in das PNG-Format umgewandelt, um dieses Problem zu beheben.</translation>
+    </message>
+    <message>
+        <source>If this dictionary has been uploaded to</source>
+        <translation>Falls dieses Wörterbuch hochgeladen wurde nach</translation>
+    </message>
+    <message>
+        <source>, please upload it again so that these pictures will be displayed there.</source>
+        <translation>, laden Sie es bitte erneut hoch, damit diese Bilder dort angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -355,12 +2207,59 @@
         <translation>Talvo startet … bitte warten …</translation>
     </message>
     <message>
-        <source>Dictionary (*.json *.%1)</source>
-        <translation>Wörterbuch (*.json *.%1)</translation>
-    </message>
-    <message>
         <source>Starting Talvo...</source>
         <translation>Talvo wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Talvo cannot write in its working folder:</source>
+        <translation>Talvo kann nicht in seinen Arbeitsordner schreiben:</translation>
+    </message>
+    <message>
+        <source>Maybe the folder is read-only or the disk is full?</source>
+        <translation>Ist der Ordner vielleicht schreibgeschützt oder der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>Error reports, feedback and the record of unsaved changes cannot be kept until it can be written. Please make room or change its permissions, then start Talvo again.</source>
+        <translation>Fehlerberichte, Feedback und die Aufzeichnung nicht gespeicherter Änderungen können erst aufbewahrt werden, wenn er beschreibbar ist. Bitte schaffen Sie Platz oder ändern Sie seine Berechtigungen, und starten Sie Talvo dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>Playback rate</source>
+        <translation>Wiedergabegeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Video error</source>
+        <translation>Videofehler</translation>
+    </message>
+    <message>
+        <source>The video library could not be started.</source>
+        <translation>Die Videobibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Talvo cannot play videos and will close.</source>
+        <translation>Talvo kann keine Videos abspielen und wird beendet.</translation>
+    </message>
+    <message>
+        <source>Add video</source>
+        <translation>Video hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add video</source>
+        <translation>Klicken, um ein Video hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Missing video:</source>
+        <translation>Fehlendes Video:</translation>
+    </message>
+    <message>
+        <source>Click to find and add video</source>
+        <translation>Klicken, um das Video zu suchen und hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to change video</source>
+        <translation>Klicken, um das Video zu ändern</translation>
     </message>
 </context>
 <context>
@@ -376,6 +2275,13 @@
     <message>
         <source>Hide info</source>
         <translation>Info ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>A file in the dictionary was left untouched:</source>
+        <translation>Eine Datei im Wörterbuch wurde unverändert gelassen:</translation>
     </message>
 </context>
 <context>
@@ -438,6 +2344,42 @@
     <message>
         <source>Maybe the file, folder or network share is read-only?</source>
         <translation>Ist die Datei, der Ordner oder die Netzwerkfreigabe vielleicht schreibgeschützt?</translation>
+    </message>
+    <message>
+        <source>The dictionary&apos;s id cannot name a file:</source>
+        <translation>Die ID des Wörterbuchs kann nicht als Dateiname dienen:</translation>
+    </message>
+    <message>
+        <source>Unreadable sign files</source>
+        <translation>Unlesbare Gebärdendateien</translation>
+    </message>
+    <message>
+        <source>These files in the _signs folder cannot be read:</source>
+        <translation>Diese Dateien im Ordner _signs können nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Their signs are not shown. The files are left as they are.</source>
+        <translation>Ihre Gebärden werden nicht angezeigt. Die Dateien bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Sign files not loaded</source>
+        <translation>Gebärdendateien nicht geladen</translation>
+    </message>
+    <message>
+        <source>The id in these sign files cannot name a file:</source>
+        <translation>Die ID in diesen Gebärdendateien kann nicht als Dateiname dienen:</translation>
+    </message>
+    <message>
+        <source>Copies of sign files</source>
+        <translation>Kopien von Gebärdendateien</translation>
+    </message>
+    <message>
+        <source>These files in the _signs folder hold the id of another sign file:</source>
+        <translation>Diese Dateien im Ordner _signs enthalten die ID einer anderen Gebärdendatei:</translation>
+    </message>
+    <message>
+        <source>They were not opened and are left as they are.</source>
+        <translation>Sie wurden nicht geöffnet und bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +2491,54 @@
         <source>This dictionary has been closed.</source>
         <translation>Dieses Wörterbuch wurde geschlossen.</translation>
     </message>
+    <message>
+        <source>Changes not recovered</source>
+        <translation>Änderungen nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Talvo closed unexpectedly while saving these signs, and another user has saved them since:</source>
+        <translation>Talvo wurde beim Speichern dieser Gebärden unerwartet beendet, und ein anderer Benutzer hat sie seitdem gespeichert:</translation>
+    </message>
+    <message>
+        <source>Your changes to them were not written over the other user&apos;s. They stay in the change journal.</source>
+        <translation>Ihre Änderungen daran haben die des anderen Benutzers nicht überschrieben. Sie bleiben im Änderungsprotokoll erhalten.</translation>
+    </message>
+    <message>
+        <source>The dictionary was closed during the save, so the sign has not been saved. Talvo offers to save it when the dictionary is opened again.</source>
+        <translation>Das Wörterbuch wurde während des Speicherns geschlossen, daher wurde die Gebärde nicht gespeichert. Talvo bietet beim nächsten Öffnen des Wörterbuchs an, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>The lock of this dictionary was taken over by another user or removed.</source>
+        <translation>Die Sperre dieses Wörterbuchs wurde von einem anderen Benutzer übernommen oder entfernt.</translation>
+    </message>
+    <message>
+        <source>The lock of sign %1 was taken over by another user or removed: your changes to it cannot be saved.</source>
+        <translation>Die Sperre der Gebärde %1 wurde von einem anderen Benutzer übernommen oder entfernt: Ihre Änderungen daran können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Lock lost</source>
+        <translation>Sperre verloren</translation>
+    </message>
+    <message>
+        <source>New sign</source>
+        <translation>Neue Gebärde</translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only: no sign can be added to it.</source>
+        <translation>Dieses Wörterbuch ist schreibgeschützt geöffnet: Es können keine Gebärden hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>No new sign can be made here:</source>
+        <translation>Hier kann keine neue Gebärde angelegt werden:</translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only.</source>
+        <translation>Dieses Wörterbuch ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The dictionary is locked against editing by another user.</source>
+        <translation>Das Wörterbuch ist von einem anderen Benutzer für die Bearbeitung gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseNotesDlg</name>
@@ -611,6 +2601,26 @@
         <source>Send successful!</source>
         <translation>Erfolgreich gesendet!</translation>
     </message>
+    <message>
+        <source>Your message was not saved</source>
+        <translation>Ihre Nachricht wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Talvo could not write the file:</source>
+        <translation>Talvo konnte die Datei nicht schreiben:</translation>
+    </message>
+    <message>
+        <source>Maybe the folder is read-only or the disk is full?</source>
+        <translation>Ist der Ordner vielleicht schreibgeschützt oder der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>It could not be sent either.</source>
+        <translation>Auch das Senden war nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Your text is still in the window: copy it to a safe place, or try again once the folder can be written.</source>
+        <translation>Ihr Text steht noch im Fenster: Kopieren Sie ihn an einen sicheren Ort, oder versuchen Sie es erneut, sobald der Ordner beschreibbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>SaveChangesDlg</name>
@@ -629,6 +2639,51 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>SenseWidget</name>
+    <message>
+        <source>Click and drag to change sense order</source>
+        <translation>Klicken und ziehen, um die Reihenfolge der Bedeutungen zu ändern</translation>
+    </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation>Tastatur:</translation>
+    </message>
+    <message>
+        <source>Click to select this sense and show its video</source>
+        <translation>Klicken, um diese Bedeutung auszuwählen und ihr Video anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to keep sense</source>
+        <translation>Klicken, um die Bedeutung zu behalten</translation>
+    </message>
+    <message>
+        <source>Click to delete sense</source>
+        <translation>Klicken, um die Bedeutung zu löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceAddButton</name>
+    <message>
+        <source>Click to add sentence</source>
+        <translation>Klicken, um einen Satz hinzuzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SentenceWidget</name>
+    <message>
+        <source>Click to select this sentence and show its video</source>
+        <translation>Klicken, um diesen Satz auszuwählen und sein Video anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to keep sentence</source>
+        <translation>Klicken, um den Satz zu behalten</translation>
+    </message>
+    <message>
+        <source>Click to delete sentence</source>
+        <translation>Klicken, um den Satz zu löschen</translation>
     </message>
 </context>
 <context>
@@ -656,6 +2711,18 @@
     <message>
         <source>Complete merge before further editing.</source>
         <translation>Schließen Sie die Zusammenführung ab, bevor Sie weiter bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Der Ordner %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The lock file cannot be created:</source>
+        <translation>Die Sperrdatei kann nicht angelegt werden:</translation>
     </message>
 </context>
 <context>
@@ -709,6 +2776,46 @@
     <message>
         <source>Sign not saved</source>
         <translation>Gebärde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>These files cannot be read as videos: %1</source>
+        <translation>Diese Dateien können nicht als Videos gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>These files could not be copied into the dictionary: %1</source>
+        <translation>Diese Dateien konnten nicht in das Wörterbuch kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation>Dateien nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>These files cannot be read and were not added: %1</source>
+        <translation>Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Your changes have not been saved.</source>
+        <translation>Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sign %1 has been deleted by another user.</source>
+        <translation>Die Gebärde %1 wurde von einem anderen Benutzer gelöscht.</translation>
+    </message>
+    <message>
+        <source>The dictionary folder %1 cannot be found.</source>
+        <translation>Der Wörterbuchordner %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This dictionary is open read-only.</source>
+        <translation>Dieses Wörterbuch ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Sign %1 is no longer locked for you: another user may have changed it.</source>
+        <translation>Die Gebärde %1 ist nicht mehr für Sie gesperrt: Möglicherweise hat ein anderer Benutzer sie geändert.</translation>
+    </message>
+    <message>
+        <source>Another user (%1) has taken over sign %2.</source>
+        <translation>Ein anderer Benutzer (%1) hat die Gebärde %2 übernommen.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +2897,177 @@
     <message>
         <source>Updating dictionary</source>
         <translation>Wörterbuch wird aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>TalvoFileDialog</name>
+    <message>
+        <source>Choose video files for signs</source>
+        <translation>Videodateien für Gebärden wählen</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Import Dictionary - Choose Pelda file to Import (step 1 of 2)</source>
+        <translation>Wörterbuch importieren – Pelda-Datei zum Importieren wählen (Schritt 1 von 2)</translation>
+    </message>
+    <message>
+        <source>Export Current Dictionary</source>
+        <translation>Aktuelles Wörterbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Delete Dictionaries</source>
+        <translation>Wörterbücher löschen</translation>
+    </message>
+    <message>
+        <source>Choose Dictionary Location (parent folder)</source>
+        <translation>Speicherort des Wörterbuchs wählen (übergeordneter Ordner)</translation>
+    </message>
+    <message>
+        <source>Import from:</source>
+        <translation>Importieren aus:</translation>
+    </message>
+    <message>
+        <source>Export to:</source>
+        <translation>Exportieren nach:</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>File names:</source>
+        <translation>Dateinamen:</translation>
+    </message>
+    <message>
+        <source>Dictionary&apos;s main file:</source>
+        <translation>Hauptdatei des Wörterbuchs:</translation>
+    </message>
+    <message>
+        <source>Pelda file:</source>
+        <translation>Pelda-Datei:</translation>
+    </message>
+    <message>
+        <source>Dictionary location (parent folder):</source>
+        <translation>Speicherort des Wörterbuchs (übergeordneter Ordner):</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Videodateien</translation>
+    </message>
+    <message>
+        <source>Picture files</source>
+        <translation>Bilddateien</translation>
+    </message>
+    <message>
+        <source>Video and Picture files</source>
+        <translation>Video- und Bilddateien</translation>
+    </message>
+    <message>
+        <source>Dictionary title</source>
+        <translation>Titel des Wörterbuchs</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation>Gebärden</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Signs:</source>
+        <translation>Gebärden:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Not available - Network offline?</source>
+        <translation>Nicht verfügbar – Netzwerk getrennt?</translation>
+    </message>
+    <message>
+        <source>Path cannot be found.</source>
+        <translation>Der Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Replace existing file (.pelda):</source>
+        <translation>Vorhandene Datei ersetzen (.pelda):</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,213 @@
+// The commands of the sign editor, of whole dictionaries and of the testing
+// tools. Opening and reloading a dictionary and choosing a media file work
+// here; the editor, the saving of signs, the dictionary editors and the
+// testing tools are not part of this window yet, and their commands tell the
+// user so instead of doing nothing.
+#include "window/main_window.h"
+
+#include "exchange/dialog_type.h"
+#include "exchange/talvo_file_dialog.h"
+#include "finder/finder_list.h"
+#include "manager/project_manager.h"
+#include "model/project.h"
+#include "shell/dialog_answerer.h"
+#include "signpage/video_widget_vlc.h"
+#include "window/window_host.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+
+void notAvailableYet(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
+                    MainWindow::tr("This command is not available in this version of Talvo yet."), QMessageBox::Ok,
+                    parent);
+    DialogAnswerer::ask(box);
+}
+
+// The path chosen in the program's chooser of `kind`, or nothing.
+std::optional<QString> choosePath(ProjectManager &manager, DialogType kind, MainWindow &window)
+{
+    TalvoFileDialog chooser(manager, &window);
+    chooser.setupForKind(kind);
+    QCoreApplication::processEvents();
+    window.ensureUsingActiveMonitor(&chooser);
+    if (DialogAnswerer::run(chooser) != QDialog::Accepted || !chooser.selected_path
+        || chooser.selected_path->isEmpty())
+        return std::nullopt;
+    return chooser.selected_path;
+}
+
+DialogType chooserKind(const QString &mediaType)
+{
+    if (mediaType == QLatin1String("ex_picture") || mediaType == QLatin1String("logo"))
+        return DialogType::PICTURE_FILE;
+    if (mediaType == QLatin1String("ex_media"))
+        return DialogType::MEDIA_FILE;
+    return DialogType::VIDEO_FILE;
+}
+
+} // namespace
+
+// ---- the media choice ------------------------------------------------------------
+
+// The chosen file as it is (answer 4). The checks of files the dictionary
+// already holds come with the sign editor.
+std::optional<MediaChoiceAnswer> MainWindow::getMediaFile(const QString &mediaType, bool)
+{
+    pauseVideo();
+    const std::optional<QString> path = choosePath(pm, chooserKind(mediaType), *this);
+    if (!path)
+        return std::nullopt;
+    return MediaChoiceAnswer{*path, Json::object(), 4};
+}
+
+std::optional<MediaChoiceAnswer> MainWindow::changeCurrentMedia(const QString &, const QString &mediaType)
+{
+    std::optional<MediaChoiceAnswer> answer = getMediaFile(mediaType, true);
+    if (answer)
+        answer->response = 2;
+    return answer;
+}
+
+// ---- opening and reloading a dictionary ----------------------------------------
+
+void MainWindow::openProject()
+{
+    const std::optional<QString> path = choosePath(pm, DialogType::OPEN_PROJECT, *this);
+    if (!path)
+        return;
+    if (path->endsWith(QLatin1String(".pelda"))) {
+        pm.openPeldaProject(*path);
+        return;
+    }
+    if (!pm.minTalvoVersionCheck(*path)) {
+        openProject();
+        return;
+    }
+    QString file = *path;
+    if (!QFileInfo::exists(file) && QFileInfo::exists(file + QStringLiteral(".enc")))
+        file += QStringLiteral(".enc");
+    if (!QFileInfo::exists(file)) {
+        QMessageBox box(QMessageBox::Warning, tr("File not found"),
+                        QStringLiteral("%1 - <STRONG>%2</STRONG>").arg(tr("Cannot find"), file.toHtmlEscaped()),
+                        QMessageBox::Ok, search_dock->isVisible() ? static_cast<QWidget *>(search_dock) : this);
+        DialogAnswerer::ask(box);
+        return;
+    }
+    project_filename_to_open = file;
+    if (!projectOpen()) {
+        completeOpen();
+        return;
+    }
+    // The next dictionary opens only once the open one is closed and every
+    // panel emptied (the manager may defer the close until a save ends).
+    connect(&pm, &ProjectManager::project_closed, this, &MainWindow::completeOpen, Qt::SingleShotConnection);
+    stopVideo();
+    pm.closeProject();
+}
+
+void MainWindow::completeOpen()
+{
+    QCoreApplication::processEvents();
+    pm.openProject(project_filename_to_open);
+    emit project_open(true);
+}
+
+void MainWindow::reloadProject(bool force, bool other_user)
+{
+    if (!force && !reloadProjectAction->isVisible() && !pm.projectTimestampChanged()
+        && !pm.pendingProjectTimestampChange())
+        return;
+    reloadProjectAction->setVisible(false);
+    const Json signId = finder_list->selected_sign_id;
+    const Json sense = finder_list->selected_sense;
+    const int field = finder_list->selected_field;
+    const QString modified = pm.sign ? pm.sign->modified_datetime : QString();
+    pm.reloadCurrentProject();
+    statusBar()->showMessage(tr("Dictionary reloaded"), 3000);
+    finder_list->setupList();
+    updateSignCount();
+    const bool stillThere = pm.sign && !pm.sign->path.isEmpty()
+        && QFileInfo::exists(pm.getCurrentProjectDir() + pm.sign->path);
+    if (stillThere)
+        pm.findSignById(signId, sense, field);
+    const bool changed = pm.sign && pm.sign->modified_datetime != modified;
+    if (!other_user || (stillThere && !changed))
+        return;
+    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
+                    stillThere ? tr("The current sign has been edited by another user.")
+                               : tr("The current sign has been deleted by another user."),
+                    QMessageBox::Ok, parent);
+    DialogAnswerer::ask(box);
+}
+
+// ---- the sign editor ---------------------------------------------------------------
+
+void MainWindow::enterEditingMode()
+{
+    editing = true;
+}
+
+void MainWindow::leaveEditingMode()
+{
+    editing = false;
+    updateSignCount();
+}
+
+// Closes the editor: the manager leaves editing mode and this session's sign
+// locks go. The save question comes with the editor; until then there is
+// nothing unsaved to ask about.
+void MainWindow::leaveEdit(bool)
+{
+    leave_edit_flag = true;
+    if (editing)
+        emit edit_disable();
+    setEnabled(true);
+    pm.releaseSignLocks(true);
+}
+
+void MainWindow::onSaveFinished()
+{
+    save_complete = true;
+    setEnabled(true);
+}
+
+void MainWindow::editSign() { notAvailableYet(this); }
+void MainWindow::newSign() { notAvailableYet(this); }
+void MainWindow::saveSign() { notAvailableYet(this); }
+void MainWindow::deleteSign() { notAvailableYet(this); }
+void MainWindow::onAddSense() { notAvailableYet(this); }
+void MainWindow::onAddSentence(const QString &) { notAvailableYet(this); }
+
+// ---- commands of later versions ---------------------------------------------------
+
+void MainWindow::createProject() { notAvailableYet(this); }
+void MainWindow::importProject() { notAvailableYet(this); }
+void MainWindow::exportProject() { notAvailableYet(this); }
+void MainWindow::deleteProjects() { notAvailableYet(this); }
+void MainWindow::filterDialects() { notAvailableYet(this); }
+void MainWindow::bulkSignVideoImport() { notAvailableYet(this); }
+void MainWindow::onEditProjectInfo() { notAvailableYet(this); }
+void MainWindow::onEditTextSettings() { notAvailableYet(this); }
+void MainWindow::onEditGramCats() { notAvailableYet(this); }
+void MainWindow::onEditProjectDialects() { notAvailableYet(this); }
+void MainWindow::onUpdateTalvo() { notAvailableYet(this); }
+void MainWindow::onSendFeedback() { notAvailableYet(this); }
+void MainWindow::onReportError() { notAvailableYet(this); }
+void MainWindow::uploadToWeb() { notAvailableYet(this); }
+void MainWindow::takeSnapShot() { notAvailableYet(this); }
+void MainWindow::onImportSigns() { notAvailableYet(this); }
+void MainWindow::createInventory() { notAvailableYet(this); }
+void MainWindow::showTranscodeSettings() { notAvailableYet(this); }
+void MainWindow::errorTest() { notAvailableYet(this); }
+void MainWindow::transcodeAgain() { notAvailableYet(this); }
+void MainWindow::compareProjects() { notAvailableYet(this); }
+void MainWindow::onReconcileMerge(bool) { notAvailableYet(this); }
