@@ -1,9 +1,13 @@
 // Cost of finding the signs that carry a set of component codes in a
 // dictionary of 10,000 signs (the search by form), within a dialect filter.
+// Its floor, measured in the same run: one plain pass over every sign's
+// codes held as integers in one array (counter floor_us, and ratio).
 #include "model/project.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -80,6 +84,60 @@ QStringList searchCodes(int count)
     return search.mid(0, count);
 }
 
+// The floor: every sign's codes as integers, one array, one pass that keeps
+// the signs carrying every search code. Microseconds, the median of 101.
+double plainScanMicroseconds(const QStringList &search)
+{
+    std::vector<int> codes, ends;
+    for (const SignPtr &sign : dictionary().signs) {
+        for (const QString &code : sign->component_codes)
+            codes.push_back(code.toInt(nullptr, 16));
+        ends.push_back(int(codes.size()));
+    }
+    std::vector<int> wanted;
+    for (const QString &code : search)
+        wanted.push_back(code.toInt(nullptr, 16));
+    std::vector<double> times;
+    for (int run = 0; run < 101; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<int> found;
+        int begin = 0;
+        for (int sign = 0; sign < int(ends.size()); ++sign) {
+            const auto first = codes.begin() + begin, last = codes.begin() + ends[std::size_t(sign)];
+            if (std::all_of(wanted.begin(), wanted.end(), [&](int code) { return std::find(first, last, code) != last; }))
+                found.push_back(sign);
+            begin = ends[std::size_t(sign)];
+        }
+        benchmark::DoNotOptimize(found.data());
+        times.push_back(double(timer.nsecsElapsed()) / 1e3);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The median time of 101 searches, in microseconds.
+double searchMicroseconds(const QStringList &codes, const QList<qint64> &dialects)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 101; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const QList<SignPtr> signs = dictionary().getSignsByComponent(codes, dialects);
+        benchmark::DoNotOptimize(signs.data());
+        times.push_back(double(timer.nsecsElapsed()) / 1e3);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void countFloor(benchmark::State &state, const QStringList &codes, const QList<qint64> &dialects)
+{
+    const double floor = plainScanMicroseconds(codes);
+    state.counters["floor_us"] = floor;
+    state.counters["ratio"] = searchMicroseconds(codes, dialects) / floor;
+}
+
 } // namespace
 
 static void BM_SignsByComponents(benchmark::State &state)
@@ -94,8 +152,9 @@ static void BM_SignsByComponents(benchmark::State &state)
         benchmark::DoNotOptimize(signs.data());
     }
     state.counters["signs_found"] = double(found);
+    countFloor(state, codes, allDialects);
 }
-BENCHMARK(BM_SignsByComponents)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignsByComponents)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 static void BM_SignsByComponentsOneDialect(benchmark::State &state)
 {
@@ -108,8 +167,9 @@ static void BM_SignsByComponentsOneDialect(benchmark::State &state)
         benchmark::DoNotOptimize(signs.data());
     }
     state.counters["signs_found"] = double(found);
+    countFloor(state, codes, {2});
 }
-BENCHMARK(BM_SignsByComponentsOneDialect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignsByComponentsOneDialect)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

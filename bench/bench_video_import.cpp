@@ -1,13 +1,15 @@
 // Overhead of the video import (probe, temporary copies, ffmpeg run on its
 // worker thread, the saver's waiting, moving the result into place) over
 // running the same ffmpeg command by hand, on a 1080p video of 10 seconds.
-// Run it on an otherwise idle machine: the transcode uses every core.
+// Run it on an otherwise idle machine: the transcode uses every core. The
+// imports print the by-hand time of the same run as floor_s, and ratio.
 #include "model/ffmpeg_arguments.h"
 #include "model/media_saver.h"
 #include "model/video_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,17 +66,28 @@ const QString &source()
     return path;
 }
 
+// Seconds of one ffmpeg run by hand in this run (the floor of an import).
+double byHandSeconds = 0;
+
+double secondsSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 void BM_FFmpegByHand(benchmark::State &state)
 {
     QTemporaryDir out;
     const TranscodeSettings settings;
     const QString chain = QStringLiteral("crop=1920:1080:0:0,scale=-2:trunc(576/2)*2");
     const double before = childSeconds();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         if (!runFFmpeg(FFmpegArguments::videoTranscode(source(), out.path() + QStringLiteral("/out.mp4"), chain,
                                                        settings)))
             state.SkipWithError("ffmpeg failed");
     }
+    byHandSeconds = secondsSince(timer) / double(state.iterations());
     countChildSeconds(state, before);
 }
 
@@ -90,14 +103,20 @@ void importVideo(benchmark::State &state, bool probed)
     context.ffmpeg = ffmpeg();
     qint64 id = 1;
     const double before = childSeconds();
+    double seconds = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         if (probed)
             state.PauseTiming();
         VideoWrapper video(MediaObject(source(), QStringLiteral("sign")), signs, id++, nullptr, context);
-        if (probed)
+        if (probed) {
             state.ResumeTiming();
+            timer.start();
+        }
         MediaSaver saver({&video}, true, log);
         saver.save();
+        seconds += secondsSince(timer);
         if (!video.success())
             state.SkipWithError("import failed");
         state.PauseTiming();
@@ -105,6 +124,9 @@ void importVideo(benchmark::State &state, bool probed)
         state.ResumeTiming();
     }
     countChildSeconds(state, before);
+    state.counters["floor_s"] = byHandSeconds;
+    if (byHandSeconds > 0)
+        state.counters["ratio"] = seconds / double(state.iterations()) / byHandSeconds;
 }
 
 void BM_VideoImport(benchmark::State &state)

@@ -170,16 +170,6 @@ void ChangeJournal::removeUnsavedChanges()
     writeAll(all);
 }
 
-void ChangeJournal::replaceLastSignRecord(const Json &record)
-{
-    std::vector<Json> all = readAll();
-    const int last = lastSignRecord(all);
-    if (last < 0)
-        return;
-    all[last] = tagged(record);
-    writeAll(all);
-}
-
 void ChangeJournal::removeLastSignRecord()
 {
     std::vector<Json> all = readAll();

@@ -49,9 +49,6 @@ public:
     void updateLastChange();
     // Drops this dictionary's sign records that are not marked saved.
     void removeUnsavedChanges();
-    // Replaces this dictionary's last sign record (a save recording the ids
-    // it gives to new records).
-    void replaceLastSignRecord(const Json &record);
     // Drops this dictionary's last sign record: its save has reached the
     // files.
     void removeLastSignRecord();

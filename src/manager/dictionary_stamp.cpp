@@ -66,15 +66,14 @@ bool stampDictionary(ProjectManager &manager, Project &project)
             warnNotStamped(manager, project);
         return false;
     }
-    const bool stamped = project.updateProjectTimeStamp(when);
     // Counted on disk under the lock: other sessions' signs count too.
     const int count = project.countSignFiles();
+    const bool stamped = project.updateProjectStamp(when, count);
     manager.updateKnownProjectInfoDatetime(project.filename(), when);
     manager.updateKnownProjectInfoSize(project.filename(), count);
-    const bool counted = project.updateProjectSignCount(count);
     if (!held)
         manager.releaseProjectLock();
-    if (stamped && counted)
+    if (stamped)
         return true;
     warnNotStamped(manager, project);
     return false;

@@ -50,6 +50,7 @@ LoadProgressDisplay::LoadProgressDisplay(const QString &projectFile, StartupDisp
                                + coloured(projectFile.toHtmlEscaped(), QPalette::Highlight, false));
     }
     QCoreApplication::processEvents();
+    m_sinceUpdate.start();
 }
 
 LoadProgressDisplay::~LoadProgressDisplay() = default;
@@ -71,10 +72,25 @@ void LoadProgressDisplay::addToMaximum(int count)
         m_dialog->setMaximum(m_maximum);
 }
 
-void LoadProgressDisplay::step()
+void LoadProgressDisplay::advance(int count)
 {
-    setValue(m_value + 1);
+    m_value += count;
+    keepAlive();
+}
+
+void LoadProgressDisplay::keepAlive()
+{
+    if (m_sinceUpdate.elapsed() < kUpdateMs)
+        return;
+    update();
+}
+
+void LoadProgressDisplay::update()
+{
+    if (m_shown != m_value)
+        setValue(m_value);
     QCoreApplication::processEvents();
+    m_sinceUpdate.start();
 }
 
 void LoadProgressDisplay::finish()
@@ -85,6 +101,7 @@ void LoadProgressDisplay::finish()
 void LoadProgressDisplay::setValue(int value)
 {
     m_value = value;
+    m_shown = value;
     if (StartupDisplay *window = startup())
         window->setValue(value);
     else if (m_dialog)

@@ -375,11 +375,17 @@ Project *ProjectManager::openProject(const QString &path)
     opening.version = opened->version_id;
     opening.signCount = int(opened->signs.size());
     opening.modified = opened->last_save_datetime;
+    // The window repaints between the steps that follow the load (user
+    // input waits until the open is done).
+    const auto repaint = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     setKnownProjectInfo(opened->filename(), opening);
     amendProjectList(opened->filename());
+    repaint();
     setCurrentProject(std::unique_ptr<Project>(opened));
     removals.setPossibleRemovals(project->project_dir());
+    repaint();
     setProjectSettings();
+    repaint();
     if (project->writePermission)
         openSession();
     else

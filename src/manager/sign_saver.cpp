@@ -137,20 +137,21 @@ void SignSaver::saveSign(SignData &data, bool record, bool update_last_change)
         // The journal notes which version of the sign file the save started
         // from, so that a recovery never writes over another user's save.
         const Json journalForm = lockedSign.isEmpty() ? json : SignFileVersion::noted(json, signFile(lockedSign));
-        if (record) {
-            journalled = pm.journal().recordChanges(journalForm);
-            if (!journalled)
-                std::printf("Talvo: cannot write the change journal %s\n", qPrintable(pm.getChangesFilePath()));
-        }
         IdRecorder ids(journalForm);
         Imports imports;
         prepare(json, ids, imports);
         if (!unreadable.isEmpty()) {
-            failUnsaved(tr("These files cannot be read as videos: %1").arg(unreadable.join(QStringLiteral(", "))));
+            fail(tr("These files cannot be read as videos: %1").arg(unreadable.join(QStringLiteral(", "))));
             return;
         }
-        if (journalled && ids.any())
-            pm.journal().replaceLastSignRecord(ids.record());
+        // Written once, with the ids just given, before any media import
+        // changes a file of the dictionary; a save aborted while its media
+        // were probed leaves none.
+        if (record && !pm.abort_flag) {
+            journalled = pm.journal().recordChanges(ids.any() ? ids.record() : journalForm);
+            if (!journalled)
+                std::printf("Talvo: cannot write the change journal %s\n", qPrintable(pm.getChangesFilePath()));
+        }
         pm.sign_data = data;
         runImports(imports, update_last_change);
     } catch (const std::exception &error) {
@@ -584,13 +585,7 @@ ObsoleteMedia SignSaver::obsolete() const
 SignPtr SignSaver::storedSign(const Json &id) const
 {
     const std::optional<qint64> wanted = Project::getSignID(id);
-    if (!wanted)
-        return nullptr;
-    for (const SignPtr &sign : project->signs) {
-        if (Project::getSignID(sign->id) == wanted)
-            return sign;
-    }
-    return nullptr;
+    return wanted ? project->signById(*wanted) : nullptr;
 }
 
 MediaImportContext SignSaver::importContext() const

@@ -3,6 +3,7 @@
 #include "model/media_names.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -71,6 +72,10 @@ QString MediaPathFinder::findPathById(const QString &path)
 
 bool MediaPathFinder::exists(const QString &folder, const QString &name)
 {
+    // A name missing from the listing is looked up again: the load may have
+    // made the file since (a converted picture, a shortened name).
+    if (m_caching && index(folder).names.contains(name))
+        return true;
     return QFileInfo::exists(folder + QLatin1Char('/') + name);
 }
 
@@ -86,12 +91,24 @@ const MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder
 MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
 {
     FolderIndex result;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &name : names) {
-        if (!MediaNames::isMediaFileName(name))
+    // One unsorted pass over the folder. Files by id are found among
+    // everything but folders (links to files, broken links and special files
+    // included), the first name in name order winning; a name exists when
+    // what it names exists.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        const QString name = entry.fileName();
+        if (!entry.isSymLink() || entry.exists())
+            result.names.insert(name);
+        if (entry.isDir() || !MediaNames::isMediaFileName(name))
             continue;
         const QString id = idPart(name);
-        if (!id.isEmpty() && !result.nameById.contains(id))
+        if (id.isEmpty())
+            continue;
+        const auto known = result.nameById.constFind(id);
+        if (known == result.nameById.cend() || name < *known)
             result.nameById.insert(id, name);
     }
     return result;

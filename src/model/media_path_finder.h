@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // Finds the media files that sign files name. A stored media path is trusted
@@ -25,18 +26,23 @@ public:
     // (names compared as they are, never as patterns); else an empty text.
     QString findPathById(const QString &path);
 
-    // While caching, a folder listed to find a file by its id is listed
-    // once and kept; use it while nothing else renames media files (a load).
+    // While caching, a folder is listed once and kept: which file carries an
+    // id, and that a file exists, come from that listing (a name it lacks is
+    // looked up on disk). Use it while nothing else renames media files (a
+    // load).
     void setCaching(bool caching);
 
 private:
     struct FolderIndex
     {
         QHash<QString, QString> nameById;
+        // Every name that exists as a file system entry (links only when
+        // what they name exists).
+        QSet<QString> names;
     };
     const FolderIndex &index(const QString &folder);
     static FolderIndex listFolder(const QString &folder);
-    static bool exists(const QString &folder, const QString &name);
+    bool exists(const QString &folder, const QString &name);
 
     QString m_projectDir;
     bool m_caching = false;

@@ -14,8 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,7 +48,16 @@ Project::Project(const QString &projectFile, QObject *parent)
     ProjectLoader(*this).load();
 }
 
-Project::~Project() = default;
+Project::~Project()
+{
+    // The records of a large dictionary take a while to free: a worker lets
+    // them go, so that a close or reload does not wait for it.
+    component_index = ComponentIndex();
+    QThreadPool::globalInstance()->start([records = std::move(signs), updates = std::move(sign_updates)]() mutable {
+        records.clear();
+        updates.clear();
+    });
+}
 
 QString Project::project_dir() const
 {
@@ -231,35 +244,75 @@ bool Project::updateProject()
 
 int Project::countSignFiles() const
 {
-    const QStringList names = QDir(project_dir() + QLatin1String("/_signs")).entryList(QDir::Files, QDir::NoSort);
-    return int(std::count_if(names.begin(), names.end(), [](const QString &name) {
-        return name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
-    }));
+    // One pass over the folder's entries, as a listing of its visible files
+    // (links to files included) would count them, without a status call per
+    // plain file.
+    const QByteArray folder = QFile::encodeName(project_dir() + QLatin1String("/_signs"));
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries)
+        return 0;
+    int count = 0;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name = QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+        if (name.startsWith('.') || name.size() < 5 || name.right(5).toLower() != ".json")
+            continue;
+        if (entry->d_type == DT_REG) {
+            ++count;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            if (::fstatat(::dirfd(entries), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+                ++count;
+        }
+    }
+    ::closedir(entries);
+    return count;
+}
+
+bool Project::changeProjectFile(const std::function<bool(Json &)> &change)
+{
+    auto onDisk = readProjectFile();
+    if (!onDisk)
+        return false;
+    if (!change(*onDisk))
+        return true;
+    return writeProjectFile(*onDisk);
+}
+
+bool Project::putSignCount(Json &file, qint64 count)
+{
+    if (JsonStore::integer(file, "signCount", -1) == count)
+        return false;
+    file["signCount"] = count;
+    return true;
+}
+
+bool Project::putTimeStamp(Json &file, const QString &iso) const
+{
+    const QString stamp = getModifiedTimeStampProject(iso);
+    const QString current = JsonStore::text(file, "timeStamp");
+    if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
+        return false;
+    file["timeStamp"] = JsonStore::fromQString(stamp);
+    file["modifiedDateTime"] = JsonStore::fromQString(iso);
+    return true;
 }
 
 bool Project::updateProjectSignCount(qint64 count)
 {
-    auto onDisk = readProjectFile();
-    if (!onDisk)
-        return false;
-    if (JsonStore::integer(*onDisk, "signCount", -1) == count)
-        return true;
-    (*onDisk)["signCount"] = count;
-    return writeProjectFile(*onDisk);
+    return changeProjectFile([count](Json &file) { return putSignCount(file, count); });
 }
 
 bool Project::updateProjectTimeStamp(const QString &iso)
 {
-    auto onDisk = readProjectFile();
-    if (!onDisk)
-        return false;
-    const QString stamp = getModifiedTimeStampProject(iso);
-    const QString current = JsonStore::text(*onDisk, "timeStamp");
-    if (!current.isEmpty() && !DateTimes::timeStampIsNewer(stamp, current))
-        return true;
-    (*onDisk)["timeStamp"] = JsonStore::fromQString(stamp);
-    (*onDisk)["modifiedDateTime"] = JsonStore::fromQString(iso);
-    return writeProjectFile(*onDisk);
+    return changeProjectFile([this, &iso](Json &file) { return putTimeStamp(file, iso); });
+}
+
+bool Project::updateProjectStamp(const QString &iso, qint64 count)
+{
+    return changeProjectFile([this, &iso, count](Json &file) {
+        const bool stamped = putTimeStamp(file, iso);
+        return putSignCount(file, count) || stamped;
+    });
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/json_store.h"
+#include "model/component_index.h"
+#include "model/sign_id_index.h"
 #include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +62,8 @@ public:
     // an older time leaves the file untouched. False when the file could not
     // be read or written.
     bool updateProjectTimeStamp(const QString &iso);
+    // Both of the above in one read and at most one write of the file.
+    bool updateProjectStamp(const QString &iso, qint64 count);
     // Folds "update_datetime.txt" into the project file (`set` true; the
     // result is then false) or only tells whether it holds a newer time.
     // Nothing without that file.
@@ -133,6 +138,13 @@ public:
     // A new sense id from the dictionary manager, or nothing when it has none.
     std::optional<qint64> newSenseId() const;
     MediaPathFinder &mediaPaths() { return media_paths; }
+    // The signs by component code (it follows `signs` by itself).
+    ComponentIndex &componentIndex() const { return component_index; }
+    // The signs by id and the ids their records carry (it follows `signs`;
+    // whoever adds or removes a sign tells it).
+    SignIdIndex &signIdIndex() const { return sign_id_index; }
+    // The sign with `id`, or null.
+    SignPtr signById(qint64 id) const { return sign_id_index.find(signs, id); }
     ProjectServices *services() const;
     // Tells the user that a planted file of the dictionary was left alone.
     void warnFileRefused(const CheckedFiles::Result &refused) const;
@@ -153,8 +165,11 @@ public:
 
     QString json_file;
     // The project object as read and upgraded; empty when the project file
-    // could not be read or the folder not upgraded. The sign objects read
-    // from the sign files (the raw data's `signs`) are kept in `sign_jsns`.
+    // could not be read or the folder not upgraded. While the dictionary is
+    // read, `sign_jsns` holds the sign objects read from the sign files (the
+    // raw data's `signs`); once the records are built it keeps only those the
+    // load re-ordered (see `unsorted_sign_files`): the sign files hold the
+    // rest.
     Json jsn;
     std::vector<std::shared_ptr<Json>> sign_jsns;
     QList<SignPtr> signs;
@@ -199,6 +214,11 @@ private:
 
     // The project file through the checked file operations of its folder.
     bool writeProjectFile(const Json &object);
+    // Reads the project file, lets `change` change it, and writes it when
+    // `change` answers true. False when it could not be read or written.
+    bool changeProjectFile(const std::function<bool(Json &)> &change);
+    static bool putSignCount(Json &file, qint64 count);
+    bool putTimeStamp(Json &file, const QString &iso) const;
     std::optional<Json> readProjectFile() const;
     Json listWithOldEntries(const char *key, const char *idKey, const std::vector<std::pair<qint64, Json>> &entries) const;
     // When the file on disk holds a newer time stamp than the model: takes
@@ -206,4 +226,6 @@ private:
     std::optional<QString> takeNewerFileTimes();
 
     MediaPathFinder media_paths;
+    mutable ComponentIndex component_index;
+    mutable SignIdIndex sign_id_index;
 };

@@ -16,9 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -28,9 +32,21 @@ class SilentProgress : public LoadProgress
 public:
     void setText(const QString &) override {}
     void addToMaximum(int) override {}
-    void step() override {}
+    void advance(int) override {}
+    void keepAlive() override {}
     void finish() override {}
 };
+
+// Runs `work` on a worker thread while the progress display stays alive.
+template <typename Work>
+auto whileAlive(LoadProgress &progress, Work work)
+{
+    QThreadPool worker;
+    auto result = QtConcurrent::run(&worker, std::move(work));
+    while (!worker.waitForDone(LoadProgress::kUpdateMs))
+        progress.keepAlive();
+    return result.result();
+}
 
 const QString kMinTalvoVersion = QStringLiteral("0.9.4");
 const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
@@ -288,37 +304,34 @@ void ProjectLoader::sanitizeFilenames()
 void ProjectLoader::addSignData(bool write)
 {
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
-    const QStringList files = signFileNames(folder, write);
+    // A large folder takes a while to list.
+    const QStringList files = whileAlive(*m_progress, [&folder, write] { return signFileNames(folder, write); });
     m_progress->addToMaximum(int(files.size()));
     if (!files.isEmpty())
         m_progress->setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
+    std::vector<SignFileRead> read = readSignFiles(folder, files);
     m_project.sign_jsns.clear();
     m_project.sign_jsns.reserve(files.size());
     m_signFileNames.clear();
+    m_signFileNames.reserve(files.size());
     QStringList unreadable;
     QStringList refused;
     QSet<QString> unsorted;
-    for (const QString &name : files) {
-        m_progress->step();
-        const QString path = folder + QLatin1Char('/') + name;
-        std::optional<Json> sign = JsonStore::readFileInside(m_project.project_dir(), path);
-        if (!sign || !sign->is_object()) {
-            // An empty file may be a new sign's stub being written just now.
-            if (QFileInfo(path).size() > 0)
-                unreadable.append(name);
-            continue;
-        }
-        if (!hasPlainId(*sign)) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SignFileRead &sign = read[std::size_t(i)];
+        const QString &name = files.at(i);
+        if (sign.unreadable)
+            unreadable.append(name);
+        if (sign.refused)
             refused.append(name);
+        if (!sign.object)
             continue;
-        }
-        if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
-            Project::sortSignJsn(*sign);
+        if (sign.unsorted)
             unsorted.insert(name);
-        }
-        m_project.sign_jsns.push_back(std::make_shared<Json>(std::move(*sign)));
+        m_project.sign_jsns.push_back(std::move(sign.object));
         m_signFileNames.append(name);
     }
+    read.clear();
     if (!unreadable.isEmpty())
         reportSignFilesLeftAlone(unreadable, tr("Unreadable sign files"),
                                  tr("These files in the _signs folder cannot be read:"),
@@ -329,12 +342,59 @@ void ProjectLoader::addSignData(bool write)
                                                                         refused.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
     dropIdCopies();
+    m_unsortedFiles = unsorted;
     // Rewritten in order by the manager, under each sign's lock: another
     // user may be saving the sign right now.
     for (qsizetype i = 0; write && i < m_signFileNames.size(); ++i) {
         if (unsorted.contains(m_signFileNames.at(i)) && !isLeftover(*m_project.sign_jsns[std::size_t(i)]))
             m_project.unsorted_sign_files.append(folder + QLatin1Char('/') + m_signFileNames.at(i));
     }
+}
+
+ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionary, const QString &path)
+{
+    SignFileRead result;
+    std::optional<Json> sign = JsonStore::readFileInside(dictionary, path);
+    if (!sign || !sign->is_object()) {
+        // An empty file may be a new sign's stub being written just now.
+        result.unreadable = QFileInfo(path).size() > 0;
+        return result;
+    }
+    if (!hasPlainId(*sign)) {
+        result.refused = true;
+        return result;
+    }
+    if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
+        Project::sortSignJsn(*sign);
+        result.unsorted = true;
+    }
+    result.object = std::make_shared<Json>(std::move(*sign));
+    return result;
+}
+
+std::vector<ProjectLoader::SignFileRead> ProjectLoader::readSignFiles(const QString &folder, const QStringList &files)
+{
+    // Each file is read and parsed on its own: the files are shared out among
+    // worker threads, and whatever depends on their order runs afterwards on
+    // this thread, in listing order. The progress follows, and events are
+    // processed, while the workers run.
+    std::vector<SignFileRead> read(std::size_t(files.size()));
+    std::vector<qsizetype> indexes(std::size_t(files.size()));
+    std::iota(indexes.begin(), indexes.end(), qsizetype(0));
+    const QString dictionary = m_project.project_dir();
+    QThreadPool workers;
+    QFuture<void> reading = QtConcurrent::map(&workers, indexes, [&](qsizetype i) {
+        read[std::size_t(i)] = readSignFile(dictionary, folder + QLatin1Char('/') + files.at(i));
+    });
+    int shown = 0;
+    while (!workers.waitForDone(LoadProgress::kUpdateMs)) {
+        const int done = reading.progressValue();
+        m_progress->advance(done - shown);
+        shown = done;
+    }
+    reading.waitForFinished();
+    m_progress->advance(int(files.size()) - shown);
+    return read;
 }
 
 QStringList ProjectLoader::signFileNames(const QString &folder, bool write)
@@ -453,18 +513,28 @@ void ProjectLoader::buildSigns()
     m_project.mediaPaths().setCaching(true);
     SignRepairs repairs(m_project);
     m_project.signs.reserve(qsizetype(m_project.sign_jsns.size()));
+    // The objects read are let go once their records are built (the writer
+    // reads a sign's file again before writing it); only those of files
+    // re-ordered for a rewrite stay.
+    std::vector<std::shared_ptr<Json>> kept;
     for (std::size_t i = 0; i < m_project.sign_jsns.size(); ++i) {
-        const std::shared_ptr<Json> &object = m_project.sign_jsns[i];
+        std::shared_ptr<Json> object = std::move(m_project.sign_jsns[i]);
+        const QString fileName = m_signFileNames.value(qsizetype(i));
+        if (m_unsortedFiles.contains(fileName))
+            kept.push_back(object);
         if (m_writable && isLeftover(*object)) {
-            noteLeftover(*object, m_signFileNames.value(qsizetype(i)));
+            noteLeftover(*object, fileName);
             continue;
         }
         const bool pathRepaired = m_writable && repairs.repairVideoPath(*object);
-        auto sign = std::make_shared<Sign>(m_project, object);
+        auto sign = std::make_shared<Sign>(m_project, std::move(object));
         if (m_writable && (repairs.check(*sign) || pathRepaired))
             m_project.sign_updates.append(sign);
+        sign->releaseObject();
         m_project.signs.append(std::move(sign));
+        m_progress->keepAlive();
     }
+    m_project.sign_jsns = std::move(kept);
     std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
         return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
     });

@@ -3,10 +3,13 @@
 #include "core/json_store.h"
 #include "model/load_progress.h"
 
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Project;
 class ProjectServices;
@@ -48,6 +51,18 @@ public:
     static bool hasPlainId(const Json &sign);
 
 private:
+    // What reading one sign file gave: its object, or why there is none.
+    struct SignFileRead
+    {
+        std::shared_ptr<Json> object;
+        bool unreadable = false; // not empty, but no JSON object
+        bool refused = false;    // its id cannot name a file
+        bool unsorted = false;   // its keys were re-ordered
+    };
+    static SignFileRead readSignFile(const QString &dictionary, const QString &path);
+    // Reads and parses `files` of `folder` on worker threads; the results
+    // in the order of `files`.
+    std::vector<SignFileRead> readSignFiles(const QString &folder, const QStringList &files);
     // Moves the old media folders' files into the current ones; false on
     // any failed move.
     bool moveOldMediaFolders();
@@ -82,4 +97,6 @@ private:
     QString m_readMinTalvoVersion;
     // The file name of each sign object read, in reading order.
     QStringList m_signFileNames;
+    // The sign files whose keys were re-ordered.
+    QSet<QString> m_unsortedFiles;
 };

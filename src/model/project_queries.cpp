@@ -70,14 +70,22 @@ std::optional<QStringList> ProjectQueries::getComponents(const Json &signId) con
 QList<SignPtr> ProjectQueries::getSignsByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
                                                    const QList<SignPtr> &candidates) const
 {
-    const QList<SignPtr> &pool = candidates.isEmpty() ? m_project.signs : candidates;
+    const auto wanted = [&dialectIds](const Sign &sign) { return dialectIds.isEmpty() || hasAnyDialect(sign, dialectIds); };
     QList<SignPtr> found;
-    for (const SignPtr &sign : pool) {
-        if (!hasEveryCode(*sign, codes))
-            continue;
-        if (!dialectIds.isEmpty() && !hasAnyDialect(*sign, dialectIds))
-            continue;
-        found.append(sign);
+    if (candidates.isEmpty() && !codes.isEmpty()) {
+        // The whole dictionary is searched through its index of codes.
+        const std::vector<int> positions = m_project.componentIndex().signsWithCodes(m_project.signs, codes);
+        found.reserve(qsizetype(positions.size()));
+        for (const int position : positions) {
+            const SignPtr &sign = m_project.signs.at(position);
+            if (wanted(*sign))
+                found.append(sign);
+        }
+        return found;
+    }
+    for (const SignPtr &sign : candidates.isEmpty() ? m_project.signs : candidates) {
+        if (hasEveryCode(*sign, codes) && wanted(*sign))
+            found.append(sign);
     }
     return found;
 }

@@ -92,11 +92,11 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     if (!sign)
         return remove(*id);
 
+    // The file on disk is the base; an object the load kept for the sign
+    // stands in when the file cannot be read.
     std::shared_ptr<Json> base = rawEntry(sign->id);
-    if (!base) {
+    if (!base)
         base = std::make_shared<Json>(Json::object());
-        m_project.sign_jsns.push_back(base);
-    }
     const QString dictionary = m_project.project_dir();
     const QString folder = dictionary + QLatin1String("/_signs");
     const QString file = folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json");

@@ -382,6 +382,13 @@ QString Sign::json_file() const
         + QLatin1String(".json");
 }
 
+void Sign::releaseObject()
+{
+    static const std::shared_ptr<Json> released = std::make_shared<Json>(Json::object());
+    if (jsn)
+        jsn = released;
+}
+
 std::shared_ptr<Sign> Sign::deepCopy() const
 {
     auto copy = std::make_shared<Sign>(*this);

@@ -139,6 +139,10 @@ public:
     std::shared_ptr<Sign> deepCopy() const;
 
     QString json_file() const;
+    // Lets go of the object the sign was built from: its file holds it. The
+    // sign keeps an empty object in its place, so it still counts as a stored
+    // sign (a null `jsn` marks the empty record).
+    void releaseObject();
     // Sets the media files of the sign and its sentences back to the stored
     // paths, undoing an unsaved replacement.
     void resetMedia();

@@ -31,17 +31,28 @@ SignPtr SignUpdater::saveSign(SignData &data)
     if (!data.flag("delete"))
         sign = std::make_shared<Sign>(m_project, std::make_shared<Json>(data.json()));
     removeSign(data.id());
-    if (sign)
+    if (sign) {
         m_project.signs.append(sign);
+        m_project.signIdIndex().added(m_project.signs, sign);
+    }
     return sign;
 }
 
 void SignUpdater::removeSign(const Json &id)
 {
     auto &signs = m_project.signs;
-    const auto found = std::find_if(signs.begin(), signs.end(), [&id](const SignPtr &sign) { return sameId(sign->id, id); });
-    if (found != signs.end())
-        signs.erase(found);
+    const std::optional<qint64> wanted = Project::getSignID(id);
+    if (!wanted) {
+        const auto found = std::find_if(signs.begin(), signs.end(), [&id](const SignPtr &sign) { return sameId(sign->id, id); });
+        if (found != signs.end())
+            signs.erase(found);
+        return;
+    }
+    const SignPtr stored = m_project.signById(*wanted);
+    if (!stored)
+        return;
+    signs.erase(std::find(signs.begin(), signs.end(), stored));
+    m_project.signIdIndex().removed(signs, *wanted);
 }
 
 // ------------------------------------------------------------ Project

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 namespace {
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void strayFolders();
     void notADictionaryMovesNothing();
     void duplicateSenseIds();
+    void duplicateSenseIdsFollowNameOrderAmongManyFiles();
     void extraMediaOutOfOrder();
     void leftoverStubs();
     void dateTimeKeyRenamed();
@@ -304,6 +306,47 @@ void TestProjectLoader::duplicateSenseIds()
     QCOMPARE(keysOf(written), QStringList({"id", "modifiedDateTime", "path", "hash", "componentCodes", "senses",
                                            "extraMediaFiles", "extraTexts"}));
     QCOMPARE(written["modifiedDateTime"], Json("2021-01-01T09:30:05.250000+00:00"));
+}
+
+void TestProjectLoader::duplicateSenseIdsFollowNameOrderAmongManyFiles()
+{
+    // Enough sign files to be read by several workers. Signs 201..299 and
+    // 1001..1099 share a sense id pairwise; "1001.json" sorts before
+    // "201.json", so the higher id keeps the sense id although its sign
+    // comes later in id order.
+    DictionaryFolder folder(root(), QStringLiteral("dupes-many"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    constexpr int kPairs = 99;
+    for (int k = 1; k <= kPairs; ++k) {
+        for (const qint64 id : {qint64(200 + k), qint64(1000 + k)}) {
+            folder.writeSign(id, DictionaryFolder::signObject(id, 5000 + k));
+            folder.writeFile(QStringLiteral("_signs/cat_id%1.mp4").arg(id));
+        }
+    }
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 2 * kPairs);
+    QList<qint64> expectedUpdates;
+    std::set<Json> newIds;
+    for (int k = 1; k <= kPairs; ++k) {
+        const SignPtr lower = loaded.getSign(Json(200 + k));
+        const SignPtr higher = loaded.getSign(Json(1000 + k));
+        QVERIFY(lower && higher);
+        QCOMPARE(higher->senses.at(0).id, Json(5000 + k));
+        const Json given = lower->senses.at(0).id;
+        QVERIFY(given.is_number_integer());
+        QVERIFY(given.get<qint64>() > 5000 + kPairs);
+        newIds.insert(given);
+        expectedUpdates.append(200 + k);
+    }
+    QCOMPARE(int(newIds.size()), kPairs);
+    // In memory the signs are in id order.
+    QCOMPARE(loaded.signs.first()->id, Json(201));
+    QCOMPARE(loaded.signs.last()->id, Json(1000 + kPairs));
+    QList<qint64> updates;
+    for (const SignPtr &sign : std::as_const(loaded.sign_updates))
+        updates.append(sign->id.get<qint64>());
+    QCOMPARE(updates, expectedUpdates);
 }
 
 void TestProjectLoader::extraMediaOutOfOrder()

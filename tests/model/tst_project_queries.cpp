@@ -1,5 +1,6 @@
 #include "dictionary_folder.h"
 #include "model/project.h"
+#include "model/sign_data.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -105,6 +106,54 @@ private Q_SLOTS:
         const SignPtr sign = project->getSign(id);
         QCOMPARE(sign ? QString::fromStdString(sign->id.dump()) : QString(), found);
         QCOMPARE(project->getSignCount(), 3);
+    }
+
+    void signsAreFoundByIdAcrossSavesAndRemovals()
+    {
+        QCOMPARE(project->signById(1300)->id, Json(1300));
+        QVERIFY(!project->signById(1500));
+        SignData added(sign(1500, Json::array({"101"}), Json::array({sense(51, Json::array())}), "newhash"));
+        const SignPtr saved = project->saveSign(added);
+        QCOMPARE(project->signById(1500), saved);
+        SignData replaced(sign(1234, Json::array(), Json::array({sense(11, Json::array())}), "samevideo"));
+        const SignPtr replacement = project->saveSign(replaced);
+        QCOMPARE(project->signById(1234), replacement);
+        QCOMPARE(project->signs.count(replacement), 1);
+        QCOMPARE(project->signs.size(), 4);
+        SignData removed(Json{{"id", 1300}, {"delete", true}});
+        QVERIFY(!project->saveSign(removed));
+        QVERIFY(!project->signById(1300));
+        QCOMPARE(idsOf(project->signs), (QStringList{"1400", "1500", "1234"}));
+        // A list changed by hand is read again.
+        project->signs.removeFirst();
+        QVERIFY(!project->signById(1400));
+        QCOMPARE(project->signById(1500), saved);
+    }
+
+    void idsInUseCoverEveryRecordAndStayAfterARemoval_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("sign") << qint64(1234) << true;
+        QTest::newRow("sense") << qint64(12) << true;
+        QTest::newRow("sentence") << qint64(121) << true;
+        QTest::newRow("extra medium") << qint64(7) << true;
+        QTest::newRow("sense of the removed sign") << qint64(31) << true;
+        QTest::newRow("extra picture of the removed sign") << qint64(8) << true;
+        QTest::newRow("sense of a saved sign") << qint64(51) << true;
+        QTest::newRow("unknown") << qint64(99) << false;
+    }
+
+    void idsInUseCoverEveryRecordAndStayAfterARemoval()
+    {
+        QFETCH(qint64, id);
+        QFETCH(bool, used);
+        QVERIFY(!project->signIdIndex().isUsed(project->signs, 51));
+        SignData added(sign(1500, Json::array(), Json::array({sense(51, Json::array())}), "newhash"));
+        project->saveSign(added);
+        SignData removed(Json{{"id", 1300}, {"delete", true}});
+        project->saveSign(removed);
+        QCOMPARE(project->signIdIndex().isUsed(project->signs, id), used);
     }
 
     void componentsAreFoundWithoutIdConversion_data()

@@ -305,9 +305,12 @@ private Q_SLOTS:
         Q_EMIT a.seek_slider->sliderPressed();
         QCOMPARE(a.movie->state(), QMovie::Paused);
         QCOMPARE(b.movie->state(), QMovie::Paused);
-        a.seek_slider->setValue(5);
-        QCOMPARE(b.seek_slider->value(), 5);
-        QCOMPARE(b.movie->currentFrameNumber(), 5);
+        // A frame the first player is not on yet (both ran on their own
+        // until paused), so that moving its slider is a change.
+        const int target = a.seek_slider->value() == 5 ? 6 : 5;
+        a.seek_slider->setValue(target);
+        QCOMPARE(b.seek_slider->value(), target);
+        QCOMPARE(b.movie->currentFrameNumber(), target);
         b.rate_spinner->stepBy(-1);
         QCOMPARE(a.rate_spinner->value(), 3);
         QCOMPARE(a.PlaybackRate, 0.75);

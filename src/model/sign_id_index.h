@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/sign_records.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+// The signs of a dictionary by id, and every id their records carry (sign,
+// sense, sentence and extra medium ids), so that a save finds its sign and
+// checks a new id without going through all signs.
+//
+// Both are built at first use from the list of signs and kept up to date by
+// `added` and `removed`, which the list's owner calls after changing it. A
+// list changed in another way (loaded anew, cleared, filled again) is noticed
+// by its size or storage and the index is built again. Ids stay known once
+// seen, also after their sign is removed, so a new id never takes one that
+// was used while the dictionary was open.
+class SignIdIndex
+{
+public:
+    // The sign with `id` in `signs`, or null.
+    SignPtr find(const QList<SignPtr> &signs, qint64 id);
+    // True when a record in `signs` carries `id` (or one did since the index
+    // was built).
+    bool isUsed(const QList<SignPtr> &signs, qint64 id);
+
+    // `sign` was appended to `signs`.
+    void added(const QList<SignPtr> &signs, const SignPtr &sign);
+    // The sign with `id` was removed from `signs`.
+    void removed(const QList<SignPtr> &signs, qint64 id);
+
+private:
+    // Builds the index again when `signs` changed behind its back.
+    void follow(const QList<SignPtr> &signs);
+    void note(const QList<SignPtr> &signs);
+    void addRecords(const Sign &sign);
+
+    const SignPtr *m_storage = nullptr;
+    qsizetype m_size = -1;
+    QHash<qint64, SignPtr> m_byId;
+    QSet<qint64> m_used;
+};
