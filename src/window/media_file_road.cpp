@@ -13,6 +13,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -113,8 +115,10 @@ std::optional<QString> MediaFileRoad::getMediaFilename(const QString &title, con
     if (!chooser)
         return std::nullopt;
     QCoreApplication::processEvents();
-    if (host.isEditing())
+    if (host.isEditing()) {
         editing_chooser = chooser.get();
+        chooser_loop_level = QThread::currentThread()->loopLevel();
+    }
     const int result = DialogAnswerer::run(*chooser);
     editing_chooser = nullptr;
     std::optional<QString> chosen;
@@ -254,8 +258,16 @@ void MediaFileRoad::onViewSignsForFile(const QString &file)
 
 void MediaFileRoad::onEditDisable()
 {
-    if (editing_chooser)
-        editing_chooser->close();
+    if (!editing_chooser)
+        return;
+    // A chooser closed while it is still being shown (its show handling
+    // processes events) would leave its modal loop running with nothing on
+    // screen: it is closed once that loop runs.
+    if (QThread::currentThread()->loopLevel() <= chooser_loop_level) {
+        QTimer::singleShot(20, this, &MediaFileRoad::onEditDisable);
+        return;
+    }
+    editing_chooser->close();
 }
 
 void MediaFileRoad::onWindowClosing()

@@ -109,6 +109,8 @@ private:
     MediaFileRoadHost &host;
     // The chooser running while the window edits.
     QPointer<TalvoFileDialog> editing_chooser;
+    // The event-loop level the chooser's modal loop runs above.
+    int chooser_loop_level = 0;
     // The question waiting in the dock, and the wait.
     QPointer<ExistingMediaDlg> waiting_dialog;
     QPointer<QEventLoop> wait_loop;

@@ -24,10 +24,34 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using WidgetLookup::buttonWithText;
 
 namespace {
+
+// Runs an action once when the watched widget is being shown, before its own
+// show handling.
+class OnShow : public QObject
+{
+public:
+    OnShow(QObject *watched, std::function<void()> action)
+        : QObject(watched)
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_action)
+            std::exchange(m_action, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 // The window the road serves: a plain main window, its editing flag, the
 // sign page's selected row type and the chooser factory, which records what
@@ -57,6 +81,8 @@ public:
         asked.append({type, title, folder});
         auto *chooser = new TalvoFileDialog(pm);
         chooser->setupForKind(type, title, folder);
+        if (onChooserShow)
+            new OnShow(chooser, onChooserShow);
         lastChooser = chooser;
         return chooser;
     }
@@ -67,6 +93,8 @@ public:
     QString selectedType;
     QList<Asked> asked;
     QPointer<TalvoFileDialog> lastChooser;
+    // Run when a chooser is being shown.
+    std::function<void()> onChooserShow;
 };
 
 QString canonical(const QString &path)
@@ -686,6 +714,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editing");
         QTest::newRow("editing") << true;
         QTest::newRow("not editing") << false;
+    }
+
+    // An editing time-out that comes while the chooser is still being shown
+    // closes it as well, and nothing is left waiting.
+    void theChooserClosesOnATimeOutDuringItsShowing()
+    {
+        DialogAnswerer::setUnattended(false);
+        host->editing = true;
+        host->onChooserShow = [this] { QTimer::singleShot(0, road.get(), [this] { road->onEditDisable(); }); };
+        bool stuck = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, road.get(), [&] {
+            stuck = true;
+            if (host->lastChooser)
+                host->lastChooser->reject();
+        });
+        safety.start(5000);
+        QVERIFY(!road->getMediaFile(QStringLiteral("sign")));
+        QVERIFY(!stuck);
     }
 
     // Only a chooser opened while the window edits closes on `edit_disable`.
