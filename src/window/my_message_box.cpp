@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-MyMessageBox::MyMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text)
-    : QMessageBox(icon, title, text)
+MyMessageBox::MyMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent)
+    : QMessageBox(icon, title, text, QMessageBox::NoButton, parent)
 {
 }
 

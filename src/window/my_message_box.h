@@ -8,7 +8,7 @@ class MyMessageBox : public QMessageBox
     Q_OBJECT
 
 public:
-    MyMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text);
+    MyMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent = nullptr);
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -4,6 +4,7 @@
 #include "shell/dialog_answerer.h"
 #include "signpage/existing_media_dlg.h"
 #include "test_registry.h"
+#include "widget_lookup.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,15 +64,6 @@ QStringList buttonTexts(const QDialog &dialog)
     for (const QPushButton *button : dialog.findChildren<QPushButton *>())
         texts.append(button->text());
     return texts;
-}
-
-QPushButton *buttonNamed(const QDialog &dialog, const QString &text)
-{
-    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
 }
 
 // The text options in their order, as label texts.
@@ -262,7 +254,9 @@ private Q_SLOTS:
         ExistingMediaDlg dialog(*dict->manager, nullptr, TestRegistry::sandbox() + "/videos/a.mp4",
                                 dict->inside("_signs/a_id1.mp4"), "sign", false);
         QSignalSpy view(&dialog, &ExistingMediaDlg::view_signs_for_file);
-        DialogAnswerer::answerWith([button](QDialog &shown) { QTest::mouseClick(buttonNamed(shown, button), Qt::LeftButton); });
+        DialogAnswerer::answerWith([button](QDialog &shown) {
+            QTest::mouseClick(WidgetLookup::buttonWithText(shown, button), Qt::LeftButton);
+        });
         QCOMPARE(DialogAnswerer::run(dialog), fileCase);
         QCOMPARE(dialog.file_case, std::optional<int>(fileCase));
         QCOMPARE(view.count(), 0);
@@ -276,7 +270,7 @@ private Q_SLOTS:
         QSignalSpy view(&dialog, &ExistingMediaDlg::view_signs_for_file);
         QPushButton *viewButton = nullptr;
         DialogAnswerer::answerWith([&viewButton](QDialog &shown) {
-            viewButton = buttonNamed(shown, QStringLiteral("View signs that use this video"));
+            viewButton = WidgetLookup::buttonWithText(shown, QStringLiteral("View signs that use this video"));
             QTest::mouseClick(viewButton, Qt::LeftButton);
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(ExistingMediaDlg::ViewSigns));

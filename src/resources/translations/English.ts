@@ -2211,6 +2211,57 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
 </context>
 <context>
+    <name>MediaFileRoad</name>
+    <message>
+        <source>Choose video file for a sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose video or picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose video file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose video file for a sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only picture files for extra pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only video files for signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only video files for sentences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only video files for extra videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only picture files for project logos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is corrupt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>

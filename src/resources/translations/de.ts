@@ -2214,6 +2214,57 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>MediaFileRoad</name>
+    <message>
+        <source>Choose video file for a sentence</source>
+        <translation>Videodatei für einen Satz wählen</translation>
+    </message>
+    <message>
+        <source>Choose video or picture file</source>
+        <translation>Video- oder Bilddatei wählen</translation>
+    </message>
+    <message>
+        <source>Choose video file</source>
+        <translation>Videodatei wählen</translation>
+    </message>
+    <message>
+        <source>Choose a picture file</source>
+        <translation>Eine Bilddatei wählen</translation>
+    </message>
+    <message>
+        <source>Choose video file for a sign</source>
+        <translation>Videodatei für eine Gebärde wählen</translation>
+    </message>
+    <message>
+        <source>Use only picture files for extra pictures</source>
+        <translation>Für zusätzliche Bilder nur Bilddateien verwenden</translation>
+    </message>
+    <message>
+        <source>Use only video files for signs</source>
+        <translation>Für Gebärden nur Videodateien verwenden</translation>
+    </message>
+    <message>
+        <source>Use only video files for sentences</source>
+        <translation>Für Sätze nur Videodateien verwenden</translation>
+    </message>
+    <message>
+        <source>Use only video files for extra videos</source>
+        <translation>Für zusätzliche Videos nur Videodateien verwenden</translation>
+    </message>
+    <message>
+        <source>Use only picture files for project logos</source>
+        <translation>Für Wörterbuchlogos nur Bilddateien verwenden</translation>
+    </message>
+    <message>
+        <source>File is corrupt</source>
+        <translation>Die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>
