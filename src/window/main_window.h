@@ -24,6 +24,7 @@ class Player;
 class ProgressDlg;
 class Project;
 class ProjectManager;
+class TalvoFileDialog;
 class QAction;
 class QComboBox;
 class QDockWidget;
@@ -169,6 +170,9 @@ public:
     // screen unless it lies properly inside its screen. A maximised or
     // full-screen window stays where it is.
     void ensureUsingActiveMonitor(QWidget *widget = nullptr);
+    // Runs the program's chooser over this window, on its screen; true when
+    // the user accepted it.
+    bool runChooser(TalvoFileDialog &chooser);
 
     // ---- status bar ----------------------------------------------------------
     void showMessage(const QString &text);

@@ -27,10 +27,7 @@ std::optional<QString> choosePath(ProjectManager &manager, DialogType kind, Main
 {
     TalvoFileDialog chooser(manager, &window);
     chooser.setupForKind(kind);
-    QCoreApplication::processEvents();
-    window.ensureUsingActiveMonitor(&chooser);
-    if (DialogAnswerer::run(chooser) != QDialog::Accepted || !chooser.selected_path
-        || chooser.selected_path->isEmpty())
+    if (!window.runChooser(chooser) || !chooser.selected_path || chooser.selected_path->isEmpty())
         return std::nullopt;
     return chooser.selected_path;
 }
@@ -45,6 +42,13 @@ DialogType chooserKind(const QString &mediaType)
 }
 
 } // namespace
+
+bool MainWindow::runChooser(TalvoFileDialog &chooser)
+{
+    QCoreApplication::processEvents();
+    ensureUsingActiveMonitor(&chooser);
+    return DialogAnswerer::run(chooser) == QDialog::Accepted;
+}
 
 void MainWindow::notAvailableYet()
 {

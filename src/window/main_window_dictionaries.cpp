@@ -125,9 +125,7 @@ void MainWindow::deleteProjects()
         return;
     TalvoFileDialog chooser(pm, this);
     chooser.setupForKind(DialogType::DELETE_PROJECTS);
-    QCoreApplication::processEvents();
-    ensureUsingActiveMonitor(&chooser);
-    if (DialogAnswerer::run(chooser) != QDialog::Accepted)
+    if (!runChooser(chooser))
         return;
     stopVideo();
     const QList<QPair<QString, QString>> projects = chooser.projects();
