@@ -111,7 +111,7 @@ public:
     void update(const QString &fileName);
     void cancelUpdate();
     void onUpdateComplete(bool success);
-    SoftwareUpdater &softwareUpdater();
+    SoftwareUpdater &softwareUpdater() override;
     TranslationDict getTranslationDict();
     TranslationDict getWebTranslationNames();
     // Asks the web site for its translations without waiting; when they come,

@@ -10,6 +10,8 @@ inline constexpr const char *ARCHIVE_EXT = "pelda";
 inline constexpr const char *DB_EXT = "json";
 inline constexpr int REQUEST_TIMEOUT = 7; // seconds, every query of the product web site
 inline constexpr const char *TALVO_WEBSITE = TALVO_WEBSITE_DEFAULT;
+// Where users write to the program's makers by e-mail.
+inline constexpr const char *SUPPORT_EMAIL = "support@orvane.global";
 inline constexpr const char *ORGANISATION_DOMAIN = "orvane.global";
 // The web dictionary that dictionaries are uploaded to, as users know it.
 inline constexpr const char *WEB_DICTIONARY_HOST = "dictionary.orvane.global";

@@ -36,6 +36,8 @@ public:
     void update(const QString &fileName);
     void cancelUpdate() { m_abort = true; }
     void onUpdateComplete(bool success) { m_success = success; }
+    // The last update run succeeded (the application's `update_success`).
+    bool updateSucceeded() const { return m_success; }
 
     // Why the last update run failed, for the user; empty after a success
     // or a cancel.

@@ -150,6 +150,7 @@ bool ErrorMessageBox::sendReport()
         ReportSending::showNotSentNotice(outcome, texts);
         return true;
     }
+    report_sent = true;
     logs().removeErrorRecords(errors);
     ReportSending::showSentBox(this);
     logs().clearCrashReport();

@@ -26,6 +26,8 @@ public:
     bool discardedAll() const { return discarded; }
 
     bool send_complete = false;
+    // True once a report was sent (the web site answered below 400).
+    bool report_sent = false;
 
 public Q_SLOTS:
     void setNextMessage();

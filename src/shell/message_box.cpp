@@ -1,5 +1,6 @@
 #include "shell/message_box.h"
 
+#include "core/app_constants.h"
 #include "core/settings_store.h"
 #include "core/system_info.h"
 
@@ -12,9 +13,6 @@
 #include <QScrollArea>
 
 namespace {
-
-// Sent in place of a missing or implausible e-mail address.
-constexpr const char *kSupportAddress = "support@orvane.global";
 
 constexpr int kDetailsMaxHeight = 200;
 
@@ -184,7 +182,8 @@ QString MessageBox::getUserComments() const
 QString MessageBox::emailToSend() const
 {
     const QString typed = emailEdit->text();
-    return verifyEmail(typed) ? typed : QString::fromLatin1(kSupportAddress);
+    // Sent in place of a missing or implausible address.
+    return verifyEmail(typed) ? typed : QString::fromLatin1(SUPPORT_EMAIL);
 }
 
 void MessageBox::onAccepted()

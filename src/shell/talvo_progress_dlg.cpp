@@ -5,7 +5,7 @@ TalvoProgressDlg::TalvoProgressDlg(QWidget *parent, Qt::WindowFlags flags)
 {
 }
 
-void TalvoProgressDlg::showEvent(QShowEvent *event)
+void TalvoProgressDlg::centreOnParent()
 {
     if (QWidget *owner = parentWidget()) {
         const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
@@ -13,5 +13,10 @@ void TalvoProgressDlg::showEvent(QShowEvent *event)
         frame.moveCenter(area.center());
         move(frame.topLeft());
     }
+}
+
+void TalvoProgressDlg::showEvent(QShowEvent *event)
+{
+    centreOnParent();
     QProgressDialog::showEvent(event);
 }

@@ -11,6 +11,9 @@ class TalvoProgressDlg : public QProgressDialog
 public:
     explicit TalvoProgressDlg(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
+    // Moves the dialog to the centre of its parent window.
+    void centreOnParent();
+
 protected:
     void showEvent(QShowEvent *event) override;
 };

@@ -1,6 +1,7 @@
 #include "signpage/existing_media_dlg.h"
 
 #include "manager/project_manager.h"
+#include "signpage/warning_question.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,22 +48,7 @@ ExistingMediaDlg::ExistingMediaDlg(ProjectManager &manager, QWidget *parent, con
     const bool inside = isInsideFolder(filename, manager.getCurrentProjectDir());
     const bool picture = type == QLatin1String("ex_picture");
     setWindowTitle(inside ? tr("Use It Again") : tr("Already Used"));
-    m_layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_layout->setContentsMargins(6, 6, 6, 6);
-    m_layout->setSpacing(4);
-
-    auto *headRow = new QHBoxLayout;
-    auto *icon = new QLabel(this);
-    icon->setPixmap(QPixmap(QStringLiteral(":/warning.png")));
-    auto *head = new QLabel(QStringLiteral("<h3 style='color:palette(highlight)'>%1</h3>").arg(headline(inside, type)), this);
-    head->setTextFormat(Qt::RichText);
-    headRow->addWidget(icon, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    headRow->addWidget(head, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    headRow->addStretch();
-    m_layout->addLayout(headRow);
-    auto *question = new QLabel(tr("What do you want to do?"), this);
-    question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_layout->addWidget(question);
+    WarningQuestion::addHeader(*m_layout, *this, headline(inside, type), tr("What do you want to do?"));
 
     const MediaFileTexts texts =
         type == QLatin1String("sent") ? manager.getTextsByMediaFile(existingFilename, type) : MediaFileTexts();

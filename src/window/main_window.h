@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <optional>
 
 class ClearParametersButton;
@@ -311,6 +312,10 @@ public:
     // shows the dialect text and the ticked ids are answered.
     std::optional<QList<qint64>> selectDialects(QPushButton &button);
 
+    // ---- the web site's commands (main_window_help_site.cpp) ----------------
+    // Hides the check boxes among the items of `widget`'s layout.
+    static void hideCheckbox(QWidget *widget);
+
 Q_SIGNALS:
     void edit_enable();
     void edit_disable();
@@ -374,6 +379,22 @@ private:
     // Tells the user the command is not in this version yet.
     void notAvailableYet();
     void stopPlayers();
+
+    // ---- bulk import of sign videos (main_window_bulk_import.cpp) -------------
+    // The manager's release of the full project lock clears these flags.
+    Q_PROPERTY(bool acquired_full_project_lock MEMBER acquired_full_project_lock)
+    Q_PROPERTY(bool acquired_project_lock MEMBER acquired_project_lock)
+    // The video hashes of the open dictionary's signs.
+    QSet<QString> signVideoHashes() const;
+    // The options dialog; the dialect ids of the new senses, or nothing when
+    // it was cancelled.
+    std::optional<QList<qint64>> askBulkImportDialects(int fileCount);
+    void importSignVideos(const QStringList &files, const QList<qint64> &dialectIds, const QSet<QString> &knownHashes);
+    void setBulkImportEnabled(bool enabled);
+
+    // ---- the web site's commands (main_window_help_site.cpp) ------------------
+    // An information box with a rich text, over the window.
+    void showUpdateNotice(const QString &title, const QString &richText);
 
     // ---- the sign editor (main_window_editing.cpp) -------------------------------
     void showSignLockRefusal();

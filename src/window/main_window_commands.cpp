@@ -155,14 +155,10 @@ void MainWindow::reloadProject(bool force, bool other_user)
 
 void MainWindow::importProject() { notAvailableYet(); }
 void MainWindow::exportProject() { notAvailableYet(); }
-void MainWindow::bulkSignVideoImport() { notAvailableYet(); }
 void MainWindow::onEditProjectInfo() { notAvailableYet(); }
 void MainWindow::onEditTextSettings() { notAvailableYet(); }
 void MainWindow::onEditGramCats() { notAvailableYet(); }
 void MainWindow::onEditProjectDialects() { notAvailableYet(); }
-void MainWindow::onUpdateTalvo() { notAvailableYet(); }
-void MainWindow::onSendFeedback() { notAvailableYet(); }
-void MainWindow::onReportError() { notAvailableYet(); }
 void MainWindow::uploadToWeb() { notAvailableYet(); }
 void MainWindow::takeSnapShot() { notAvailableYet(); }
 void MainWindow::onImportSigns() { notAvailableYet(); }

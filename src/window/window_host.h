@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+class SoftwareUpdater;
 class QWidget;
 
 // What the main window asks of the running program beyond the manager's host:
@@ -50,4 +51,8 @@ public:
     // How many errors of this run the user has not reported; nothing when
     // they cannot be counted.
     virtual std::optional<int> unreportedErrors() const = 0;
+
+    // ---- the product web site ------------------------------------------------
+    // The program's update check and download.
+    virtual SoftwareUpdater &softwareUpdater() = 0;
 };

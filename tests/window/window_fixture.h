@@ -6,6 +6,8 @@
 // start-up choice.
 
 #include "core/settings_store.h"
+#include "core/software_updater.h"
+#include "core/web_site_client.h"
 #include "dictionary_folder.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
@@ -56,6 +58,13 @@ public:
     void setSearching(bool on) override { searchingFlag = on; }
     void setClosing() override { closing = true; }
     std::optional<int> unreportedErrors() const override { return unreported; }
+
+    // The update check asks the web site in force (TALVO_WEBSITE).
+    WebSiteClient webClient;
+    bool updateSuccess = true;
+    bool updateAbort = false;
+    SoftwareUpdater updater{webClient, updateSuccess, updateAbort};
+    SoftwareUpdater &softwareUpdater() override { return updater; }
 };
 
 inline ProjectManager &manager()

@@ -33,6 +33,32 @@
     </message>
 </context>
 <context>
+    <name>BulkImportOptionsDlg</name>
+    <message>
+        <source>Videos selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialects selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select dialect(s) for signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add signs to dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BulkVideoImport</name>
+    <message>
+        <source>Saving signs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckedFiles</name>
     <message>
         <source>It lies outside the folder it belongs to.</source>
@@ -1565,6 +1591,29 @@
     </message>
 </context>
 <context>
+    <name>ExistingSignVideoDlg</name>
+    <message>
+        <source>You have added this sign video file before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip adding video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add this video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do this for all files added before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -2186,14 +2235,6 @@ Drag and drop a single parameter onto this icon to remove it.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password for deletion (see help file):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deletion complete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,6 +2248,98 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>Cannot delete dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop saving signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving signs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sign is locked for editing by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sign cannot be edited: its lock file cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving sign...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talvo cannot connect to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to check for a new version. Most likely you don&apos;t have an internet connection, but something else may be blocking the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again or download from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback for Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please send us your feedback on using Talvo; any problems, questions or suggestions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternatively, use your own email client to send feedback to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Internet access or Talvo website unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect to the Internet and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report error in Talvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tell us how you were using Talvo when this error happened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,32 @@
     </message>
 </context>
 <context>
+    <name>BulkImportOptionsDlg</name>
+    <message>
+        <source>Videos selected:</source>
+        <translation>Ausgewählte Videos:</translation>
+    </message>
+    <message>
+        <source>Dialects selected:</source>
+        <translation>Ausgewählte Dialekte:</translation>
+    </message>
+    <message>
+        <source>Select dialect(s) for signs</source>
+        <translation>Dialekt(e) für die Gebärden auswählen</translation>
+    </message>
+    <message>
+        <source>Add signs to dictionary</source>
+        <translation>Gebärden zum Wörterbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>BulkVideoImport</name>
+    <message>
+        <source>Saving signs...</source>
+        <translation>Gebärden werden gespeichert...</translation>
+    </message>
+</context>
+<context>
     <name>CheckedFiles</name>
     <message>
         <source>It lies outside the folder it belongs to.</source>
@@ -1565,6 +1591,29 @@
     </message>
 </context>
 <context>
+    <name>ExistingSignVideoDlg</name>
+    <message>
+        <source>You have added this sign video file before.</source>
+        <translation>Sie haben diese Gebärdenvideodatei bereits hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Skip adding video.</source>
+        <translation>Video nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add this video.</source>
+        <translation>Dieses Video hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Do this for all files added before.</source>
+        <translation>Bei allen bereits hinzugefügten Dateien so verfahren.</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -2189,14 +2238,6 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <translation>Das Wörterbuch konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Password for deletion (see help file):</source>
-        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Falsches Passwort</translation>
-    </message>
-    <message>
         <source>Deletion complete</source>
         <translation>Löschen abgeschlossen</translation>
     </message>
@@ -2211,6 +2252,98 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>Cannot delete dictionary</source>
         <translation>Wörterbuch kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Saving signs</source>
+        <translation>Gebärden werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Stop saving signs</source>
+        <translation>Speichern der Gebärden beenden</translation>
+    </message>
+    <message>
+        <source>Saving signs...</source>
+        <translation>Gebärden werden gespeichert...</translation>
+    </message>
+    <message>
+        <source>This sign is locked for editing by another user.</source>
+        <translation>Diese Gebärde wird gerade von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Try again later.</source>
+        <translation>Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be edited: its lock file cannot be written.</source>
+        <translation>Diese Gebärde kann nicht bearbeitet werden: Ihre Sperrdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Saving sign...</source>
+        <translation>Gebärde wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Sign saved</source>
+        <translation>Gebärde gespeichert</translation>
+    </message>
+    <message>
+        <source>The sign was not saved.</source>
+        <translation>Die Gebärde wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Talvo cannot connect to</source>
+        <translation>Talvo kann keine Verbindung herstellen zu</translation>
+    </message>
+    <message>
+        <source> to check for a new version. Most likely you don&apos;t have an internet connection, but something else may be blocking the connection.</source>
+        <translation> – die Suche nach einer neuen Version ist nicht möglich. Wahrscheinlich besteht keine Internetverbindung, aber möglicherweise blockiert etwas anderes die Verbindung.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Keine Aktualisierungen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Update notice</source>
+        <translation>Hinweis zur Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Please try again or download from</source>
+        <translation>Bitte versuchen Sie es erneut oder laden Sie die Aktualisierung herunter von</translation>
+    </message>
+    <message>
+        <source>Feedback for Talvo</source>
+        <translation>Rückmeldung zu Talvo</translation>
+    </message>
+    <message>
+        <source>Please send us your feedback on using Talvo; any problems, questions or suggestions.</source>
+        <translation>Bitte senden Sie uns Ihre Rückmeldung zur Nutzung von Talvo: Probleme, Fragen oder Vorschläge.</translation>
+    </message>
+    <message>
+        <source>Alternatively, use your own email client to send feedback to:</source>
+        <translation>Sie können Ihre Rückmeldung auch mit Ihrem eigenen E-Mail-Programm senden an:</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>No Internet access or Talvo website unavailable</source>
+        <translation>Kein Internetzugang oder Talvo-Website nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Please connect to the Internet and try again</source>
+        <translation>Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Report error in Talvo</source>
+        <translation>Fehler in Talvo melden</translation>
+    </message>
+    <message>
+        <source>Please tell us how you were using Talvo when this error happened.</source>
+        <translation>Bitte beschreiben Sie, wie Sie Talvo benutzt haben, als dieser Fehler auftrat.</translation>
     </message>
 </context>
 <context>
