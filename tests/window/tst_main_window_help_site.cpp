@@ -117,6 +117,50 @@ private Q_SLOTS:
         QCOMPARE(fixture.host.updateAbort, false);
     }
 
+    void anOfferedUpdate_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted, failed") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void anOfferedUpdate()
+    {
+        QFETCH(bool, accepted);
+        site->setAnswer(QStringLiteral("/update_talvo.php"), {200, "talvo-9.9.9-999999.deb,talvo-9.9.9-999999.deb", {}});
+        site->setAnswer(QStringLiteral("/download_update_files.php"), {200, "Notes of 9.9.9", {}});
+        Window fixture;
+        // The installer did not start.
+        fixture.host.updateSuccess = false;
+        bool offered = false;
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            offered = dialog.inherits("UpdateDlg");
+            // Closed as the dialog closes itself after its download.
+            dialog.done(accepted ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QString title;
+        QString shown;
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            title = dialog.windowTitle();
+            shown = dynamic_cast<QMessageBox &>(dialog).text();
+            dialog.accept();
+        });
+
+        fixture.window->onUpdateTalvo();
+
+        QVERIFY(offered);
+        QCOMPARE(fixture.host.updateAbort, !accepted);
+        if (accepted) {
+            QCOMPARE(title, QStringLiteral("Update failed"));
+            QCOMPARE(shown, QStringLiteral("<center><p style='color: red;'>Update failed</p><p>Please try again or download "
+                                           "from %1</p></center>")
+                                .arg(site->root()));
+        } else {
+            QCOMPARE(title, QString());
+            QCOMPARE(DialogAnswerer::pendingAnswers(), 1);
+        }
+    }
+
     void feedbackComesBackFromTheFeedbackFile()
     {
         site->setAnswer(QStringLiteral("/feedback.php"), {200, "ok", {}});
