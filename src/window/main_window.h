@@ -53,6 +53,10 @@ class WindowHost;
 class MainWindow : public QMainWindow, public EditGuard, public MediaChoice
 {
     Q_OBJECT
+    // Properties, so that the manager's release of a lock with the window as
+    // holder clears them.
+    Q_PROPERTY(bool acquired_full_project_lock MEMBER acquired_full_project_lock)
+    Q_PROPERTY(bool acquired_project_lock MEMBER acquired_project_lock)
 
 public:
     // `host` may be null (then nothing of the program is reached: tests of
@@ -381,9 +385,6 @@ private:
     void stopPlayers();
 
     // ---- bulk import of sign videos (main_window_bulk_import.cpp) -------------
-    // The manager's release of the full project lock clears these flags.
-    Q_PROPERTY(bool acquired_full_project_lock MEMBER acquired_full_project_lock)
-    Q_PROPERTY(bool acquired_project_lock MEMBER acquired_project_lock)
     // The video hashes of the open dictionary's signs.
     QSet<QString> signVideoHashes() const;
     // The options dialog; the dialect ids of the new senses, or nothing when
