@@ -6,7 +6,9 @@
 #include "core/settings_store.h"
 #include "core/talvo_clock.h"
 #include "driver_process.h"
+#include "model/media_object.h"
 #include "model/project.h"
+#include "model/video_wrapper.h"
 #include "shell/dialog_answerer.h"
 #include "signpage/transcode_settings_widget.h"
 #include "test_files.h"
@@ -178,12 +180,19 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::transcodeSettings({QStringLiteral("size"), QStringLiteral("crf")}),
                  QVariant(QVariantList{QStringLiteral("small"), 31}));
 
-        // The program's statistics still reach the tool's log.
+        // A transcode of the program still reaches the tool's log.
         const QString video = MediaMaker::video(TestRegistry::sandbox() + QStringLiteral("/stats/clip.mp4"));
         QVERIFY(!video.isEmpty());
-        ManagerTestApp::instance()->transcodeStats(video, video);
-        QVERIFY(tool->log()->toPlainText().startsWith(video));
-        QCOMPARE(tool->log()->toPlainText().count(QStringLiteral("File size:")), 1);
+        VideoWrapper wrapper(MediaObject(video), QString(), std::nullopt, nullptr, manager().programImportContext());
+        const auto [copy, output] = wrapper.transcodeAgain();
+        QVERIFY(!output.isEmpty());
+        const QString log = tool->log()->toPlainText();
+        QVERIFY2(log.startsWith(copy), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Small (crf=31,")));
+        QCOMPARE(log.count(QStringLiteral("File size:")), 1);
+        QVERIFY(!log.contains(QStringLiteral("???")));
+        QFile::remove(copy);
+        QFile::remove(output);
     }
 
     // ---- snapshots -----------------------------------------------------------
