@@ -79,12 +79,12 @@ void MainWindow::setUpTesting(bool on)
     testing_tools_btn->setVisible(on);
     auto settings = getSettings();
     settings->setValue(QStringLiteral("Testing"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    // Written before the tool reads its values through the testing switch.
     settings->sync();
     if (on)
         buildTranscodeSettingsDock();
     else
         dropTranscodeSettingsDock();
-    settings->sync();
 }
 
 void MainWindow::buildTranscodeSettingsDock()
