@@ -4,6 +4,7 @@
 #include "model/sign_data.h"
 #include "model/sign_records.h"
 #include "signpage/media_choice.h"
+#include "window/merge_dialogs.h"
 #include "window/new_dictionary_wizard.h"
 
 #include <QKeySequence>
@@ -39,6 +40,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class SearchDlg;
+class TranscodeSettingsWidget;
 class WindowHost;
 
 // The program's one main window: the gloss list, the two players with the
@@ -102,7 +104,7 @@ public:
     QDockWidget *search_dock = nullptr;
     SearchDlg *search_dlg = nullptr;
     QPointer<QDockWidget> transcode_settings_dock;
-    QPointer<QWidget> transcodeSettingsDlg;
+    QPointer<TranscodeSettingsWidget> transcodeSettingsDlg;
 
     // ---- toolbars and status bar ----------------------------------------
     MyMacToolBar *finder_toolbar = nullptr;
@@ -320,6 +322,12 @@ public:
     // Hides the check boxes among the items of `widget`'s layout.
     static void hideCheckbox(QWidget *widget);
 
+    // ---- the testing tools (main_window_testing.cpp) ------------------------
+    // Makes the dialogs that compare and merge two versions of a dictionary.
+    MergeDialogFactories merge_dialogs;
+    // Where snapshots go: "snapshots" in the working folder.
+    static QString snapshotsDir();
+
 Q_SIGNALS:
     void edit_enable();
     void edit_disable();
@@ -396,6 +404,14 @@ private:
     // ---- the web site's commands (main_window_help_site.cpp) ------------------
     // An information box with a rich text, over the window.
     void showUpdateNotice(const QString &title, const QString &richText);
+
+    // ---- the testing tools (main_window_testing.cpp) ------------------------
+    void buildTranscodeSettingsDock();
+    void dropTranscodeSettingsDock();
+    // Releases the full dictionary lock the window holds.
+    void releaseFullLock();
+    // Asks whether to reconcile the differences a comparison found.
+    bool askReconcile(VersionComparison &comparison);
 
     // ---- the sign editor (main_window_editing.cpp) -------------------------------
     void showSignLockRefusal();
