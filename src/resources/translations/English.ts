@@ -2398,6 +2398,14 @@ Drag and drop a single parameter onto this icon to remove it.
         <source>Please tell us how you were using Talvo when this error happened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>

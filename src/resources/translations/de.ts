@@ -2401,6 +2401,14 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>Please tell us how you were using Talvo when this error happened.</source>
         <translation>Bitte beschreiben Sie, wie Sie Talvo benutzt haben, als dieser Fehler auftrat.</translation>
     </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>
