@@ -1574,6 +1574,14 @@
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1696,6 +1704,13 @@
     <name>GramCatWidget</name>
     <message>
         <source>Click to edit grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2186,14 +2201,6 @@ Drag and drop a single parameter onto this icon to remove it.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password for deletion (see help file):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Deletion complete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,6 +2214,30 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>Cannot delete dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sign is locked for editing by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sign cannot be edited: its lock file cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving sign...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

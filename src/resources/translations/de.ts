@@ -1574,6 +1574,14 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation>Kein Wörterbuch geöffnet</translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Exportieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1697,6 +1705,13 @@
     <message>
         <source>Click to edit grammar categories</source>
         <translation>Klicken, um grammatische Kategorien zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Importieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2189,14 +2204,6 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <translation>Das Wörterbuch konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Password for deletion (see help file):</source>
-        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Falsches Passwort</translation>
-    </message>
-    <message>
         <source>Deletion complete</source>
         <translation>Löschen abgeschlossen</translation>
     </message>
@@ -2211,6 +2218,30 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>Cannot delete dictionary</source>
         <translation>Wörterbuch kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>This sign is locked for editing by another user.</source>
+        <translation>Diese Gebärde wird gerade von einem anderen Benutzer bearbeitet und ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Try again later.</source>
+        <translation>Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be edited: its lock file cannot be written.</source>
+        <translation>Diese Gebärde kann nicht bearbeitet werden: Ihre Sperrdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Saving sign...</source>
+        <translation>Gebärde wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Sign saved</source>
+        <translation>Gebärde gespeichert</translation>
+    </message>
+    <message>
+        <source>The sign was not saved.</source>
+        <translation>Die Gebärde wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
