@@ -191,11 +191,12 @@ private Q_SLOTS:
     }
 
     // "View signs" shows the signs that use the file while the question
-    // waits in its dock; closing the dock or the window ends the wait as
-    // "do nothing".
+    // waits in its dock; closing the question, the dock or the window ends
+    // the wait as "do nothing".
     void theViewSignsWaitEnds_data()
     {
         QTest::addColumn<QString>("end");
+        QTest::newRow("question closed") << "close question";
         QTest::newRow("dock closed") << "close dock";
         QTest::newRow("window closed") << "close window";
     }
@@ -221,7 +222,9 @@ private Q_SLOTS:
                 return;
             watch.stop();
             docked = true;
-            if (end == QLatin1String("close dock"))
+            if (end == QLatin1String("close question"))
+                QTest::keyClick(dock->widget(), Qt::Key_Escape);
+            else if (end == QLatin1String("close dock"))
                 dock->close();
             else
                 window().close();
