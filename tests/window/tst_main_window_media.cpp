@@ -54,10 +54,7 @@ class MainWindowMediaTest : public QObject
         paths[QStringLiteral("copy")] = canonical(outside + QStringLiteral("copy.mp4"));
         paths[QStringLiteral("picture")] =
             canonical(MediaMaker::picture(outside + QStringLiteral("picture.png"), QSize(50, 40)));
-        QByteArray noise(4096, '\0');
-        for (int index = 0; index < noise.size(); ++index)
-            noise[index] = char((index * 7919 + 13) % 251);
-        paths[QStringLiteral("noise")] = canonical(MediaMaker::file(outside + QStringLiteral("noise.mp4"), noise));
+        paths[QStringLiteral("noise")] = canonical(MediaMaker::noise(outside + QStringLiteral("noise.mp4")));
         paths[QStringLiteral("text")] = canonical(MediaMaker::file(outside + QStringLiteral("notes.txt"), "notes\n"));
         for (auto it = paths.cbegin(); it != paths.cend(); ++it)
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
