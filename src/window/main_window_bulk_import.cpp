@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
+#include <memory>
 
 void MainWindow::bulkSignVideoImport()
 {
@@ -35,11 +36,11 @@ void MainWindow::bulkSignVideoImport()
     const auto release = qScopeGuard([this] { pm.releaseFullProjectLock(this); });
     pauseVideo();
     const QSet<QString> knownHashes = signVideoHashes();
-    TalvoFileDialog chooser(pm, this);
-    chooser.setupForKind(DialogType::BULK_VIDEO_IMPORT);
-    if (!runChooser(chooser))
+    const std::unique_ptr<TalvoFileDialog> chooser(
+        getTalvoFileDialog(DialogType::BULK_VIDEO_IMPORT, QString(), QString()));
+    if (!chooser || !runChooser(*chooser))
         return;
-    QStringList files = chooser.selected_paths;
+    QStringList files = chooser->selected_paths;
     files.removeIf([](const QString &path) { return QFileInfo(path).isDir(); });
     if (files.isEmpty())
         return;
