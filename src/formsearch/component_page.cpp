@@ -39,10 +39,13 @@ ComponentPage::ComponentPage(const QString &cat, const QStringList &boxTitles, c
     if (boxTitles.size() > 1) {
         setStyleSheet(QStringLiteral("QGroupBox::title {color:gray;}"));
         ComponentItemList **fields[] = {&itemList1, &itemList2, &itemList3, &itemList4};
-        for (int i = 0; i < std::min<int>(4, int(boxes.size())); ++i)
+        for (int i = 0; i < std::min<int>(4, int(boxes.size())); ++i) {
             *fields[i] = boxes.at(i)->findChild<ComponentItemList *>();
+            (*fields[i])->setObjectName(QStringLiteral("itemList%1").arg(i + 1));
+        }
     } else {
         itemList = boxes.first()->findChild<ComponentItemList *>();
+        itemList->setObjectName(QStringLiteral("itemList"));
     }
 }
 

@@ -73,9 +73,6 @@ QList<ComponentPage *> ComponentWidget::pages() const
 
 void ComponentWidget::connectList(ComponentItemList *list)
 {
-    list->setObjectName(list->parentWidget()->parentWidget() == motionPage
-                            ? QStringLiteral("itemList%1").arg(motionPage->lists().indexOf(list) + 1)
-                            : QStringLiteral("itemList"));
     connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const QString code = ComponentItem::codeOf(item);
         if (!code.isEmpty())
