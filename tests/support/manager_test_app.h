@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QUrl>
 #include <QString>
+#include <functional>
 
 class ProjectManager;
 
@@ -39,8 +40,12 @@ public:
     StartupDisplay *visibleStartupWindow() const override { return nullptr; }
     const ShippedResources &shippedResources() const override { return resources; }
     void transcodeStats(const QString &source, const QString &transcoded) override;
-    bool editing() const override { return false; }
-    bool dirty() const override { return false; }
+    // The editing state of a main window a test puts over the manager; a
+    // test without one never edits.
+    std::function<bool()> window_editing;
+    std::function<bool()> window_dirty;
+    bool editing() const override { return window_editing && window_editing(); }
+    bool dirty() const override { return window_dirty && window_dirty(); }
     ProgressDlg *getProgressDlg(const QString &) override { return nullptr; }
     void setupSaveProgress(const QString &) override {}
     void setSearchType(const QString &type) override { searchType = type; }

@@ -1610,6 +1610,14 @@
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1732,6 +1740,13 @@
     <name>GramCatWidget</name>
     <message>
         <source>Click to edit grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2219,14 +2234,6 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>The dictionary could not be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password for deletion (see help file):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1610,6 +1610,14 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation>Kein Wörterbuch geöffnet</translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Exportieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1733,6 +1741,13 @@
     <message>
         <source>Click to edit grammar categories</source>
         <translation>Klicken, um grammatische Kategorien zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Importieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2223,14 +2238,6 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>The dictionary could not be created.</source>
         <translation>Das Wörterbuch konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Password for deletion (see help file):</source>
-        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Deletion complete</source>
