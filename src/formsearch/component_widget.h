@@ -1,18 +1,24 @@
 #pragma once
 
+#include "finder/component_descriptions.h"
+#include "formsearch/component_page.h"
+
 #include <QList>
+#include <QStringList>
 #include <QTabWidget>
 
+class ComponentItemList;
 class QAction;
 class QListWidgetItem;
 class ProjectManager;
 
 // The component palette: the tabs "Sign types", "Handshapes", "Locations"
-// (the location view its owner adds), "Motion" and "Face/head/body". For
-// now the pages other than the locations are empty (the component pictures
-// and their counts come with the component code pictures); the palette
-// keeps its editing state, dialect filter and back-action state for its
-// owner, and shows the locations page for a location code.
+// (the location view its owner adds), "Motion" and "Face/head/body". In the
+// count order (outside editing) each page lists the codes that signs of the
+// open dictionary use, with their sign counts; in the group order (while a
+// sign is edited) every code the component image tree offers, the
+// handshapes first as group tiles that open into a group's handshapes. A
+// double click on a code emits `item_selected`.
 class ComponentWidget : public QTabWidget
 {
     Q_OBJECT
@@ -23,12 +29,15 @@ public:
     explicit ComponentWidget(ProjectManager &manager, const QList<QAction *> &handshapeActions = {},
                              QWidget *parent = nullptr);
 
-    QWidget *signtypePage;
-    QWidget *handshapePage;
-    QWidget *motionPage;
-    QWidget *faceheadPage;
+    ComponentPage *signtypePage;
+    ComponentPage *handshapePage;
+    ComponentPage *motionPage;
+    ComponentPage *faceheadPage;
     QWidget *locations_page = nullptr;
 
+    QStringList deprecatedCodesAll;
+    // The deprecated codes that signs of the open dictionary use.
+    QStringList deprecatedCodesInProject;
     bool editing = false;
     QList<qint64> dialect_filter; // empty: all dialects
     // 1 when the owner may offer its back action (read with `enableBack`).
@@ -36,19 +45,49 @@ public:
     bool use_photo_help = true;
     // Whether the motion page shows its change-of-location details.
     bool show_change_location_details = true;
+    // The component image tree.
+    QString compDir;
+    CodeTexts symbol_dict;
+    CodeTexts symbol_group_dict;
+
+    // "count" without a dictionary and outside editing, "group" while editing.
+    QString display_order() const;
+    // Whether sign counts are shown: never without a dictionary, else the
+    // setting "componentView/showCount" (default on).
+    bool show_count() const;
 
     // Inserts `page` as the "Locations" tab (index 2).
     void addLocationsPage(QWidget *page);
+    // The four pages of codes, in tab order.
+    QList<ComponentPage *> pages() const;
+
+    // Fills `page` with `codes` at `level` (1: group tiles, 2: codes).
+    void setupList(ComponentPage *page, QStringList codes, int level = 1);
+    void showCountList(bool show, ComponentItemList *list);
+    void addToolTip(QListWidgetItem *item, const QString &description);
+    bool isDeprecated(const QString &code) const { return deprecatedCodesAll.contains(code); }
+    // The group folders of the categories named in `cat` (joined by "_").
+    QStringList getGroupCodes(const QString &cat) const;
+    // The code folders of a group; empty when the group has no folder.
+    QStringList getBaseCodes(const QString &groupCode) const;
+    // The codes of the categories in `cat` that a sign uses, in group order.
+    QStringList getUsedCodes(const QString &cat);
+    // The number of signs using `code` within the dialect filter (0 without
+    // a dictionary).
+    qsizetype signCount(const QString &code);
 
 public Q_SLOTS:
-    // Shows the page of the item's code (the locations page for a location).
+    // Shows the page of the item's code and selects the code there.
     void locateSymbol(QListWidgetItem *item);
     void onShowChangeLocationDetails(bool show);
     void onProjectOpen(bool open);
     void onProjectClosed() {}
     virtual void filterByDialects(const QList<qint64> &dialectIds);
     void resetHandshapeToolTips(bool photos);
-    void resetIcons() {}
+    void resetSignTypeToolTips();
+    void resetMotionToolTips();
+    void resetFaceHeadToolTips();
+    void resetIcons();
     void resetPages(bool all = false);
     void enterEditingMode();
     void leaveEditingMode();
@@ -63,5 +102,15 @@ protected:
     ProjectManager &m_manager;
 
 private:
+    void connectList(ComponentItemList *list);
+    void onItemClicked(ComponentItemList *list, QListWidgetItem *item);
+    void onItemPressed(ComponentItemList *list);
+    void onPageChanged(int index);
+    void addTile(ComponentItemList *list, const QString &groupCode);
+    QString groupToolTip(const QString &groupCode) const;
+    void resetPageToolTips(ComponentPage *page);
+    void setLevel(ComponentPage *page, int level);
     void setTabTexts();
+    void setTabIcons();
+    QStringList motionTitles() const;
 };

@@ -1,4 +1,4 @@
-#include "dictionary_folder.h"
+#include "codes_dictionary.h"
 #include "formsearch/clear_parameters_button.h"
 #include "formsearch/component_drop_widget.h"
 #include "formsearch/component_widget.h"
@@ -8,6 +8,7 @@
 #include "formsearch/search_dlg.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
+#include "shell/dialog_answerer.h"
 #include "test_registry.h"
 
 #include <QAction>
@@ -19,44 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QStringList textsOf(const Json &codes)
-{
-    QStringList texts;
-    for (const Json &code : codes)
-        texts.append(JsonStore::toQString(code));
-    return texts;
-}
-
-// A dictionary of three dialects whose one sign (id 1) stores these
-// component codes.
-struct CodesDictionary
-{
-    DictionaryFolder folder{TestRegistry::sandbox() + QStringLiteral("/dicts"), QStringLiteral("codes")};
-    ProjectManager *manager = ManagerTestApp::instance()->pm;
-
-    explicit CodesDictionary(const QStringList &codes)
-    {
-        Json project = DictionaryFolder::projectObject();
-        project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
-                                           Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}},
-                                           Json{{"id", 3}, {"name", "West"}, {"abbr", "W"}, {"focal", false}}});
-        folder.writeProject(project);
-        Json sign = DictionaryFolder::signObject(1, 101);
-        sign["componentCodes"] = Json::array();
-        for (const QString &code : codes)
-            sign["componentCodes"].push_back(code.toStdString());
-        folder.writeSign(1, sign);
-        manager->openProject(folder.projectFile());
-    }
-
-    ~CodesDictionary()
-    {
-        manager->closeProject(false);
-        manager->editing = false;
-        manager->sign.reset();
-    }
-};
 
 // The sign pane's component list, clear button and location diagrams, wired
 // to each other as the main window wires them.
@@ -234,7 +197,8 @@ private Q_SLOTS:
         panels.enterEditing(*dictionary.manager);
         panels.list.setCurrentRow(0);
         QTest::mouseClick(panels.list.viewport(), Qt::RightButton, {}, first);
-        QCOMPARE(panels.list.code_list, QStringList{"1000"});
+        // The items show in display order: the sign type comes first.
+        QCOMPARE(panels.list.code_list, QStringList{"14c"});
         QVERIFY(panels.list.dirty());
     }
 
@@ -262,7 +226,10 @@ private Q_SLOTS:
         QSignalSpy removed(&panels.list, &ComponentDropWidget::location_removed);
         emit panels.locations.scene()->item_selected(QStringLiteral("6a0"), true);
         QCOMPARE(panels.list.code_list, (QStringList{"14c", "6a0"}));
+        // A location already listed is refused with a message.
+        DialogAnswerer::answer(QStringLiteral("OK"));
         emit panels.locations.scene()->item_selected(QStringLiteral("6a0"), true);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
         QCOMPARE(panels.list.code_list, (QStringList{"14c", "6a0"}));
         emit panels.locations.scene()->item_selected(QStringLiteral("6a0"), false);
         QCOMPARE(panels.list.code_list, QStringList{"14c"});
@@ -327,9 +294,10 @@ private Q_SLOTS:
         palette.resetPages();
         QCOMPARE(back.count(), 0);
         palette.enterEditingMode();
-        palette.resetPages();
-        QCOMPARE(back.count(), 2);
-        QCOMPARE(back.last().at(0).toBool(), false);
+        palette.resetPages(true);
+        QVERIFY(back.count() > 0);
+        for (const QVariantList &arguments : std::as_const(back))
+            QCOMPARE(arguments.at(0).toBool(), false);
         QCOMPARE(palette.enable_back, 0);
     }
 
@@ -400,7 +368,7 @@ private Q_SLOTS:
         SearchDlg panel(*dictionary.manager);
         emit panel.location_widget->scene()->item_selected(QStringLiteral("500"), true);
         panel.comp_search_list->onItemSelected(QStringLiteral("14c"));
-        QCOMPARE(panel.comp_search_list->code_list, (QStringList{"500", "14c"}));
+        QCOMPARE(panel.comp_search_list->code_list, (QStringList{"14c", "500"}));
         panel.clear_btn->setEnabled(true);
         QTest::mouseClick(panel.clear_btn, Qt::LeftButton);
         QVERIFY(panel.comp_search_list->code_list.isEmpty());

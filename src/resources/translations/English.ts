@@ -1302,6 +1302,22 @@
         <source>Highlight location (yellow) by clicking</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This parameter has already been added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a Sign type parameter to indicate a two handed sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This parameter may be removed in a future release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tell us if it is important to your project.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComponentWidget</name>
@@ -1323,6 +1339,26 @@
     </message>
     <message>
         <source>Face/head/body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nature of change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of location details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manner of change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

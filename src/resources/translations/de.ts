@@ -1302,6 +1302,22 @@
         <source>Highlight location (yellow) by clicking</source>
         <translation>Ausführungsstelle durch Klicken (gelb) hervorheben</translation>
     </message>
+    <message>
+        <source>This parameter has already been added</source>
+        <translation>Dieser Parameter wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Use a Sign type parameter to indicate a two handed sign.</source>
+        <translation>Verwenden Sie einen Gebärdentyp-Parameter, um eine zweihändige Gebärde anzugeben.</translation>
+    </message>
+    <message>
+        <source>This parameter may be removed in a future release</source>
+        <translation>Dieser Parameter wird in einer künftigen Version möglicherweise entfernt</translation>
+    </message>
+    <message>
+        <source>Please tell us if it is important to your project.</source>
+        <translation>Bitte teilen Sie uns mit, ob er für Ihr Projekt wichtig ist.</translation>
+    </message>
 </context>
 <context>
     <name>ComponentWidget</name>
@@ -1324,6 +1340,26 @@
     <message>
         <source>Face/head/body</source>
         <translation>Gesicht/Kopf/Körper</translation>
+    </message>
+    <message>
+        <source>Nature of change</source>
+        <translation>Art der Veränderung</translation>
+    </message>
+    <message>
+        <source>Change of location details</source>
+        <translation>Einzelheiten der Ortsveränderung</translation>
+    </message>
+    <message>
+        <source>Manner of change</source>
+        <translation>Weise der Veränderung</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
