@@ -6,6 +6,7 @@
 #include "formsearch/location_view.h"
 #include "formsearch/search_component_widget.h"
 #include "formsearch/search_dlg.h"
+#include "location_fixture.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
 #include "test_registry.h"
@@ -18,15 +19,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
+using LocationFixture::textsOf;
 
-QStringList textsOf(const Json &codes)
-{
-    QStringList texts;
-    for (const Json &code : codes)
-        texts.append(JsonStore::toQString(code));
-    return texts;
-}
+namespace {
 
 // A dictionary of three dialects whose one sign (id 1) stores these
 // component codes.
@@ -249,7 +244,7 @@ private Q_SLOTS:
         emit panels.list.itemClicked(panels.list.item(0));
         QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("500"));
         QCOMPARE(clicked.at(1).at(0).toString(), QString());
-        QCOMPARE(panels.locations.scene()->highlighted_code, QString());
+        QCOMPARE(panels.locations.scene()->highlited_item, nullptr);
     }
 
     void locationsPickedAndUnpickedReachTheList()

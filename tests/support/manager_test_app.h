@@ -39,11 +39,17 @@ public:
     StartupDisplay *visibleStartupWindow() const override { return nullptr; }
     const ShippedResources &shippedResources() const override { return resources; }
     void transcodeStats(const QString &source, const QString &transcoded) override;
-    bool editing() const override { return false; }
+    // The main window's editing state as a test sets it.
+    bool window_editing = false;
+    bool closing = false;
+
+    bool editing() const override { return window_editing; }
     bool dirty() const override { return false; }
     ProgressDlg *getProgressDlg(const QString &) override { return nullptr; }
     void setupSaveProgress(const QString &) override {}
     void setSearchType(const QString &type) override { searchType = type; }
+    QString currentSearchType() const override { return searchType; }
+    bool isClosing() const override { return closing; }
     std::optional<QString> translationFile(const QString &) const override { return std::nullopt; }
     void setupTranslators(const QString &) override {}
     ErrorLogs &logs() override { return errorLogs; }
