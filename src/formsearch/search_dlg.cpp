@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QSet>
 #include <QVBoxLayout>
@@ -210,7 +211,27 @@ void SearchDlg::onClear()
 void SearchDlg::showOnlyUsedComponents(const QStringList &codes)
 {
     comps = codes;
+    narrowPalette(codes);
     narrowLocations(codes);
+}
+
+void SearchDlg::narrowPalette(const QStringList &codes)
+{
+    const QSet<QString> wanted(codes.cbegin(), codes.cend());
+    for (QWidget *page : {comp_widget->signtypePage, comp_widget->handshapePage, comp_widget->motionPage,
+                          comp_widget->faceheadPage}) {
+        for (QListWidget *list : page->findChildren<QListWidget *>()) {
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem *item = list->item(row);
+                const QString code = ComponentDropWidget::codeOf(item);
+                const bool shown = wanted.isEmpty() || wanted.contains(code);
+                item->setHidden(!shown);
+                // The number of found signs that use the code.
+                if (shown && !wanted.isEmpty())
+                    item->setText(QString::number(codes.count(code)));
+            }
+        }
+    }
 }
 
 void SearchDlg::narrowLocations(const QStringList &codes)

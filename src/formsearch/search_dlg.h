@@ -71,6 +71,7 @@ private:
     // click, which changes the list too, searches once.
     void onSearch();
     void setClearButtonToolTip(bool afterLanguageChange);
+    void narrowPalette(const QStringList &codes);
     void narrowLocations(const QStringList &codes);
     void tellNoMoreSigns();
 

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -147,6 +148,35 @@ private Q_SLOTS:
         QCOMPARE(shown.label("500"), QStringLiteral("1"));
         QVERIFY(!isShown(shown.scene(), "520"));
         QCOMPARE(shape(shown.scene(), "600")->fill().color(), QColor(255, 0, 0));
+    }
+
+    void paletteListsNarrowToTheFoundSigns()
+    {
+        FormDictionary dictionary(searchSigns());
+        ShownPanel shown(*dictionary.manager);
+        // A list of codes on two of the palette's pages, as the palette
+        // shows them.
+        const auto addList = [](QWidget *page, const QStringList &codes) {
+            auto *list = new QListWidget(page);
+            for (const QString &code : codes) {
+                auto *item = new QListWidgetItem(list);
+                item->setData(Qt::UserRole, code);
+            }
+            return list;
+        };
+        QListWidget *types = addList(shown.panel.comp_widget->signtypePage, {"1000", "1003"});
+        QListWidget *hands = addList(shown.panel.comp_widget->handshapePage, {"14c", "18d"});
+        shown.click("500");
+        QCOMPARE(types->item(0)->text(), QStringLiteral("2"));
+        QVERIFY(!types->item(0)->isHidden());
+        QVERIFY(types->item(1)->isHidden());
+        QCOMPARE(hands->item(0)->text(), QStringLiteral("2"));
+        QVERIFY(hands->item(1)->isHidden());
+        shown.click(QPointF(264, 112.5));
+        QCOMPARE(types->item(0)->text(), QStringLiteral("1"));
+        shown.panel.onClear();
+        QVERIFY(!types->item(1)->isHidden());
+        QVERIFY(!hands->item(1)->isHidden());
     }
 
     void noMoreSignsIsToldOnce()
