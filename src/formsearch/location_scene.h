@@ -51,9 +51,6 @@ public:
     QList<qint64> dialect_filter; // empty: all dialects
     LocationShape *highlited_item = nullptr;
     QBrush highlited_item_old_brush;
-    // The signs counted by `signCount`; empty: every sign (the search panel
-    // gives the signs its last search found).
-    QList<SignPtr> counted_signs;
 
     void highLiteItem(const QString &code);
     void setEditable(bool flag) { editable = flag; }
@@ -61,6 +58,9 @@ public:
     // The number of signs (among `counted_signs` when there are any, within
     // the dialect filter) that use `code`; 0 for pictures and blanks.
     int signCount(const QString &code) const;
+    // Counts among `signs` from now on; none: among every sign (the search
+    // panel gives the signs its last search found).
+    void setCountedSigns(const QList<SignPtr> &signs) { counted_signs = signs; }
     void onProjectOpen(bool) {}
     void setupScene();
     void deselectItem(const QString &code);
@@ -126,4 +126,5 @@ private:
     // The location codes of the sign last shown.
     QStringList shown_codes;
     QStringList unshaped_codes;
+    QList<SignPtr> counted_signs;
 };

@@ -111,7 +111,7 @@ void SearchDlg::onCompListChanged()
         location_widget->clearLocations();
         comps.clear();
         signs_found.clear();
-        location_widget->scene()->counted_signs.clear();
+        location_widget->scene()->setCountedSigns({});
         comp_widget->filterByDialects(comp_widget->dialect_filter);
         emit clear_search();
     } else {
@@ -155,7 +155,7 @@ void SearchDlg::onSignsFound(const QList<SignPtr> &signs)
         if (sign && !sign->empty)
             signs_found.append(sign);
     }
-    location_widget->scene()->counted_signs = signs_found;
+    location_widget->scene()->setCountedSigns(signs_found);
     if (!signs_found.isEmpty()) {
         QStringList codes;
         for (const SignPtr &sign : std::as_const(signs_found))
