@@ -94,6 +94,35 @@ private Q_SLOTS:
         QCOMPARE(view->countLabel(*shapeOf(*view->scene(), QStringLiteral("500"))).text, QStringLiteral("3"));
         QVERIFY(!wrist->selected);
     }
+
+    // A location code without a shape on the diagrams, and a code that is
+    // no number, are handed back with the sign and make no change.
+    void codesWithoutShapesAreKeptWhileEditing()
+    {
+        Dictionary dictionary(QStringLiteral("Kept"), true);
+        Json apple = DictionaryFolder::signObject(1, 101, QStringLiteral("apple"));
+        apple["componentCodes"] = Json::array({"1000", "500", "5F8", "zz", "6ff"});
+        dictionary.folder.writeSign(1, apple);
+        SearchingWindow window;
+        window.window->initialProjectSelection(dictionary.projectFile());
+        QApplication::processEvents();
+        manager().findSignById(1);
+        QApplication::processEvents();
+        window.window->editSignAction->trigger();
+        QVERIFY(window.window->editing);
+        QVERIFY(!window.window->dirty());
+        // What the window joins into the sign's codes.
+        QStringList codes;
+        const Json others = window.window->componentsList->getSignData();
+        const Json locations = window.window->locationWidget->getSignData();
+        for (const Json *part : {&others, &locations}) {
+            for (const Json &code : (*part)["componentCodes"])
+                codes.append(JsonStore::toQString(code));
+        }
+        QCOMPARE(codes, (QStringList{"1000", "zz", "500", "5F8", "6ff"}));
+        window.window->leaveEditAction->trigger();
+        QVERIFY(!window.window->editing);
+    }
 };
 
 TALVO_APP_TEST(SearchPanelInWindowTest)
