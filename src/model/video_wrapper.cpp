@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int probeTimeoutMs = 60 * 1000;
+// How often a re-transcode asks its caller whether to go on.
+constexpr int reTranscodePollMs = 100;
 
 const QString keyDuration = QStringLiteral("duration");
 const QString keyWidth = QStringLiteral("fwidth");
@@ -186,16 +188,28 @@ void VideoWrapper::onRunEnded()
         context.transcodeStats(path(), new_file_path());
 }
 
-QPair<QString, QString> VideoWrapper::transcodeAgain()
+QPair<QString, QString> VideoWrapper::transcodeAgain(const std::function<bool()> &keepGoing)
 {
     const TranscodeSettings settings = TranscodeSettings::read(context);
     const QString extension = MediaNames::splitExtension(QFileInfo(path()).fileName()).extension;
     const QString source = MediaFiles::temporaryCopy(sourceRoot(), path(), extension);
     const QString output = MediaFiles::newTemporaryFile(extension);
+    if (source.isEmpty() || output.isEmpty()) {
+        QFile::remove(source);
+        QFile::remove(output);
+        return {};
+    }
     FFmpegThread run(context.ffmpeg, FFmpegArguments::videoTranscode(source, output, filterChain(settings), settings),
                      transcodeTimeoutMs(), output);
-    run.runToEnd();
+    run.start();
+    while (!run.wait(reTranscodePollMs)) {
+        if (keepGoing && !keepGoing())
+            run.abort();
+    }
+    const QString result = run.success() ? output : QString();
+    if (result.isEmpty())
+        QFile::remove(output);
     if (context.transcodeStats)
-        context.transcodeStats(source, output);
-    return {source, output};
+        context.transcodeStats(source, result);
+    return {source, result};
 }

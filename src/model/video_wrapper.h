@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QSize>
 #include <QVariantMap>
+#include <functional>
 
 struct TranscodeSettings;
 
@@ -39,8 +40,12 @@ public:
     void save2dir() override;
     double progressDuration() const override { return duration().value_or(0); }
 
-    // Blocking re-transcode into temporary files: (copy of the source, output).
-    QPair<QString, QString> transcodeAgain();
+    // Blocking re-transcode into temporary files: (copy of the source,
+    // output). `keepGoing`, asked every tenth of a second while ffmpeg runs,
+    // may stop the run by answering false. The output is empty when the run
+    // failed or was stopped (its file is removed then); both are empty when
+    // no temporary file could be made. The caller removes the files.
+    QPair<QString, QString> transcodeAgain(const std::function<bool()> &keepGoing = {});
 
 private:
     void set_info();

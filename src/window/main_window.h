@@ -4,6 +4,7 @@
 #include "model/sign_data.h"
 #include "model/sign_records.h"
 #include "signpage/media_choice.h"
+#include "window/merge_dialogs.h"
 #include "window/new_dictionary_wizard.h"
 
 #include <QKeySequence>
@@ -38,6 +39,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class SearchDlg;
+class TranscodeSettingsWidget;
 class WindowHost;
 
 // The program's one main window: the gloss list, the two players with the
@@ -52,6 +54,10 @@ class WindowHost;
 class MainWindow : public QMainWindow, public EditGuard, public MediaChoice
 {
     Q_OBJECT
+    // Properties, so that the manager's release of a lock with the window as
+    // holder clears them.
+    Q_PROPERTY(bool acquired_full_project_lock MEMBER acquired_full_project_lock)
+    Q_PROPERTY(bool acquired_project_lock MEMBER acquired_project_lock)
 
 public:
     // `host` may be null (then nothing of the program is reached: tests of
@@ -97,7 +103,7 @@ public:
     QDockWidget *search_dock = nullptr;
     SearchDlg *search_dlg = nullptr;
     QPointer<QDockWidget> transcode_settings_dock;
-    QPointer<QWidget> transcodeSettingsDlg;
+    QPointer<TranscodeSettingsWidget> transcodeSettingsDlg;
 
     // ---- toolbars and status bar ----------------------------------------
     MyMacToolBar *finder_toolbar = nullptr;
@@ -311,6 +317,12 @@ public:
     // shows the dialect text and the ticked ids are answered.
     std::optional<QList<qint64>> selectDialects(QPushButton &button);
 
+    // ---- the testing tools (main_window_testing.cpp) ------------------------
+    // Makes the dialogs that compare and merge two versions of a dictionary.
+    MergeDialogFactories merge_dialogs;
+    // Where snapshots go: "snapshots" in the working folder.
+    static QString snapshotsDir();
+
 Q_SIGNALS:
     void edit_enable();
     void edit_disable();
@@ -374,6 +386,14 @@ private:
     // Tells the user the command is not in this version yet.
     void notAvailableYet();
     void stopPlayers();
+
+    // ---- the testing tools (main_window_testing.cpp) ------------------------
+    void buildTranscodeSettingsDock();
+    void dropTranscodeSettingsDock();
+    // Releases the full dictionary lock the window holds.
+    void releaseFullLock();
+    // Asks whether to reconcile the differences a comparison found.
+    bool askReconcile(VersionComparison &comparison);
 
     // ---- the sign editor (main_window_editing.cpp) -------------------------------
     void showSignLockRefusal();

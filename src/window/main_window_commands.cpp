@@ -1,7 +1,7 @@
-// The commands of whole dictionaries and of the testing tools. Opening and
-// reloading a dictionary and choosing a media file work here; the dictionary
-// editors and the testing tools are not part of this window yet, and their
-// commands tell the user so instead of doing nothing.
+// The commands of whole dictionaries. Opening and reloading a dictionary and
+// choosing a media file work here; the dictionary editors are not part of
+// this window yet, and their commands tell the user so instead of doing
+// nothing. The testing tools are in main_window_testing.cpp.
 #include "window/main_window.h"
 
 #include "exchange/dialog_type.h"
@@ -164,11 +164,3 @@ void MainWindow::onUpdateTalvo() { notAvailableYet(); }
 void MainWindow::onSendFeedback() { notAvailableYet(); }
 void MainWindow::onReportError() { notAvailableYet(); }
 void MainWindow::uploadToWeb() { notAvailableYet(); }
-void MainWindow::takeSnapShot() { notAvailableYet(); }
-void MainWindow::onImportSigns() { notAvailableYet(); }
-void MainWindow::createInventory() { notAvailableYet(); }
-void MainWindow::showTranscodeSettings() { notAvailableYet(); }
-void MainWindow::errorTest() { notAvailableYet(); }
-void MainWindow::transcodeAgain() { notAvailableYet(); }
-void MainWindow::compareProjects() { notAvailableYet(); }
-void MainWindow::onReconcileMerge(bool) { notAvailableYet(); }

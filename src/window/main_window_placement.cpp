@@ -10,6 +10,7 @@
 #include "model/ffmpeg_runner.h"
 #include "signpage/extra_media_selector.h"
 #include "signpage/info_page.h"
+#include "signpage/transcode_settings_widget.h"
 #include "signpage/video_widget_vlc.h"
 #include "window/window_host.h"
 

@@ -1,7 +1,6 @@
-// The tools menu, the testing menu and the testing switch.
+// The tools menu and the testing menu.
 #include "window/main_window.h"
 
-#include "core/settings_store.h"
 #include "manager/project_manager.h"
 #include "window/my_mac_toolbar.h"
 #include "window/tools_menu.h"
@@ -9,10 +8,7 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QDockWidget>
-#include <QSettings>
 #include <QTimer>
-#include <QToolButton>
 
 void MainWindow::openTools()
 {
@@ -80,16 +76,4 @@ void MainWindow::testTools()
     menu->addActions({snapShotAction, importSignsAction, createInventoryAction, transcodeSettingsAction,
                       errorTestAction, transcodeAgainAction, compareDictionariesAction, reconcileMergeAction});
     menu->popup(QCursor::pos());
-}
-
-void MainWindow::setUpTesting(bool on)
-{
-    testing_tools_btn->setVisible(on);
-    auto settings = getSettings();
-    settings->setValue(QStringLiteral("Testing"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!on && transcode_settings_dock) {
-        transcode_settings_dock->close();
-        transcode_settings_dock->deleteLater();
-    }
-    settings->sync();
 }

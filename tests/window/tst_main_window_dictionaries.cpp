@@ -23,28 +23,6 @@ using namespace WindowFixture;
 
 namespace {
 
-// Types `text` into the next password question and presses OK; notes the
-// question's label.
-void typePassword(const QString &text, QStringList *labels = nullptr)
-{
-    DialogAnswerer::answerWith([text, labels](QDialog &dialog) {
-        auto &input = dynamic_cast<QInputDialog &>(dialog);
-        if (labels)
-            *labels << input.labelText();
-        input.setTextValue(text);
-        input.accept();
-    });
-}
-
-bool askedContains(const QString &part)
-{
-    for (const QString &text : DialogAnswerer::askedTexts()) {
-        if (text.contains(part))
-            return true;
-    }
-    return false;
-}
-
 QString sessionOf(DriverProcess &driver)
 {
     const QString status = driver.send(QStringLiteral("status"));

@@ -10,11 +10,13 @@
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
 #include "media_maker.h"
+#include "shell/dialog_answerer.h"
 #include "test_registry.h"
 #include "window/main_window.h"
 #include "window/window_host.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -117,6 +119,29 @@ struct Window
     RecordingHost host;
     std::unique_ptr<MainWindow> window;
 };
+
+// Types `text` into the next password question and presses OK; notes the
+// question's label.
+inline void typePassword(const QString &text, QStringList *labels = nullptr)
+{
+    DialogAnswerer::answerWith([text, labels](QDialog &dialog) {
+        auto &input = dynamic_cast<QInputDialog &>(dialog);
+        if (labels)
+            *labels << input.labelText();
+        input.setTextValue(text);
+        input.accept();
+    });
+}
+
+// A box asked so far says `part`.
+inline bool askedContains(const QString &part)
+{
+    for (const QString &text : DialogAnswerer::askedTexts()) {
+        if (text.contains(part))
+            return true;
+    }
+    return false;
+}
 
 inline void clearWindowSettings()
 {

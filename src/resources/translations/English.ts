@@ -2447,6 +2447,62 @@ Drag and drop a single parameter onto this icon to remove it.
         <source>The sign was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot stopped: %1 could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcode videos again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcoding stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcode complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These videos could not be transcoded again:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconcile Dictionary Differences?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are differences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconcile now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge and reconciliation completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>

@@ -2450,6 +2450,62 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>The sign was not saved.</source>
         <translation>Die Gebärde wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Momentaufnahme</translation>
+    </message>
+    <message>
+        <source>The snapshot stopped: %1 could not be copied.</source>
+        <translation>Die Momentaufnahme wurde abgebrochen: %1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Snapshot saved in %1</source>
+        <translation>Momentaufnahme gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Inventory saved in %1</source>
+        <translation>Bestandsliste gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Transcode videos again</source>
+        <translation>Videos erneut umwandeln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transcoding stopped.</source>
+        <translation>Umwandlung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Transcode complete!</source>
+        <translation>Umwandlung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>These videos could not be transcoded again:</source>
+        <translation>Diese Videos konnten nicht erneut umgewandelt werden:</translation>
+    </message>
+    <message>
+        <source>Reconcile Dictionary Differences?</source>
+        <translation>Unterschiede im Wörterbuch abgleichen?</translation>
+    </message>
+    <message>
+        <source>There are differences.</source>
+        <translation>Es gibt Unterschiede.</translation>
+    </message>
+    <message>
+        <source>Reconcile now?</source>
+        <translation>Jetzt abgleichen?</translation>
+    </message>
+    <message>
+        <source>Merge Complete</source>
+        <translation>Zusammenführung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Merge and reconciliation completed.</source>
+        <translation>Zusammenführung und Abgleich abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>
