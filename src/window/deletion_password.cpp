@@ -9,17 +9,13 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString label(bool again)
 {
     QString text = QStringLiteral("<b style='color:palette(highlight)'>%1</b>")
-                       .arg(tr("Password for deletion (see help file):").toHtmlEscaped());
+                       .arg(QCoreApplication::translate("MainWindow", "Password for deletion (see help file):").toHtmlEscaped());
     if (again)
-        text += QStringLiteral("<br><i style='color:red'>%1</i>").arg(tr("Incorrect password").toHtmlEscaped());
+        text += QStringLiteral("<br><i style='color:red'>%1</i>").arg(
+            QCoreApplication::translate("MainWindow", "Incorrect password").toHtmlEscaped());
     return text;
 }
 
