@@ -2503,6 +2503,14 @@ Drag and drop a single parameter onto this icon to remove it.
         <source>Merge and reconciliation completed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>

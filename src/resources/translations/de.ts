@@ -2506,6 +2506,14 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>Merge and reconciliation completed.</source>
         <translation>Zusammenführung und Abgleich abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Password for deletion (see help file):</source>
+        <translation>Passwort zum Löschen (siehe Hilfedatei):</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>
