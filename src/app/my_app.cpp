@@ -5,7 +5,7 @@
 #include "core/settings_store.h"
 #include "core/system_info.h"
 #include "core/working_folders.h"
-#include "exchange/importer.h"
+#include "exchange/archive_support.h"
 #include "exchange/talvo_file_dialog.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
@@ -70,9 +70,10 @@ MyApp::MyApp(int &argc, char **argv)
     ManagerHost::install(this);
     pm = new ProjectManager(this);
     ProjectServices::install(pm);
-    connect(pm, &ProjectManager::import_archive, this, [this](const QString &archivePath) {
-        Importer(pm).importProject(archivePath);
-    });
+    const auto archives = std::make_shared<ArchiveSupport>(*pm);
+    pm->setDictionaryArchives(archives);
+    connect(pm, &ProjectManager::import_archive, this,
+            [archives](const QString &archivePath) { archives->importArchive(archivePath); });
     pm->setOldDictionaries(std::make_shared<OldDictionarySupport>(resources.path(QStringLiteral("codes_convert"))));
     workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();

@@ -135,7 +135,7 @@ public:
     static QStringList win32ProtectedFolders();
     static int win32ControlledFolderAccessCheck();
     TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title = QString(),
-                                    const QString &mediaDir = QString());
+                                    const QString &mediaDir = QString()) override;
     ProgressDlg *getProgressDlg(const QString &title = QString()) override;
 
     // The main window's editing state, for code without a window at hand;

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-// Imports a Pelda archive as a dictionary. The archive import is not part of
-// the program yet: `importProject` does nothing until it is.
+// Imports a Pelda archive as a dictionary. This version of the program
+// cannot read archives yet: `importProject` tells the user so.
 class Importer : public QObject
 {
     Q_OBJECT

@@ -551,6 +551,20 @@ void ProjectManager::reloadCurrentProject()
         rewriteSignFilesFoundByTheLoad();
 }
 
+// Without installed archive support (a manager outside the program) there
+// are no archives to work on.
+void ProjectManager::importProject()
+{
+    if (archives)
+        archives->importArchive(QString());
+}
+
+void ProjectManager::exportProject()
+{
+    if (archives)
+        archives->exportArchive();
+}
+
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
 {
     const ManagerHost *host = ManagerHost::installed();
@@ -738,6 +752,11 @@ void ProjectManager::setOldDictionaries(std::shared_ptr<OldDictionaries> support
 {
     oldDictionaries = support;
     permissions.setOldDictionaries(std::move(support));
+}
+
+void ProjectManager::setDictionaryArchives(std::shared_ptr<DictionaryArchives> support)
+{
+    archives = std::move(support);
 }
 
 void ProjectManager::setReadWrite(bool readWrite)

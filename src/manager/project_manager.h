@@ -3,6 +3,7 @@
 #include "core/record_ids.h"
 #include "manager/change_journal.h"
 #include "manager/crash_records.h"
+#include "manager/dictionary_archives.h"
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
@@ -105,6 +106,10 @@ public:
     Project *openProject(const QString &path);
     void reloadCurrentProject();
     std::optional<bool> openPeldaProject(const QString &archivePath);
+    // Imports a dictionary archive the user chooses; exports the open
+    // dictionary as an archive (see DictionaryArchives).
+    void importProject();
+    void exportProject();
     void closeProject(bool emit = true, bool network = true);
     void addPossibleRemoval(const QString &path) { removals.addPossibleRemoval(path); }
     void removePossibleRemoval(const QString &path) { removals.removePossibleRemoval(path); }
@@ -147,6 +152,8 @@ public:
     // before the catalogue is read; without it old dictionaries do not open
     // and count as read-only.
     void setOldDictionaries(std::shared_ptr<OldDictionaries> support);
+    // The dictionary archives the import and export commands use.
+    void setDictionaryArchives(std::shared_ptr<DictionaryArchives> archives);
     void setReadWrite(bool readWrite);
 
     // ---- dates, ids and the open dictionary's getters --------------------
@@ -456,6 +463,7 @@ private:
     DictionarySettings langSettings;
     WritePermission permissions;
     std::shared_ptr<OldDictionaries> oldDictionaries;
+    std::shared_ptr<DictionaryArchives> archives;
     std::unique_ptr<SignSaver> saver;
     std::unique_ptr<InactivityTimer> inactivity;
     QString newSignFailure;

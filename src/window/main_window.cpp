@@ -100,6 +100,7 @@ MainWindow::MainWindow(ProjectManager &manager, WindowHost *windowHost, QWidget 
     buildSignPane();
     buildSearchDock();
 
+    media_road = new MediaFileRoad(pm, *this, this);
     setConnections();
     setSizePolicies();
     switchCompInfo(scrollArea);

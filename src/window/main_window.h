@@ -4,6 +4,7 @@
 #include "model/sign_data.h"
 #include "model/sign_records.h"
 #include "signpage/media_choice.h"
+#include "window/media_file_road.h"
 #include "window/merge_dialogs.h"
 #include "window/new_dictionary_wizard.h"
 
@@ -51,7 +52,7 @@ class WindowHost;
 // `onProjectClosed`, `filterByDialects`, `onDeleteSign`, `dirty`,
 // `onModelReset`, ...). What it needs of the running program comes through
 // `WindowHost` and the manager's host.
-class MainWindow : public QMainWindow, public EditGuard, public MediaChoice
+class MainWindow : public QMainWindow, public EditGuard, public MediaChoice, private MediaFileRoadHost
 {
     Q_OBJECT
     // Properties, so that the manager's release of a lock with the window as
@@ -188,10 +189,12 @@ public:
     void set_title(const QString &name = QString());
     void set_status(const QString &file = QString());
 
-    // ---- the media choice of the panels --------------------------------------
+    // ---- the media choice of the panels (main_window_media.cpp) ----------------
+    // Both go the one media-file road (see MediaFileRoad).
     std::optional<MediaChoiceAnswer> getMediaFile(const QString &mediaType, bool change = false) override;
     std::optional<MediaChoiceAnswer> changeCurrentMedia(const QString &origFilename,
                                                         const QString &mediaType) override;
+    MediaFileRoad &mediaFileRoad() const { return *media_road; }
 
     // The tools menu (built anew each time); popped up only with a dictionary open.
     QMenu *tools();
@@ -272,6 +275,10 @@ public Q_SLOTS:
     void onAddSense();
     void onAddSentence(const QString &senseId);
     void onSaveFinished();
+
+    // ---- the media choice (main_window_media.cpp) ------------------------------
+    // Shows the signs that use `file` (the already-used question's "view").
+    void onViewSignsForFile(const QString &file);
 
     // ---- commands of the dictionary (see main_window_commands.cpp) ---------------
     void openProject();
@@ -408,8 +415,22 @@ private:
     // The window is closing: a refused or failed save closes the editor too.
     bool window_closing = false;
 
+    // The status bar's own style sheet for the window's state: none while
+    // editing (the window's white on red then reaches the labels), else red
+    // for a `message` of the manager or the text colour
+    // (main_window_status.cpp).
+    void setStatusBarStyle(bool message);
+
+    // ---- the media choice (main_window_media.cpp) ------------------------------
+    QWidget *roadWindow() const override;
+    bool isEditing() const override;
+    QString selectedRowMediaType() const override;
+    TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title, const QString &folder) override;
+
     ProjectManager &pm;
     WindowHost *host;
+    // The one road by which media files are chosen.
+    MediaFileRoad *media_road = nullptr;
     // The window's `showEvent` restored the start-up's override cursor.
     bool cursor_restored = false;
 };

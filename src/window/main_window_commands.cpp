@@ -1,7 +1,7 @@
-// The commands of whole dictionaries. Opening and reloading a dictionary and
-// choosing a media file work here; the dictionary editors are not part of
-// this window yet, and their commands tell the user so instead of doing
-// nothing. The testing tools are in main_window_testing.cpp.
+// The commands of whole dictionaries. Opening and reloading a dictionary
+// work here; the dictionary editors are not part of this window yet, and
+// their commands tell the user so instead of doing nothing. The testing
+// tools are in main_window_testing.cpp.
 #include "window/main_window.h"
 
 #include "exchange/dialog_type.h"
@@ -32,15 +32,6 @@ std::optional<QString> choosePath(ProjectManager &manager, DialogType kind, Main
     return chooser.selected_path;
 }
 
-DialogType chooserKind(const QString &mediaType)
-{
-    if (mediaType == QLatin1String("ex_picture") || mediaType == QLatin1String("logo"))
-        return DialogType::PICTURE_FILE;
-    if (mediaType == QLatin1String("ex_media"))
-        return DialogType::MEDIA_FILE;
-    return DialogType::VIDEO_FILE;
-}
-
 } // namespace
 
 bool MainWindow::runChooser(TalvoFileDialog &chooser)
@@ -55,27 +46,6 @@ void MainWindow::notAvailableYet()
     QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
                     tr("This command is not available in this version of Talvo yet."), QMessageBox::Ok, this);
     DialogAnswerer::ask(box);
-}
-
-// ---- the media choice ------------------------------------------------------------
-
-// The chosen file as it is (answer 4). The checks of files the dictionary
-// already holds come with the sign editor.
-std::optional<MediaChoiceAnswer> MainWindow::getMediaFile(const QString &mediaType, bool)
-{
-    pauseVideo();
-    const std::optional<QString> path = choosePath(pm, chooserKind(mediaType), *this);
-    if (!path)
-        return std::nullopt;
-    return MediaChoiceAnswer{*path, Json::object(), 4};
-}
-
-std::optional<MediaChoiceAnswer> MainWindow::changeCurrentMedia(const QString &, const QString &mediaType)
-{
-    std::optional<MediaChoiceAnswer> answer = getMediaFile(mediaType, true);
-    if (answer)
-        answer->response = 2;
-    return answer;
 }
 
 // ---- opening and reloading a dictionary ----------------------------------------
@@ -131,17 +101,20 @@ void MainWindow::reloadProject(bool force, bool other_user)
     const Json signId = finder_list->selected_sign_id;
     const Json sense = finder_list->selected_sense;
     const int field = finder_list->selected_field;
-    const QString modified = pm.sign ? pm.sign->modified_datetime : QString();
+    const SignPtr shown = pm.sign && pm.sign->jsn && !pm.sign->isNew ? pm.sign : nullptr;
+    const QString modified = shown ? shown->modified_datetime : QString();
     pm.reloadCurrentProject();
     statusBar()->showMessage(tr("Dictionary reloaded"), 3000);
     finder_list->setupList();
     updateSignCount();
-    const bool stillThere = pm.sign && !pm.sign->path.isEmpty()
-        && QFileInfo::exists(pm.getCurrentProjectDir() + pm.sign->path);
+    // The shown sign is still there when the reloaded dictionary holds it
+    // and its video (a full path in the dictionary) still exists.
+    const bool stillThere = shown && pm.currentProject() && pm.currentProject()->getSign(shown->id)
+        && !shown->path.isEmpty() && QFileInfo::exists(shown->path);
     if (stillThere)
         pm.findSignById(signId, sense, field);
-    const bool changed = pm.sign && pm.sign->modified_datetime != modified;
-    if (!other_user || (stillThere && !changed))
+    const bool changed = stillThere && pm.sign && pm.sign->modified_datetime != modified;
+    if (!other_user || !shown || (stillThere && !changed))
         return;
     QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
@@ -153,8 +126,6 @@ void MainWindow::reloadProject(bool force, bool other_user)
 
 // ---- commands of later versions ---------------------------------------------------
 
-void MainWindow::importProject() { notAvailableYet(); }
-void MainWindow::exportProject() { notAvailableYet(); }
 void MainWindow::bulkSignVideoImport() { notAvailableYet(); }
 void MainWindow::onEditProjectInfo() { notAvailableYet(); }
 void MainWindow::onEditTextSettings() { notAvailableYet(); }

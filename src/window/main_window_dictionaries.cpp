@@ -174,3 +174,19 @@ void MainWindow::showCannotDeleteMessage(const QString &name, const QString &fil
                                             .arg(tr("Cannot delete dictionary"), name.toHtmlEscaped(),
                                                  file.toHtmlEscaped(), explanation));
 }
+
+void MainWindow::importProject()
+{
+    QCoreApplication::processEvents();
+    pm.importProject();
+}
+
+// A dictionary another user changed is reloaded first, so the archive
+// holds what is on disk.
+void MainWindow::exportProject()
+{
+    QCoreApplication::processEvents();
+    if (pm.projectChanged())
+        reloadProject();
+    pm.exportProject();
+}

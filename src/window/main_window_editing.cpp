@@ -122,6 +122,7 @@ void MainWindow::enterEditingMode()
     connect(componentsList, &QListWidget::itemDoubleClicked, componentWidget, &ComponentWidget::locateSymbol,
             Qt::UniqueConnection);
     setStyleSheet(QStringLiteral("QStatusBar {background: red;} QStatusBar QLabel, QStatusBar {color: white;}"));
+    setStatusBarStyle(database_lbl->isHidden());
     setEditingActions(true);
     componentsList->setStyleSheet(QStringLiteral("QListView{border-style:inset;}"));
     finder_toolbar->hide();
@@ -181,6 +182,7 @@ void MainWindow::leaveEditingMode()
     search_dock->setEnabled(true);
     search_dlg->setEnabled(true);
     editing = false;
+    setStatusBarStyle(database_lbl->isHidden());
     editSignAction->setEnabled(pm.sign && !pm.sign->empty && updateSignCount() != 0);
 }
 

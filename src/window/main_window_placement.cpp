@@ -191,6 +191,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     setStates();
     window_closing = true;
+    media_road->onWindowClosing();
     if (host)
         host->setClosing();
     if (editing) {

@@ -128,15 +128,23 @@ void MainWindow::set_status(const QString &file)
     database_lbl->setText(QStringLiteral("<img src='%1'>  %2/&nbsp;&nbsp;").arg(picture, folder.toHtmlEscaped()));
 }
 
+// A widget's own style sheet wins over its parents', whatever their
+// selectors: the bar has none of its own while the window's editing style
+// is in force.
+void MainWindow::setStatusBarStyle(bool message)
+{
+    statusBar()->setStyleSheet(editing ? QString() : message ? QStringLiteral("color:red;") : kNormalStyle);
+}
+
 void MainWindow::onShowMessage(const QString &text)
 {
     QStatusBar *bar = statusBar();
     if (!text.isEmpty()) {
         database_lbl->hide();
-        bar->setStyleSheet(QStringLiteral("color:red;"));
+        setStatusBarStyle(true);
         bar->showMessage(text);
     } else {
-        bar->setStyleSheet(kNormalStyle);
+        setStatusBarStyle(false);
         database_lbl->show();
         bar->clearMessage();
     }

@@ -30,6 +30,7 @@ void MainWindow::setConnections()
     connect(this, &MainWindow::edit_disable, &pm, &ProjectManager::leaveEditingMode);
     connect(this, &MainWindow::edit_enable, this, &MainWindow::enterEditingMode);
     connect(this, &MainWindow::edit_disable, this, &MainWindow::leaveEditingMode);
+    connect(this, &MainWindow::edit_disable, media_road, &MediaFileRoad::onEditDisable);
     connectProjectSignals();
     connectPanelSignals();
     connectSearchSignals();

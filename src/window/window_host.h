@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/dialog_type.h"
 #include "shell/keyboard_switcher.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+class TalvoFileDialog;
 
 // What the main window asks of the running program beyond the manager's host:
 // the start-up hand-over, the keyboards of the written languages, the display
@@ -40,6 +42,11 @@ public:
     // ---- display languages --------------------------------------------------
     // The display names of the translations, sorted.
     virtual QStringList displayLanguages() const = 0;
+
+    // ---- choosers --------------------------------------------------------------
+    // A new chooser of `type`, titled `title`, starting in `folder`; the
+    // caller deletes it.
+    virtual TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title, const QString &folder) = 0;
 
     // ---- searches and the program's state -------------------------------
     virtual QString currentSearchType() const = 0;

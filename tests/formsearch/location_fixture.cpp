@@ -38,7 +38,7 @@ FormDictionary::~FormDictionary()
     manager->closeProject(false);
     manager->sign.reset();
     ManagerTestApp::instance()->searchType = QStringLiteral("gloss");
-    ManagerTestApp::instance()->window_editing = false;
+    ManagerTestApp::instance()->window_editing = nullptr;
 }
 
 SignPtr FormDictionary::sign(qint64 id) const

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QUrl>
 #include <QString>
+#include <functional>
 
 class ProjectManager;
 
@@ -39,12 +40,14 @@ public:
     StartupDisplay *visibleStartupWindow() const override { return nullptr; }
     const ShippedResources &shippedResources() const override { return resources; }
     void transcodeStats(const QString &source, const QString &transcoded) override;
-    // The main window's editing state as a test sets it.
-    bool window_editing = false;
+    // The editing state of a main window a test puts over the manager; a
+    // test without one never edits.
+    std::function<bool()> window_editing;
+    std::function<bool()> window_dirty;
+    bool editing() const override { return window_editing && window_editing(); }
+    bool dirty() const override { return window_dirty && window_dirty(); }
+    // The program is closing, as a test sets it.
     bool closing = false;
-
-    bool editing() const override { return window_editing; }
-    bool dirty() const override { return false; }
     ProgressDlg *getProgressDlg(const QString &) override { return nullptr; }
     void setupSaveProgress(const QString &) override {}
     void setSearchType(const QString &type) override { searchType = type; }

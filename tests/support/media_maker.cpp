@@ -96,6 +96,14 @@ QString file(const QString &path, const QByteArray &bytes)
     return path;
 }
 
+QString noise(const QString &path)
+{
+    QByteArray bytes(4096, '\0');
+    for (int index = 0; index < bytes.size(); ++index)
+        bytes[index] = char((index * 7919 + 13) % 251);
+    return file(path, bytes);
+}
+
 Facts facts(const QString &path)
 {
     QByteArray output;

@@ -22,6 +22,9 @@ QString gif(const QString &path, int frames, QSize size = QSize(32, 32));
 QString picture(const QString &path, QSize size);
 // A file holding the given bytes.
 QString file(const QString &path, const QByteArray &bytes);
+// A file of 4096 fixed bytes that no decoder reads as media, whatever its
+// name says.
+QString noise(const QString &path);
 
 // Codec name, width, height and stream kinds of a media file, as ffprobe
 // reads them.

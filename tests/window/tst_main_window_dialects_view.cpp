@@ -3,6 +3,7 @@
 #include "finder/dialect_dlg.h"
 #include "finder/finder_list.h"
 #include "formsearch/component_widget.h"
+#include "formsearch/search_dlg.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
 #include "window_fixture.h"
@@ -195,6 +196,46 @@ private Q_SLOTS:
         answerChooser({QStringLiteral("East")}, false);
         QVERIFY(!window().selectDialects(button));
         QCOMPARE(button.text(), QStringLiteral("E, N"));
+    }
+
+    // A component search lights the filter and search icons; the filter
+    // button takes the filter off and puts it back, its icon following.
+    void theFilterIconsFollowTheSearch()
+    {
+        MainWindow &window = *fixture->window;
+        const QImage filterOff = imageOf(QIcon(QStringLiteral(":/filter.png")));
+        const QImage filterOn = imageOf(QIcon(QStringLiteral(":/filter_on.png")));
+        const QImage searchOff = imageOf(QIcon(QStringLiteral(":/search.png")));
+        const QImage searchOn = imageOf(QIcon(QStringLiteral(":/search_on.png")));
+        QCOMPARE(imageOf(window.switchFinderPreviewAction->icon()), filterOff);
+        QCOMPARE(imageOf(window.searchSignsAction->icon()), searchOff);
+
+        emit window.search_dlg->search_signs({QStringLiteral("500")});
+        QApplication::processEvents();
+        QCOMPARE(window.finder_list->parameter_filter, (QList<qint64>{1, 2, 3}));
+        QCOMPARE(imageOf(window.switchFinderPreviewAction->icon()), filterOn);
+        QCOMPARE(imageOf(window.searchSignsAction->icon()), searchOn);
+        QVERIFY(window.switchFinderPreviewAction->isEnabled());
+
+        window.switchFinderPreviewAction->trigger();
+        QVERIFY(window.finder_list->parameter_filter.isEmpty());
+        QCOMPARE(imageOf(window.switchFinderPreviewAction->icon()), filterOff);
+        QCOMPARE(imageOf(window.searchSignsAction->icon()), searchOff);
+        QCOMPARE(window.switchFinderPreviewAction->toolTip(), QStringLiteral("Apply search filter"));
+
+        window.switchFinderPreviewAction->trigger();
+        QCOMPARE(window.finder_list->parameter_filter, (QList<qint64>{1, 2, 3}));
+        QCOMPARE(imageOf(window.switchFinderPreviewAction->icon()), filterOn);
+        QCOMPARE(window.switchFinderPreviewAction->toolTip(), QStringLiteral("Remove search filter"));
+
+        // A search that finds nothing is a filter too: the list is empty.
+        emit window.search_dlg->search_signs({QStringLiteral("999")});
+        QApplication::processEvents();
+        QVERIFY(!window.finder_list->parameter_filter.isEmpty());
+        QVERIFY(!window.finder_list->parameter_filter.contains(1));
+        QVERIFY(window.finder_list->sign_texts.isEmpty());
+        QCOMPARE(imageOf(window.switchFinderPreviewAction->icon()), filterOn);
+        QCOMPARE(imageOf(window.searchSignsAction->icon()), searchOn);
     }
 
     void ctrlRightAlternatesThePages()

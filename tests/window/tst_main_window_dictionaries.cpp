@@ -3,6 +3,8 @@
 // making a new dictionary through the wizard.
 #include "core/settings_store.h"
 #include "driver_process.h"
+#include "exchange/archive_support.h"
+#include "manager/dictionary_archives.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
 #include "test_files.h"
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolButton>
 
 using namespace WindowFixture;
@@ -81,6 +84,20 @@ struct WizardScript
     }
 };
 
+// The archives as the window's commands reach them: notes each call and,
+// for an export, whether another user's change was still unread then.
+class StandInArchives : public DictionaryArchives
+{
+public:
+    void importArchive(const QString &archivePath) override { calls << QStringLiteral("import ") + archivePath; }
+    void exportArchive() override
+    {
+        calls << (manager().projectChanged() ? QStringLiteral("export unread change") : QStringLiteral("export"));
+    }
+
+    QStringList calls;
+};
+
 } // namespace
 
 class MainWindowDictionariesTest : public QObject
@@ -104,6 +121,87 @@ private Q_SLOTS:
     {
         DialogAnswerer::clearAnswers();
         DialogAnswerer::clearAsked();
+        manager().setDictionaryArchives(nullptr);
+    }
+
+    void importGoesToTheArchives()
+    {
+        Dictionary dictionary(QStringLiteral("Importing"));
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        const auto archives = std::make_shared<StandInArchives>();
+        manager().setDictionaryArchives(archives);
+        fixture.window->importProjectAction->trigger();
+        QCOMPARE(archives->calls, QStringList{QStringLiteral("import ")});
+    }
+
+    // Another user's change is read before the export; without one the
+    // dictionary is not reloaded.
+    void exportReloadsAChangedDictionaryFirst_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::newRow("another user deleted a sign") << true;
+        QTest::newRow("no change") << false;
+    }
+
+    void exportReloadsAChangedDictionaryFirst()
+    {
+        QFETCH(bool, otherUser);
+        Dictionary dictionary(QStringLiteral("Exporting"));
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        const auto archives = std::make_shared<StandInArchives>();
+        manager().setDictionaryArchives(archives);
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other"));
+        if (otherUser) {
+            QVERIFY(other.start());
+            QVERIFY(other.send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QStringLiteral("ok")));
+            QCOMPARE(other.send(QStringLiteral("delete-sign 3"), 60000), QStringLiteral("ok 3"));
+            QVERIFY(manager().projectChanged());
+        }
+        fixture.window->statusBar()->clearMessage();
+
+        fixture.window->exportProjectAction->trigger();
+
+        QCOMPARE(archives->calls, QStringList{QStringLiteral("export")});
+        QCOMPARE(fixture.window->statusBar()->currentMessage(),
+                 otherUser ? QStringLiteral("Dictionary reloaded") : QString());
+        QCOMPARE(manager().currentProject()->signs.size(), otherUser ? 2 : 3);
+        if (otherUser)
+            other.send(QStringLiteral("quit"));
+    }
+
+    // The program's archives: an export needs an open dictionary; reading
+    // and writing archives is not in this version, and the user is told so.
+    void theProgramsArchivesSayWhatTheyCannotDo_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("export, no dictionary") << false << false << "No open dictionary";
+        QTest::newRow("export") << true << false
+                                << "Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.";
+        QTest::newRow("import") << true << true
+                                << "Importing dictionary archives (.pelda) is not available in this version of Talvo yet.";
+    }
+
+    void theProgramsArchivesSayWhatTheyCannotDo()
+    {
+        QFETCH(bool, open);
+        QFETCH(bool, import);
+        QFETCH(QString, message);
+        Dictionary dictionary(QStringLiteral("Archived"));
+        Window fixture;
+        if (open)
+            fixture.open(dictionary.projectFile());
+        QCOMPARE(bool(manager().currentProject()), open);
+        manager().setDictionaryArchives(std::make_shared<ArchiveSupport>(manager()));
+        if (import)
+            fixture.window->importProject();
+        else
+            fixture.window->exportProject();
+        QCOMPARE(DialogAnswerer::askedTexts(), QStringList{message});
     }
 
     void newDictionaryReplacesTheOpenOne()

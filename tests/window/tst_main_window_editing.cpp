@@ -1,11 +1,14 @@
 // The sign editor from the window: opening and closing it, saving with and
 // without the question, new signs, deleting, locks of other users and a save
 // cancelled while its video is transcoded.
+#include "core/json_store.h"
 #include "driver_process.h"
+#include "manager/my_path_watcher.h"
 #include "manager/session_locks.h"
 #include "signpage/info_page.h"
 #include "signpage/my_multiline_edit.h"
 #include "shell/dialog_answerer.h"
+#include "test_files.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -103,6 +106,13 @@ private Q_SLOTS:
         QVERIFY(!window().saveSignAction->isEnabled());
         QVERIFY(!window().editSignAction->isVisible());
         QVERIFY(!window().searchSignsAction->isEnabled());
+        // White text on a red status bar; kept for a look at the editor
+        // (TALVO_SHOT_DIR, else the sandbox).
+        const QImage shot = window().grab().toImage();
+        shot.save(qEnvironmentVariable("TALVO_SHOT_DIR", TestRegistry::sandbox()) + QStringLiteral("/editing_mode.png"));
+        QCOMPARE(window().database_lbl->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const QPoint barCorner = window().statusBar()->mapTo(&window(), QPoint(2, 2));
+        QCOMPARE(shot.pixelColor(barCorner), QColor(Qt::red));
 
         window().leaveEditAction->trigger();
         QVERIFY(!window().editing);
@@ -111,6 +121,7 @@ private Q_SLOTS:
         QVERIFY(!window().database_lbl->text().contains(QStringLiteral("EDITING:")));
         QVERIFY(window().editSignAction->isVisible());
         QVERIFY(window().searchSignsAction->isEnabled());
+        QVERIFY(window().database_lbl->palette().color(QPalette::WindowText) != QColor(Qt::white));
     }
 
     void aChangedGlossIsSaved()
@@ -121,7 +132,8 @@ private Q_SLOTS:
         field->selectAll();
         field->insertPlainText(QStringLiteral("pear"));
         QTRY_VERIFY(window().dirty());
-        window().saveSign();
+        QTRY_VERIFY(window().saveSignAction->isEnabled());
+        window().saveSignAction->trigger();
         QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Sign saved"));
         QVERIFY(window().editing);
         QVERIFY(window().isEnabled());
@@ -232,6 +244,58 @@ private Q_SLOTS:
         QVERIFY(manager().locks.sign_locks.isEmpty());
         QCOMPARE(dictionary->folder.read(QStringLiteral("_signs/1.json.lock")), theirLock);
         other.send(QStringLiteral("quit"));
+    }
+
+    // Another user's save or deletion of the shown sign: the poll shows the
+    // Reload action, and the reload says what became of the sign.
+    void anotherUsersChangeOfTheShownSign_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << "save-sign" << "The current sign has been edited by another user.";
+        QTest::newRow("deleted") << "delete-sign 1" << "The current sign has been deleted by another user.";
+        QTest::newRow("another sign deleted") << "delete-sign 3" << "";
+    }
+
+    void anotherUsersChangeOfTheShownSign()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        const int pollMs = 300;
+        manager().fileSystemWatcher.setInterval(pollMs);
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other"));
+        QVERIFY(other.start());
+        QVERIFY(other.send(QStringLiteral("open ") + dictionary->projectFile()).startsWith(QStringLiteral("ok")));
+        showSign(1);
+        QVERIFY(!window().reloadProjectAction->isVisible());
+
+        QString line = command;
+        if (command == QLatin1String("save-sign")) {
+            const std::string video = (dictionary->folder.dir() + QStringLiteral("/_signs/apple_id1.mp4")).toStdString();
+            Json record = DictionaryFolder::signObject(1, 101, QStringLiteral("green apple"));
+            record["path"] = video;
+            record["media_object"] = Json::array({video, "sign", nullptr, nullptr, 0, 1, "", video});
+            const QString file = TestRegistry::sandbox() + QStringLiteral("/record.json");
+            TestFiles::write(file, JsonStore::serialise(record));
+            line += QLatin1Char(' ') + file;
+        }
+        const QString reply = other.send(line, 60000);
+        QVERIFY2(reply.startsWith(QLatin1String("ok ")), qPrintable(reply));
+        QTRY_VERIFY_WITH_TIMEOUT(window().reloadProjectAction->isVisible(), 2 * pollMs + 1000);
+
+        DialogAnswerer::setUnattended(true);
+        window().reloadProjectAction->trigger();
+        DialogAnswerer::setUnattended(false);
+        QCOMPARE(DialogAnswerer::askedTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!window().reloadProjectAction->isVisible());
+        QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Dictionary reloaded"));
+        if (command == QLatin1String("save-sign")) {
+            QVERIFY(manager().sign && !manager().sign->senses.isEmpty());
+            QVERIFY(!manager().sign->senses.first().gloss_texts.isEmpty());
+            QCOMPARE(manager().sign->senses.first().gloss_texts.first().text, QStringLiteral("green apple"));
+        }
+        other.send(QStringLiteral("quit"));
+        manager().fileSystemWatcher.setInterval(MyPathWatcher::kPollMs);
     }
 
     // Cancelling while the video is transcoded: the editor stays open with

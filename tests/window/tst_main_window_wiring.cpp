@@ -156,9 +156,15 @@ private Q_SLOTS:
         QList<bool> searchingWhenCleared;
         connect(window.finder_list->search_box, &QLineEdit::textChanged, this,
                 [&] { searchingWhenCleared << fixture->host.searchingFlag; });
+        fixture->host.searchingChanges.clear();
         emit window.search_dlg->search_signs({QStringLiteral("1000")});
         QCOMPARE(searchingWhenCleared, QList<bool>{false});
-        QVERIFY(fixture->host.searchingFlag);
+        // The window starts the search; the gloss list ends it once it has
+        // selected the first sign found.
+        QVERIFY(!fixture->host.searchingChanges.isEmpty());
+        QVERIFY(fixture->host.searchingChanges.first());
+        QVERIFY(!fixture->host.searchingFlag);
+        QVERIFY(!window.finder_list->parameter_filter.isEmpty());
         QVERIFY(window.finder_list->search_box->text().isEmpty());
         QVERIFY(window.switchFinderPreviewAction->isEnabled());
         QCOMPARE(window.switchFinderPreviewAction->toolTip(), QStringLiteral("Remove search filter"));

@@ -212,11 +212,8 @@ class MediaFileRoadTest : public QObject
                                                               QStringLiteral("green"), QSize(160, 120), 1));
         made(QStringLiteral("sibling new"), MediaMaker::colourVideo(root + QStringLiteral("/dicts/media2/new.mp4"),
                                                                     QStringLiteral("yellow"), QSize(160, 120), 1));
-        QByteArray noise(4096, '\0');
-        for (int index = 0; index < noise.size(); ++index)
-            noise[index] = char((index * 7919 + 13) % 251);
-        made(QStringLiteral("noise mp4"), MediaMaker::file(outside + QStringLiteral("noise.mp4"), noise));
-        made(QStringLiteral("noise png"), MediaMaker::file(outside + QStringLiteral("noise.png"), noise));
+        made(QStringLiteral("noise mp4"), MediaMaker::noise(outside + QStringLiteral("noise.mp4")));
+        made(QStringLiteral("noise png"), MediaMaker::noise(outside + QStringLiteral("noise.png")));
         made(QStringLiteral("text"), MediaMaker::file(outside + QStringLiteral("notes.txt"), "notes\n"));
         for (auto it = paths.cbegin(); it != paths.cend(); ++it)
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));

@@ -16,33 +16,6 @@ using namespace WindowFixture;
 
 namespace {
 
-// The program has one search kind, the one the manager last set (the
-// window fixture's host keeps to glosses).
-struct SearchingHost : RecordingHost
-{
-    QString currentSearchType() const override { return ManagerTestApp::instance()->searchType; }
-};
-
-// The window over that host, built and dropped as the fixture's.
-struct SearchingWindow
-{
-    SearchingWindow()
-        : window(std::make_unique<MainWindow>(manager(), &host))
-    {
-        host.window = window.get();
-    }
-    ~SearchingWindow()
-    {
-        if (manager().currentProject())
-            manager().closeProject(false);
-        manager().sign.reset();
-        window.reset();
-    }
-
-    SearchingHost host;
-    std::unique_ptr<MainWindow> window;
-};
-
 LocationShape *shapeOf(LocationScene &scene, const QString &code)
 {
     for (LocationShape *shape : scene.shapes()) {
@@ -68,9 +41,8 @@ private Q_SLOTS:
         Json cherry = DictionaryFolder::signObject(3, 103, QStringLiteral("cherry"));
         cherry["componentCodes"] = Json::array({"500", "520", "1003"});
         dictionary.folder.writeSign(3, cherry);
-        SearchingWindow window;
-        window.window->initialProjectSelection(dictionary.projectFile());
-        QApplication::processEvents();
+        Window window;
+        window.open(dictionary.projectFile());
         window.window->showSearchDlg();
         QApplication::processEvents();
         SearchDlg *panel = window.window->search_dlg;
@@ -103,9 +75,8 @@ private Q_SLOTS:
         Json apple = DictionaryFolder::signObject(1, 101, QStringLiteral("apple"));
         apple["componentCodes"] = Json::array({"1000", "500", "5F8", "zz", "6ff"});
         dictionary.folder.writeSign(1, apple);
-        SearchingWindow window;
-        window.window->initialProjectSelection(dictionary.projectFile());
-        QApplication::processEvents();
+        Window window;
+        window.open(dictionary.projectFile());
         manager().findSignById(1);
         QApplication::processEvents();
         window.window->editSignAction->trigger();

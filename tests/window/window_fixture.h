@@ -7,6 +7,7 @@
 
 #include "core/settings_store.h"
 #include "dictionary_folder.h"
+#include "exchange/talvo_file_dialog.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
 #include "media_maker.h"
@@ -53,9 +54,25 @@ public:
     void setKeyboardLayouts(const KeyboardLayouts &layouts) override { keyboardLayouts = layouts; }
     KeyboardLayouts keyboardLayouts;
     QStringList displayLanguages() const override { return {QStringLiteral("Deutsch"), QStringLiteral("English")}; }
-    QString currentSearchType() const override { return QStringLiteral("gloss"); }
+    // A plain chooser of the program's kind; the last one is kept.
+    TalvoFileDialog *getTalvoFileDialog(DialogType type, const QString &title, const QString &folder) override
+    {
+        calls << QStringLiteral("getTalvoFileDialog ") + title;
+        auto *chooser = new TalvoFileDialog(*ManagerTestApp::instance()->pm);
+        chooser->setupForKind(type, title, folder);
+        lastChooser = chooser;
+        return chooser;
+    }
+    QPointer<TalvoFileDialog> lastChooser;
+    // The search type the manager last set, as in the program.
+    QString currentSearchType() const override { return ManagerTestApp::instance()->searchType; }
     bool isSearching() const override { return searchingFlag; }
-    void setSearching(bool on) override { searchingFlag = on; }
+    void setSearching(bool on) override
+    {
+        searchingFlag = on;
+        searchingChanges << on;
+    }
+    QList<bool> searchingChanges;
     void setClosing() override { closing = true; }
     std::optional<int> unreportedErrors() const override { return unreported; }
 };
@@ -101,9 +118,13 @@ struct Window
     {
         window = std::make_unique<MainWindow>(manager(), &host);
         host.window = window.get();
+        ManagerTestApp::instance()->window_editing = [this] { return window->editing; };
+        ManagerTestApp::instance()->window_dirty = [this] { return window->dirty(); };
     }
     ~Window()
     {
+        ManagerTestApp::instance()->window_editing = nullptr;
+        ManagerTestApp::instance()->window_dirty = nullptr;
         if (manager().currentProject())
             manager().closeProject(false);
         manager().sign.reset();

@@ -1585,6 +1585,14 @@
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1707,6 +1715,13 @@
     <name>GramCatWidget</name>
     <message>
         <source>Click to edit grammar categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1585,6 +1585,14 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>No open dictionary</source>
+        <translation>Kein Wörterbuch geöffnet</translation>
+    </message>
+    <message>
+        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Exportieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraFolderDialog</name>
@@ -1708,6 +1716,13 @@
     <message>
         <source>Click to edit grammar categories</source>
         <translation>Klicken, um grammatische Kategorien zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <translation>Das Importieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
