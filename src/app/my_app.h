@@ -160,6 +160,7 @@ public:
     void transcodeStats(const QString &source, const QString &transcoded) override;
     void setupSaveProgress(const QString &title) override;
     void setSearchType(const QString &type) override { searchType = type; }
+    bool isClosing() const override { return closing; }
     std::optional<QString> translationFile(const QString &language) const override;
     void errorShown() override;
 

@@ -4,3 +4,9 @@ SearchComponentWidget::SearchComponentWidget(ProjectManager &manager, QWidget *p
     : ComponentWidget(manager, {}, parent)
 {
 }
+
+void SearchComponentWidget::filterByDialects(const QList<qint64> &dialectIds)
+{
+    ComponentWidget::filterByDialects(dialectIds);
+    emit dialects_filtered();
+}

@@ -10,4 +10,11 @@ class SearchComponentWidget : public ComponentWidget
 
 public:
     explicit SearchComponentWidget(ProjectManager &manager, QWidget *parent = nullptr);
+
+public Q_SLOTS:
+    void filterByDialects(const QList<qint64> &dialectIds) override;
+
+Q_SIGNALS:
+    // The dialect filter changed: the panel narrows its parts again.
+    void dialects_filtered();
 };

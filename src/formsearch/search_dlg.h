@@ -12,12 +12,11 @@ class LocationView;
 class ProjectManager;
 class SearchComponentWidget;
 
-// The search-by-form panel: a list of search parameters with its clear
-// button over a palette whose "Locations" page is a searching location view.
-// For now it runs no search (the palette offers no components yet, so the
-// parameter list stays empty): it keeps the parts the main window wires and
-// the signs last found, and passes the dictionary's opening and closing on
-// to its palette and location view.
+// The search-by-form panel. The user gathers search parameters (component
+// codes) in a list; each change of the list searches for the signs that
+// carry all of them, and the palette and the location diagram below the
+// list narrow to the components of the signs found, each with the number
+// of found signs that use it.
 class SearchDlg : public QWidget
 {
     Q_OBJECT
@@ -29,22 +28,52 @@ public:
     ClearParametersButton *clear_btn;
     SearchComponentWidget *comp_widget;
     LocationView *location_widget;
+    // The codes the palette and diagram are narrowed to: the found signs'
+    // codes, one entry per sign and code; right after a change of the list,
+    // the list's codes; empty for no narrowing.
+    QStringList comps;
+    // The signs found by the last search; the diagram counts among them.
+    QList<SignPtr> signs_found;
+    // The location codes some sign of the dictionary uses.
+    QStringList used_location_comps;
     // The signs last received from the dictionary manager.
     QList<SignPtr> last_signs;
+    // The parameter list was last seen empty.
+    bool already_cleared = true;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
+    void onCompListChanged();
+    void filterByDialects();
+    void onSignsFound(const QList<SignPtr> &signs);
+    void resetIcons();
+    void updateComponents();
     void onProjectOpen(bool open);
     void onProjectClosed();
-    void onSignsFound(const QList<SignPtr> &signs);
     // Empties the parameter list.
     void onClear();
-    void resetIcons();
-    // The panel's own part of a dialect filter change.
-    void filterByDialects() {}
+    // Narrows the palette and the diagram to `codes` (none: everything used).
+    void showOnlyUsedComponents(const QStringList &codes = {});
 
 Q_SIGNALS:
     void search_signs(const QStringList &codes);
     void clear_search();
     void project_open(bool open);
     void project_closed();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Runs on every change of the parameter list, and only then: a shape
+    // click, which changes the list too, searches once.
+    void onSearch();
+    void setClearButtonToolTip(bool afterLanguageChange);
+    void narrowPalette(const QStringList &codes);
+    void narrowLocations(const QStringList &codes);
+    void tellNoMoreSigns();
+
+    ProjectManager &m_manager;
 };

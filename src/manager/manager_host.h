@@ -57,6 +57,9 @@ public:
 
     // The kind of the last search ("gloss", "comp", "file").
     virtual void setSearchType(const QString &type) = 0;
+    virtual QString currentSearchType() const = 0;
+    // The program is closing: panels start no more searches.
+    virtual bool isClosing() const = 0;
     // The translation file of the display language `language`, when the
     // program has one.
     virtual std::optional<QString> translationFile(const QString &language) const = 0;

@@ -213,7 +213,7 @@ private Q_SLOTS:
         emit panels.list.itemClicked(panels.list.item(0));
         QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("500"));
         QCOMPARE(clicked.at(1).at(0).toString(), QString());
-        QCOMPARE(panels.locations.scene()->highlighted_code, QString());
+        QCOMPARE(panels.locations.scene()->highlited_item, nullptr);
     }
 
     void locationsPickedAndUnpickedReachTheList()

@@ -46,9 +46,13 @@ public:
     std::function<bool()> window_dirty;
     bool editing() const override { return window_editing && window_editing(); }
     bool dirty() const override { return window_dirty && window_dirty(); }
+    // The program is closing, as a test sets it.
+    bool closing = false;
     ProgressDlg *getProgressDlg(const QString &) override { return nullptr; }
     void setupSaveProgress(const QString &) override {}
     void setSearchType(const QString &type) override { searchType = type; }
+    QString currentSearchType() const override { return searchType; }
+    bool isClosing() const override { return closing; }
     std::optional<QString> translationFile(const QString &) const override { return std::nullopt; }
     void setupTranslators(const QString &) override {}
     ErrorLogs &logs() override { return errorLogs; }

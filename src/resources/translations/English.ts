@@ -1466,6 +1466,17 @@
     </message>
 </context>
 <context>
+    <name>EditProjectInfoDlg</name>
+    <message>
+        <source>Your current search can find no more signs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the search field to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErrorMessageBox</name>
     <message>
         <source>Send error report</source>
@@ -1865,6 +1876,217 @@
     </message>
     <message>
         <source>Opening Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationScene</name>
+    <message>
+        <source>Weak hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner elbow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer elbow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armpit, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armpit, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulder, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulder, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of shoulder, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of shoulder, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above shoulder, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above shoulder, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hip, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hip, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower torso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chest, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chest (center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chest, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side of neck, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side of neck, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low side of head, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low side of head, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High side of head, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High side of head, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above front of head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In front of head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tongue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheek, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheek, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ear, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ear, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eyebrow, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eyebrow, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temple, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temple, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forehead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back of head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw middle, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw middle, strong side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw back, weak side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw back, strong side</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2990,6 +3212,17 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Click to remove all search parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to remove all search parameters, or             &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.            &lt;br&gt;Right-click on a parameter also removes it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

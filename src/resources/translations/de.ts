@@ -1466,6 +1466,17 @@
     </message>
 </context>
 <context>
+    <name>EditProjectInfoDlg</name>
+    <message>
+        <source>Your current search can find no more signs.</source>
+        <translation>Ihre aktuelle Suche kann keine weiteren Gebärden finden.</translation>
+    </message>
+    <message>
+        <source>Clear the search field to continue.</source>
+        <translation>Leeren Sie das Suchfeld, um fortzufahren.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMessageBox</name>
     <message>
         <source>Send error report</source>
@@ -1866,6 +1877,217 @@
     <message>
         <source>Opening Dictionary</source>
         <translation>Wörterbuch wird geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>LocationScene</name>
+    <message>
+        <source>Weak hand</source>
+        <translation>Schwache Hand</translation>
+    </message>
+    <message>
+        <source>Wrist</source>
+        <translation>Handgelenk</translation>
+    </message>
+    <message>
+        <source>Lower arm</source>
+        <translation>Unterarm</translation>
+    </message>
+    <message>
+        <source>Inner elbow</source>
+        <translation>Ellenbeuge</translation>
+    </message>
+    <message>
+        <source>Outer elbow</source>
+        <translation>Ellenbogen außen</translation>
+    </message>
+    <message>
+        <source>Upper arm</source>
+        <translation>Oberarm</translation>
+    </message>
+    <message>
+        <source>Armpit, weak side</source>
+        <translation>Achselhöhle, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Armpit, strong side</source>
+        <translation>Achselhöhle, starke Seite</translation>
+    </message>
+    <message>
+        <source>Shoulder, weak side</source>
+        <translation>Schulter, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Shoulder, strong side</source>
+        <translation>Schulter, starke Seite</translation>
+    </message>
+    <message>
+        <source>Top of shoulder, weak side</source>
+        <translation>Schulteroberseite, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Top of shoulder, strong side</source>
+        <translation>Schulteroberseite, starke Seite</translation>
+    </message>
+    <message>
+        <source>Above shoulder, weak side</source>
+        <translation>Über der Schulter, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Above shoulder, strong side</source>
+        <translation>Über der Schulter, starke Seite</translation>
+    </message>
+    <message>
+        <source>Hip, weak side</source>
+        <translation>Hüfte, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Hip, strong side</source>
+        <translation>Hüfte, starke Seite</translation>
+    </message>
+    <message>
+        <source>Lower torso</source>
+        <translation>Unterer Rumpf</translation>
+    </message>
+    <message>
+        <source>Chest, strong side</source>
+        <translation>Brust, starke Seite</translation>
+    </message>
+    <message>
+        <source>Chest (center)</source>
+        <translation>Brust (Mitte)</translation>
+    </message>
+    <message>
+        <source>Chest, weak side</source>
+        <translation>Brust, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Neck</source>
+        <translation>Hals</translation>
+    </message>
+    <message>
+        <source>Side of neck, strong side</source>
+        <translation>Halsseite, starke Seite</translation>
+    </message>
+    <message>
+        <source>Side of neck, weak side</source>
+        <translation>Halsseite, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Low side of head, weak side</source>
+        <translation>Unten neben dem Kopf, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Low side of head, strong side</source>
+        <translation>Unten neben dem Kopf, starke Seite</translation>
+    </message>
+    <message>
+        <source>High side of head, weak side</source>
+        <translation>Oben neben dem Kopf, schwache Seite</translation>
+    </message>
+    <message>
+        <source>High side of head, strong side</source>
+        <translation>Oben neben dem Kopf, starke Seite</translation>
+    </message>
+    <message>
+        <source>Above head</source>
+        <translation>Über dem Kopf</translation>
+    </message>
+    <message>
+        <source>Above front of head</source>
+        <translation>Über der Stirn</translation>
+    </message>
+    <message>
+        <source>In front of head</source>
+        <translation>Vor dem Kopf</translation>
+    </message>
+    <message>
+        <source>Chin</source>
+        <translation>Kinn</translation>
+    </message>
+    <message>
+        <source>Lips</source>
+        <translation>Lippen</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zähne</translation>
+    </message>
+    <message>
+        <source>Tongue</source>
+        <translation>Zunge</translation>
+    </message>
+    <message>
+        <source>Nose</source>
+        <translation>Nase</translation>
+    </message>
+    <message>
+        <source>Cheek, weak side</source>
+        <translation>Wange, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Cheek, strong side</source>
+        <translation>Wange, starke Seite</translation>
+    </message>
+    <message>
+        <source>Ear, weak side</source>
+        <translation>Ohr, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Ear, strong side</source>
+        <translation>Ohr, starke Seite</translation>
+    </message>
+    <message>
+        <source>Eye, weak side</source>
+        <translation>Auge, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Eye, strong side</source>
+        <translation>Auge, starke Seite</translation>
+    </message>
+    <message>
+        <source>Eyebrow, weak side</source>
+        <translation>Augenbraue, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Eyebrow, strong side</source>
+        <translation>Augenbraue, starke Seite</translation>
+    </message>
+    <message>
+        <source>Temple, weak side</source>
+        <translation>Schläfe, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Temple, strong side</source>
+        <translation>Schläfe, starke Seite</translation>
+    </message>
+    <message>
+        <source>Forehead</source>
+        <translation>Stirn</translation>
+    </message>
+    <message>
+        <source>Top of head</source>
+        <translation>Scheitel</translation>
+    </message>
+    <message>
+        <source>Back of head</source>
+        <translation>Hinterkopf</translation>
+    </message>
+    <message>
+        <source>Jaw middle, weak side</source>
+        <translation>Kiefermitte, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Jaw middle, strong side</source>
+        <translation>Kiefermitte, starke Seite</translation>
+    </message>
+    <message>
+        <source>Jaw back, weak side</source>
+        <translation>Kieferwinkel, schwache Seite</translation>
+    </message>
+    <message>
+        <source>Jaw back, strong side</source>
+        <translation>Kieferwinkel, starke Seite</translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3216,17 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Click to remove all search parameters, or                 &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.                &lt;br&gt;&quot;Right-click&quot; on a parameter also removes it.</source>
+        <translation>Klicken, um alle Suchparameter zu entfernen, oder                 &lt;br&gt;einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.                &lt;br&gt;Auch ein &quot;Rechtsklick&quot; auf einen Parameter entfernt ihn.</translation>
+    </message>
+    <message>
+        <source>Click to remove all search parameters, or             &lt;br&gt;Drag and drop a single parameter onto this icon to remove it.            &lt;br&gt;Right-click on a parameter also removes it.</source>
+        <translation>Klicken, um alle Suchparameter zu entfernen, oder             &lt;br&gt;einen einzelnen Parameter auf dieses Symbol ziehen, um ihn zu entfernen.            &lt;br&gt;Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>

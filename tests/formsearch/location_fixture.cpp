@@ -1,0 +1,95 @@
+#include "location_fixture.h"
+
+#include "formsearch/location_scene.h"
+#include "formsearch/location_shape.h"
+#include "formsearch/location_svg.h"
+#include "manager/project_manager.h"
+#include "manager_test_app.h"
+#include "model/project.h"
+#include "test_registry.h"
+
+#include <QGraphicsView>
+
+FormDictionary::FormDictionary(const QList<SignForm> &signs)
+    : folder(TestRegistry::sandbox() + QStringLiteral("/dicts"), QStringLiteral("forms"))
+    , manager(ManagerTestApp::instance()->pm)
+{
+    Json project = DictionaryFolder::projectObject();
+    project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
+                                       Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}},
+                                       Json{{"id", 3}, {"name", "West"}, {"abbr", "W"}, {"focal", false}}});
+    folder.writeProject(project);
+    qint64 id = 0;
+    for (const SignForm &form : signs) {
+        ++id;
+        Json sign = DictionaryFolder::signObject(id, 100 + id, QStringLiteral("sign%1").arg(id));
+        sign["componentCodes"] = Json::array();
+        for (const QString &code : form.codes)
+            sign["componentCodes"].push_back(code.toStdString());
+        sign["senses"][0]["dialectIds"] = Json::array({form.dialect});
+        folder.writeSign(id, sign);
+    }
+    manager->openProject(folder.projectFile());
+}
+
+FormDictionary::~FormDictionary()
+{
+    manager->editing = false;
+    manager->closeProject(false);
+    manager->sign.reset();
+    ManagerTestApp::instance()->searchType = QStringLiteral("gloss");
+    ManagerTestApp::instance()->window_editing = nullptr;
+}
+
+SignPtr FormDictionary::sign(qint64 id) const
+{
+    for (const SignPtr &sign : manager->currentProject()->signs) {
+        if (sign->id == Json(id))
+            return sign;
+    }
+    return nullptr;
+}
+
+namespace LocationFixture {
+
+LocationShape *shape(const LocationScene &scene, const QString &code)
+{
+    for (LocationShape *shape : scene.shapes()) {
+        if (shape->code == code || shape->descript == code)
+            return shape;
+    }
+    return nullptr;
+}
+
+QStringList presentItems(const LocationScene &scene)
+{
+    QStringList present;
+    for (LocationItem *item : scene.body_items + scene.head_items) {
+        if (item->graphicsItem()->scene() != &scene)
+            continue;
+        present.append(item->code == QLatin1String("0") ? item->descript : item->code);
+    }
+    return present;
+}
+
+bool isShown(const LocationScene &scene, const QString &code)
+{
+    for (LocationItem *item : scene.body_items + scene.head_items) {
+        if (item->code == code || item->descript == code)
+            return item->graphicsItem()->scene() == &scene && item->graphicsItem()->isVisible();
+    }
+    return false;
+}
+
+QPoint viewPoint(const QGraphicsView &view, QPointF scenePoint)
+{
+    return view.mapFromScene(scenePoint);
+}
+
+QPointF centreOf(const LocationScene &scene, const QString &code)
+{
+    LocationShape *found = shape(scene, code);
+    return found ? found->shapeItem().sceneBoundingRect().center() : QPointF();
+}
+
+} // namespace LocationFixture
