@@ -2,6 +2,8 @@
 
 #include "formsearch/clear_parameters_button.h"
 #include "formsearch/component_drop_widget.h"
+#include "formsearch/component_item_list.h"
+#include "formsearch/component_page.h"
 #include "formsearch/location_scene.h"
 #include "formsearch/location_view.h"
 #include "formsearch/search_component_widget.h"
@@ -65,6 +67,7 @@ SearchDlg::SearchDlg(ProjectManager &manager, QWidget *parent)
     connect(comp_search_list, &ComponentDropWidget::locationItemClicked, location_widget,
             &LocationView::onLocationItemClicked);
     connect(comp_widget, &SearchComponentWidget::dialects_filtered, this, &SearchDlg::filterByDialects);
+    comp_widget->setNarrowing([this] { return comps; });
 }
 
 void SearchDlg::setClearButtonToolTip(bool afterLanguageChange)
@@ -218,16 +221,20 @@ void SearchDlg::showOnlyUsedComponents(const QStringList &codes)
 void SearchDlg::narrowPalette(const QStringList &codes)
 {
     const QSet<QString> wanted(codes.cbegin(), codes.cend());
-    for (QWidget *page : {comp_widget->signtypePage, comp_widget->handshapePage, comp_widget->motionPage,
-                          comp_widget->faceheadPage}) {
-        for (QListWidget *list : page->findChildren<QListWidget *>()) {
+    for (ComponentPage *page : comp_widget->pages()) {
+        for (ComponentItemList *list : page->lists()) {
+            if (wanted.isEmpty()) {
+                // No narrowing: every list shows its usage counts again.
+                comp_widget->showCountList(true, list);
+                continue;
+            }
             for (int row = 0; row < list->count(); ++row) {
                 QListWidgetItem *item = list->item(row);
                 const QString code = ComponentDropWidget::codeOf(item);
-                const bool shown = wanted.isEmpty() || wanted.contains(code);
+                const bool shown = wanted.contains(code);
                 item->setHidden(!shown);
                 // The number of found signs that use the code.
-                if (shown && !wanted.isEmpty())
+                if (shown)
                     item->setText(QString::number(codes.count(code)));
             }
         }

@@ -1,5 +1,7 @@
 #include "formsearch/clear_parameters_button.h"
 #include "formsearch/component_drop_widget.h"
+#include "formsearch/component_page.h"
+#include "formsearch/component_item_list.h"
 #include "formsearch/location_scene.h"
 #include "formsearch/location_shape.h"
 #include "formsearch/location_view.h"
@@ -25,6 +27,16 @@ const QString kNoMoreSigns = QStringLiteral("Your current search can find no mor
 
 // Sign 1 and 2 use the weak hand, sign 1 the lips too; sign 3 the wrist,
 // sign 4 the back of the head, sign 5 the neck.
+// The palette item of `code` in `list`, or none.
+QListWidgetItem *itemOf(const QListWidget *list, const char *code)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (ComponentDropWidget::codeOf(list->item(row)) == QLatin1String(code))
+            return list->item(row);
+    }
+    return nullptr;
+}
+
 QList<FormDictionary::SignForm> searchSigns()
 {
     return {{{"1000", "14c", "500", "600"}, 1}, {{"1000", "14c", "500"}, 2}, {{"1000", "14c", "520"}, 1},
@@ -120,8 +132,10 @@ private Q_SLOTS:
         QCOMPARE(shown.label("600"), QStringLiteral("1"));
         QCOMPARE(shown.panel.comps.count(QStringLiteral("1000")), 2);
 
-        // Picking it again changes nothing; unpicking it searches once more.
+        // Picking it again only says so; unpicking it searches once more.
+        DialogAnswerer::answer(QStringLiteral("OK"));
         shown.panel.comp_search_list->onAddLocationItem(QStringLiteral("500"), true);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
         QCOMPARE(shown.searches, 1);
         QSignalSpy cleared(&shown.panel, &SearchDlg::clear_search);
         shown.click("500", Qt::RightButton);
@@ -154,29 +168,31 @@ private Q_SLOTS:
     {
         FormDictionary dictionary(searchSigns());
         ShownPanel shown(*dictionary.manager);
-        // A list of codes on two of the palette's pages, as the palette
-        // shows them.
-        const auto addList = [](QWidget *page, const QStringList &codes) {
-            auto *list = new QListWidget(page);
-            for (const QString &code : codes) {
-                auto *item = new QListWidgetItem(list);
-                item->setData(Qt::UserRole, code);
-            }
-            return list;
-        };
-        QListWidget *types = addList(shown.panel.comp_widget->signtypePage, {"1000", "1003"});
-        QListWidget *hands = addList(shown.panel.comp_widget->handshapePage, {"14c", "18d"});
+        ComponentItemList *types = shown.panel.comp_widget->signtypePage->itemList;
+        ComponentItemList *hands = shown.panel.comp_widget->handshapePage->itemList;
+        // Before a search the palette shows every used code with its count.
+        QCOMPARE(itemOf(types, "1000")->text(), QStringLiteral("3"));
+        QCOMPARE(itemOf(hands, "18d")->text(), QStringLiteral("1"));
+
         shown.click("500");
-        QCOMPARE(types->item(0)->text(), QStringLiteral("2"));
-        QVERIFY(!types->item(0)->isHidden());
-        QVERIFY(types->item(1)->isHidden());
-        QCOMPARE(hands->item(0)->text(), QStringLiteral("2"));
-        QVERIFY(hands->item(1)->isHidden());
+        QCOMPARE(itemOf(types, "1000")->text(), QStringLiteral("2"));
+        QVERIFY(!itemOf(types, "1000")->isHidden());
+        QVERIFY(itemOf(types, "1003")->isHidden());
+        QCOMPARE(itemOf(hands, "14c")->text(), QStringLiteral("2"));
+        QVERIFY(itemOf(hands, "18d")->isHidden());
         shown.click(QPointF(264, 112.5));
-        QCOMPARE(types->item(0)->text(), QStringLiteral("1"));
+        QCOMPARE(itemOf(types, "1000")->text(), QStringLiteral("1"));
+
+        // A dialect filter refills the pages with the narrowed codes only.
+        shown.panel.comp_widget->filterByDialects({1});
+        QVERIFY(itemOf(types, "1003") == nullptr);
+        QVERIFY(itemOf(types, "1000") != nullptr);
+        shown.panel.comp_widget->filterByDialects({});
+
         shown.panel.onClear();
-        QVERIFY(!types->item(1)->isHidden());
-        QVERIFY(!hands->item(1)->isHidden());
+        QVERIFY(!itemOf(types, "1003")->isHidden());
+        QVERIFY(!itemOf(hands, "18d")->isHidden());
+        QCOMPARE(itemOf(types, "1000")->text(), QStringLiteral("3"));
     }
 
     void noMoreSignsIsToldOnce()
@@ -192,7 +208,7 @@ private Q_SLOTS:
         shown.panel.comp_search_list->onItemSelected(QStringLiteral("1003"));
         QVERIFY(shown.panel.signs_found.isEmpty());
         // The diagram stays narrowed to the list's own codes.
-        QCOMPARE(shown.panel.comps, (QStringList{"500", "1003"}));
+        QCOMPARE(shown.panel.comps, (QStringList{"1003", "500"}));  // the list's display order
         QVERIFY(isShown(shown.scene(), "500"));
         QVERIFY(!isShown(shown.scene(), "600"));
         shown.panel.comp_search_list->onItemSelected(QStringLiteral("18d"));
