@@ -76,7 +76,8 @@ QStringList get_used_location_codes(const QList<SignPtr> &signs)
     QStringList used;
     QSet<QString> seen;
     for (const SignPtr &sign : signs) {
-        for (const QString &code : get_location_codes(*sign)) {
+        // A text in the sign's list that is no code does not hide its locations.
+        for (const QString &code : get_location_codes_from_list(sign->component_codes)) {
             if (!seen.contains(code)) {
                 seen.insert(code);
                 used.append(code);

@@ -85,7 +85,8 @@ private Q_SLOTS:
                                    signWith({"700", "zz"})};
         QStringList used = LocationCodes::get_used_location_codes(signs);
         used.sort();
-        QCOMPARE(used, (QStringList{"500", "600", "fff"}));
+        // The sign that also stores a text that is no code still uses 700.
+        QCOMPARE(used, (QStringList{"500", "600", "700", "fff"}));
         QVERIFY(LocationCodes::get_used_location_codes({}).isEmpty());
     }
 };
