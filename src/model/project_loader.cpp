@@ -1,6 +1,7 @@
 #include "model/project_loader.h"
 
 #include "core/checked_files.h"
+#include "core/in_order_pipeline.h"
 #include "core/release_versions.h"
 #include "core/settings_store.h"
 #include "model/extra_folder_check.h"
@@ -13,16 +14,16 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <numeric>
 
 namespace {
 
@@ -36,6 +37,14 @@ public:
     void keepAlive() override {}
     void finish() override {}
 };
+
+// Threads that read sign files while this one builds their records: more
+// than a few would only wait for it, and each holds memory of its own.
+std::size_t readingThreads()
+{
+    constexpr int kMostReaders = 4;
+    return std::size_t(std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders));
+}
 
 // Runs `work` on a worker thread while the progress display stays alive.
 template <typename Work>
@@ -106,13 +115,11 @@ void ProjectLoader::load()
     m_project.ignore_duplicate_sense_id_check = false;
     if (data) {
         m_project.jsn = std::move(*data);
-        if (!m_writable)
-            addSignData(false);
         m_project.writePermission = m_writable && m_pm && m_pm->isReadWrite(m_project.json_file);
+        readFields();
+        readSigns();
         if (!m_writable)
             showReadOnlyWarning();
-        readFields();
-        buildSigns();
     }
     m_project.mediaPaths().setCaching(false);
     m_progress->finish();
@@ -177,7 +184,6 @@ bool ProjectLoader::updateJsn(Json &data)
     }
     if (ReleaseVersions::olderThan(m_readTalvoVersion, kSanitizedNamesVersion))
         sanitizeFilenames();
-    addSignData(true);
     if (JsonStore::text(data, "creationDateTime").isEmpty()) {
         data["creationDateTime"] = "unknown";
         m_project.project_updates = true;
@@ -301,54 +307,98 @@ void ProjectLoader::sanitizeFilenames()
     }
 }
 
-void ProjectLoader::addSignData(bool write)
+void ProjectLoader::readSigns()
 {
     const QString folder = m_project.project_dir() + QLatin1String("/_signs");
     // A large folder takes a while to list.
+    const bool write = m_writable;
     const QStringList files = whileAlive(*m_progress, [&folder, write] { return signFileNames(folder, write); });
     m_progress->addToMaximum(int(files.size()));
     if (!files.isEmpty())
         m_progress->setText(QStringLiteral("  ") + tr("Getting signs...") + QStringLiteral("  "));
-    std::vector<SignFileRead> read = readSignFiles(folder, files);
-    m_project.sign_jsns.clear();
-    m_project.sign_jsns.reserve(files.size());
-    m_signFileNames.clear();
-    m_signFileNames.reserve(files.size());
-    QStringList unreadable;
-    QStringList refused;
-    QSet<QString> unsorted;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        SignFileRead &sign = read[std::size_t(i)];
-        const QString &name = files.at(i);
-        if (sign.unreadable)
-            unreadable.append(name);
-        if (sign.refused)
-            refused.append(name);
-        if (!sign.object)
-            continue;
-        if (sign.unsorted)
-            unsorted.insert(name);
-        m_project.sign_jsns.push_back(std::move(sign.object));
-        m_signFileNames.append(name);
+    m_project.mediaPaths().setCaching(true);
+    m_project.signs.reserve(files.size());
+    SignsRead read(m_project, folder, files);
+    // Each file is read and parsed on a worker thread; its record is built
+    // here, in listing order, as soon as its turn comes, and its object let
+    // go (the writer reads a sign's file again before writing it). So
+    // whatever depends on the order (copies, duplicate sense ids, repairs)
+    // runs as it always did, and only a few parsed files wait in memory.
+    const QString dictionary = m_project.project_dir();
+    InOrderPipeline<SignFileRead> pipeline(
+        std::size_t(files.size()),
+        [&](std::size_t i) { return readSignFile(dictionary, folder + QLatin1Char('/') + files.at(qsizetype(i))); },
+        readingThreads());
+    pipeline.run(
+        [&](std::size_t i, SignFileRead &file) {
+            takeSignFile(read, qsizetype(i), file);
+            m_progress->step();
+        },
+        [this](std::size_t) { m_progress->keepAlive(); }, std::chrono::milliseconds(LoadProgress::kUpdateMs));
+    reportSignsLeftAlone(read);
+    std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
+        return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
+    });
+}
+
+ProjectLoader::SignsRead::SignsRead(Project &project, const QString &signFolder, const QStringList &files)
+    : folder(signFolder)
+    , names(files)
+    , copies(project.project_dir(), signFolder, files)
+    , repairs(project)
+{
+}
+
+void ProjectLoader::takeSignFile(SignsRead &read, qsizetype index, SignFileRead &file)
+{
+    const QString &name = read.names.at(index);
+    if (file.unreadable)
+        read.unreadable.append(name);
+    if (file.refused)
+        read.refused.append(name);
+    if (!file.object)
+        return;
+    // The object itself goes with `file`, on the thread that read it.
+    const std::shared_ptr<Json> &object = file.object;
+    if (read.copies.isCopy(index, JsonStore::toInteger(object->value("id", Json())))) {
+        read.copyNames.append(name);
+        return;
     }
-    read.clear();
-    if (!unreadable.isEmpty())
-        reportSignFilesLeftAlone(unreadable, tr("Unreadable sign files"),
+    const bool leftover = isLeftover(*object);
+    if (file.unsorted) {
+        // Kept for the writer; rewritten in order by the manager, under the
+        // sign's lock: another user may be saving the sign right now.
+        m_project.sign_jsns.push_back(object);
+        if (m_writable && !leftover)
+            m_project.unsorted_sign_files.append(read.folder + QLatin1Char('/') + name);
+    }
+    if (m_writable && leftover) {
+        noteLeftover(*object, name);
+        return;
+    }
+    const bool pathRepaired = m_writable && read.repairs.repairVideoPath(*object);
+    auto sign = std::make_shared<Sign>(m_project, object);
+    if (m_writable && (read.repairs.check(*sign) || pathRepaired))
+        m_project.sign_updates.append(sign);
+    sign->releaseObject();
+    m_project.signs.append(std::move(sign));
+}
+
+void ProjectLoader::reportSignsLeftAlone(const SignsRead &read)
+{
+    if (!read.unreadable.isEmpty())
+        reportSignFilesLeftAlone(read.unreadable, tr("Unreadable sign files"),
                                  tr("These files in the _signs folder cannot be read:"),
                                  tr("Their signs are not shown. The files are left as they are."));
-    if (!refused.isEmpty() && m_pm) {
+    if (!read.refused.isEmpty() && m_pm) {
         m_pm->showWarning(tr("Sign files not loaded"),
                                   QStringLiteral("<b>%1</b><br>%2").arg(tr("The id in these sign files cannot name a file:"),
-                                                                        refused.join(QStringLiteral(", ")).toHtmlEscaped()));
+                                                                        read.refused.join(QStringLiteral(", ")).toHtmlEscaped()));
     }
-    dropIdCopies();
-    m_unsortedFiles = unsorted;
-    // Rewritten in order by the manager, under each sign's lock: another
-    // user may be saving the sign right now.
-    for (qsizetype i = 0; write && i < m_signFileNames.size(); ++i) {
-        if (unsorted.contains(m_signFileNames.at(i)) && !isLeftover(*m_project.sign_jsns[std::size_t(i)]))
-            m_project.unsorted_sign_files.append(folder + QLatin1Char('/') + m_signFileNames.at(i));
-    }
+    if (!read.copyNames.isEmpty())
+        reportSignFilesLeftAlone(read.copyNames, tr("Copies of sign files"),
+                                 tr("These files in the _signs folder hold the id of another sign file:"),
+                                 tr("They were not opened and are left as they are."));
 }
 
 ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionary, const QString &path)
@@ -372,35 +422,32 @@ ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionar
     return result;
 }
 
-std::vector<ProjectLoader::SignFileRead> ProjectLoader::readSignFiles(const QString &folder, const QStringList &files)
+QStringList ProjectLoader::jsonFileNames(const QString &folder)
 {
-    // Each file is read and parsed on its own: the files are shared out among
-    // worker threads, and whatever depends on their order runs afterwards on
-    // this thread, in listing order. The progress follows, and events are
-    // processed, while the workers run.
-    std::vector<SignFileRead> read(std::size_t(files.size()));
-    std::vector<qsizetype> indexes(std::size_t(files.size()));
-    std::iota(indexes.begin(), indexes.end(), qsizetype(0));
-    const QString dictionary = m_project.project_dir();
-    QThreadPool workers;
-    QFuture<void> reading = QtConcurrent::map(&workers, indexes, [&](qsizetype i) {
-        read[std::size_t(i)] = readSignFile(dictionary, folder + QLatin1Char('/') + files.at(i));
-    });
-    int shown = 0;
-    while (!workers.waitForDone(LoadProgress::kUpdateMs)) {
-        const int done = reading.progressValue();
-        m_progress->advance(done - shown);
-        shown = done;
+    // One entry at a time: a large folder costs no more than its names.
+    QStringList files;
+    QDirIterator entries(folder, QDir::Files);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            files.append(name);
     }
-    reading.waitForFinished();
-    m_progress->advance(int(files.size()) - shown);
-    return read;
+    // By name ignoring case, as a sorted folder listing gives them; names
+    // that differ only in case in their own order, so that every load reads
+    // them alike.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(files.size()));
+    for (const QString &name : std::as_const(files))
+        keyed.emplace_back(name.toLower(), name);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        files[i] = keyed[std::size_t(i)].second;
+    return files;
 }
 
 QStringList ProjectLoader::signFileNames(const QString &folder, bool write)
 {
-    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    files.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
+    const QStringList files = jsonFileNames(folder);
     const QSet<QString> present(files.cbegin(), files.cend());
     QStringList names;
     for (const QString &name : std::as_const(files)) {
@@ -508,76 +555,9 @@ bool ProjectLoader::isLeftover(const Json &sign)
     return isNew != sign.end() && isNew->is_boolean() && isNew->get<bool>();
 }
 
-void ProjectLoader::buildSigns()
-{
-    m_project.mediaPaths().setCaching(true);
-    SignRepairs repairs(m_project);
-    m_project.signs.reserve(qsizetype(m_project.sign_jsns.size()));
-    // The objects read are let go once their records are built (the writer
-    // reads a sign's file again before writing it); only those of files
-    // re-ordered for a rewrite stay.
-    std::vector<std::shared_ptr<Json>> kept;
-    for (std::size_t i = 0; i < m_project.sign_jsns.size(); ++i) {
-        std::shared_ptr<Json> object = std::move(m_project.sign_jsns[i]);
-        const QString fileName = m_signFileNames.value(qsizetype(i));
-        if (m_unsortedFiles.contains(fileName))
-            kept.push_back(object);
-        if (m_writable && isLeftover(*object)) {
-            noteLeftover(*object, fileName);
-            continue;
-        }
-        const bool pathRepaired = m_writable && repairs.repairVideoPath(*object);
-        auto sign = std::make_shared<Sign>(m_project, std::move(object));
-        if (m_writable && (repairs.check(*sign) || pathRepaired))
-            m_project.sign_updates.append(sign);
-        sign->releaseObject();
-        m_project.signs.append(std::move(sign));
-        m_progress->keepAlive();
-    }
-    m_project.sign_jsns = std::move(kept);
-    std::stable_sort(m_project.signs.begin(), m_project.signs.end(), [](const SignPtr &a, const SignPtr &b) {
-        return JsonStore::toInteger(a->id).value_or(0) < JsonStore::toInteger(b->id).value_or(0);
-    });
-}
-
 void ProjectLoader::noteLeftover(const Json &sign, const QString &fileName)
 {
     const auto id = JsonStore::toInteger(sign.value("id", Json()));
     if (id && fileName == QString::number(*id) + QLatin1String(".json"))
         m_project.leftover_sign_files.append(m_project.project_dir() + QLatin1String("/_signs/") + fileName);
-}
-
-void ProjectLoader::dropIdCopies()
-{
-    // Per id, the file read as the sign: the one named after the id, else
-    // the first in listing order.
-    const auto idAt = [this](qsizetype i) {
-        return JsonStore::toInteger(m_project.sign_jsns[std::size_t(i)]->value("id", Json()));
-    };
-    std::map<qint64, qsizetype> chosen;
-    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
-        const std::optional<qint64> id = idAt(i);
-        if (!id)
-            continue;
-        const auto found = chosen.find(*id);
-        if (found == chosen.end() || m_signFileNames.at(i) == QString::number(*id) + QLatin1String(".json"))
-            chosen[*id] = i;
-    }
-    std::vector<std::shared_ptr<Json>> signs;
-    QStringList names, copies;
-    for (qsizetype i = 0; i < m_signFileNames.size(); ++i) {
-        const std::optional<qint64> id = idAt(i);
-        if (id && chosen.at(*id) != i) {
-            copies.append(m_signFileNames.at(i));
-            continue;
-        }
-        signs.push_back(m_project.sign_jsns[std::size_t(i)]);
-        names.append(m_signFileNames.at(i));
-    }
-    m_project.sign_jsns = std::move(signs);
-    m_signFileNames = names;
-    if (!copies.isEmpty())
-        reportSignFilesLeftAlone(copies, tr("Copies of sign files"),
-                                 tr("These files in the _signs folder hold the id of another sign file:"),
-                                 tr("They were not opened and are left as they are."));
 }

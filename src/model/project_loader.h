@@ -2,10 +2,10 @@
 
 #include "core/json_store.h"
 #include "model/load_progress.h"
+#include "model/sign_file_copies.h"
+#include "model/sign_repairs.h"
 
-#include <QSet>
 #include <QString>
-#include <memory>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -38,9 +38,10 @@ public:
     static void updatePathsInSign(Json &sign);
     // Cleans the media file names of dictionaries older than 0.9.2.
     void sanitizeFilenames();
-    // Reads the sign files into the raw data, re-ordering those whose keys
-    // are out of order (with `write`, they are listed to be rewritten).
-    void addSignData(bool write);
+    // Reads the sign files and builds the signs' records, in listing order.
+    // Objects whose keys were out of order are re-ordered and kept in the
+    // raw data; in a writable location they are listed to be rewritten.
+    void readSigns();
     void invalidDirectoryCheck();
     void showCannotOpenErrorMsg();
 
@@ -49,6 +50,10 @@ public:
     static bool isLeftover(const Json &sign);
     // A sign id that is a number, or a text that can name a file.
     static bool hasPlainId(const Json &sign);
+
+    // The visible files of `folder` whose names end in ".json" in any case,
+    // by name ignoring case.
+    static QStringList jsonFileNames(const QString &folder);
 
 private:
     // What reading one sign file gave: its object, or why there is none.
@@ -60,9 +65,22 @@ private:
         bool unsorted = false;   // its keys were re-ordered
     };
     static SignFileRead readSignFile(const QString &dictionary, const QString &path);
-    // Reads and parses `files` of `folder` on worker threads; the results
-    // in the order of `files`.
-    std::vector<SignFileRead> readSignFiles(const QString &folder, const QStringList &files);
+    // What the reading of the sign files gathers on the way.
+    struct SignsRead
+    {
+        SignsRead(Project &project, const QString &signFolder, const QStringList &files);
+        QString folder;
+        QStringList names;
+        SignFileCopies copies;
+        SignRepairs repairs;
+        QStringList unreadable;
+        QStringList refused;
+        QStringList copyNames;
+    };
+    // Builds the record of the file at `index` of the listing, unless it is
+    // a copy or a stub; notes why a file gave no record.
+    void takeSignFile(SignsRead &read, qsizetype index, SignFileRead &file);
+    void reportSignsLeftAlone(const SignsRead &read);
     // Moves the old media folders' files into the current ones; false on
     // any failed move.
     bool moveOldMediaFolders();
@@ -79,14 +97,9 @@ private:
     bool hasPlainProjectId(const Json &data) const;
     void readFields();
     void readWrittenLanguages();
-    void buildSigns();
     // Lists a stub left by an interrupted first save for the manager, which
     // deletes it under its sign lock.
     void noteLeftover(const Json &sign, const QString &fileName);
-    // Drops from the signs read the files holding the id of another sign
-    // file (a copy such as "Copy of 12.json"): the file named after the id
-    // is the sign, the others are reported and neither read nor written.
-    void dropIdCopies();
     void showReadOnlyWarning();
 
     Project &m_project;
@@ -95,8 +108,4 @@ private:
     bool m_writable = false;
     QString m_readTalvoVersion;
     QString m_readMinTalvoVersion;
-    // The file name of each sign object read, in reading order.
-    QStringList m_signFileNames;
-    // The sign files whose keys were re-ordered.
-    QSet<QString> m_unsortedFiles;
 };

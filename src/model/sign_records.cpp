@@ -196,7 +196,9 @@ Sentence::Sentence(Project &project, Json &object)
     path = mediaPath(project, JsonStore::text(object, "path"), QStringLiteral("_sentences"));
     media_object = MediaObject(path, QStringLiteral("sent"), QVariant(), std::nullopt, 0, QVariant(), hash);
     int order = 0;
-    for (const Json *entry : completeTexts(object, "sentenceTexts", project, false))
+    const std::vector<const Json *> texts = completeTexts(object, "sentenceTexts", project, false);
+    sentence_texts.reserve(qsizetype(texts.size()));
+    for (const Json *entry : texts)
         sentence_texts.append(SentenceText(entry, order++));
     nameLanguages(sentence_texts, project);
 }
@@ -231,6 +233,7 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
         return;
     }
     if (const Json *dialects = member(object, "dialectIds"); dialects && dialects->is_array()) {
+        dialect_ids->reserve(qsizetype(dialects->size()));
         for (const Json &dialect : *dialects) {
             if (const auto value = JsonStore::toInteger(dialect))
                 dialect_ids->append(*value);
@@ -242,10 +245,13 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
     if (id != idOf(*object))
         (*object)["id"] = id;
     int order = 0;
-    for (const Json *entry : completeTexts(*object, "glossTexts", project, true))
+    const std::vector<const Json *> texts = completeTexts(*object, "glossTexts", project, true);
+    gloss_texts.reserve(qsizetype(texts.size()));
+    for (const Json *entry : texts)
         gloss_texts.append(GlossText(entry, id, sign_id, dialect_ids, order++));
     nameLanguages(gloss_texts, project);
     if (auto found = object->find("sentences"); found != object->end() && found->is_array()) {
+        sentences.reserve(qsizetype(found->size()));
         for (Json &sentence : *found) {
             if (sentence.is_object())
                 sentences.append(Sentence(project, sentence));
@@ -353,10 +359,12 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     media_object = MediaObject(path, QStringLiteral("sign"), QVariant(), std::nullopt, 0, QVariant(), hash,
                                isNew ? kNotImported : path);
     if (const Json *codes = member(&data, "componentCodes"); codes && codes->is_array()) {
+        component_codes.reserve(qsizetype(codes->size()));
         for (const Json &code : *codes)
             component_codes.append(JsonStore::toQString(code));
     }
     if (auto found = data.find("senses"); found != data.end() && found->is_array()) {
+        senses.reserve(qsizetype(found->size()));
         for (Json &sense : *found)
             senses.append(Sense(project, &sense, id));
     }
@@ -366,10 +374,13 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
         current_sense_field = 0;
     }
     int order = 0;
-    for (const Json *entry : completeTexts(data, "extraTexts", project, true))
+    const std::vector<const Json *> texts = completeTexts(data, "extraTexts", project, true);
+    extra_texts.reserve(qsizetype(texts.size()));
+    for (const Json *entry : texts)
         extra_texts.append(ExtraText(entry, order++));
     nameLanguages(extra_texts, project);
     if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
+        extra_media_files.reserve(qsizetype(media->size()));
         for (const Json &file : *media)
             extra_media_files.append(ExtraMediaFile(project, file));
     }

@@ -3,11 +3,13 @@
 #include "core/settings_store.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
+#include "model/project_loader.h"
 #include "dictionary_folder.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void signsWithoutATextPathAreRepaired_data();
     void signsWithoutATextPathAreRepaired();
     void oneSignFileWhateverTheCaseOfItsExtension();
+    void signFilesAreListedAsASortedFolderListingGivesThem();
 
 private:
     QString root() const { return TestRegistry::sandbox() + QStringLiteral("/dicts"); }
@@ -634,6 +637,26 @@ void TestProjectLoader::oneSignFileWhateverTheCaseOfItsExtension()
     QCOMPARE(reopened.signs.at(0)->id, Json(6));
     QCOMPARE(folder.tree().filter(QStringLiteral(".json")).filter(QStringLiteral("_signs/")),
              QStringList{QStringLiteral("_signs/6.json")});
+}
+
+void TestProjectLoader::signFilesAreListedAsASortedFolderListingGivesThem()
+{
+    // The order of the files decides which of two files holding one sense
+    // id keeps it: the listing must stay that of a folder sorted by name
+    // ignoring case.
+    DictionaryFolder folder(root(), QStringLiteral("listing-order"));
+    const QStringList names = {"10.json", "9.json", "100.json", "1 (copy).json", "1.json", "1-copy.json", "1_copy.json",
+                               "Copy of 1.json", "a.json", "B.json", "b2.json", "_x.json", "~y.json",
+                               QString::fromUtf8("\xc3\x84.json"), QString::fromUtf8("\xc3\xa4b.json"), "Z.JSON",
+                               "z1.Json", ".hidden.json", "notes.txt", "5.json.lock"};
+    for (const QString &name : names)
+        folder.writeFile(QStringLiteral("_signs/") + name);
+    QDir().mkpath(folder.dir() + QStringLiteral("/_signs/folder.json"));
+    const QString signs = folder.dir() + QStringLiteral("/_signs");
+    QStringList expected = QDir(signs).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    expected.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
+    QCOMPARE(expected.size(), names.size() - 3);
+    QCOMPARE(ProjectLoader::jsonFileNames(signs), expected);
 }
 
 TALVO_APP_TEST(TestProjectLoader)
