@@ -8,7 +8,7 @@ namespace UsedIds {
 
 bool inUse(const Project &project, qint64 id)
 {
-    if (project.old_sense_ids.count(Json(id)))
+    if (project.old_sense_ids.contains(Json(id)))
         return true;
     if (project.signIdIndex().isUsed(project.signs, id))
         return true;

@@ -94,13 +94,13 @@ MediaObject::MediaObject(const QString &filename, const QString &mediatype, cons
                          const QString &hash, const QString &orig_filename)
     : m_filename(forwardSlashes(filename))
     , m_mediatype(mediatype)
-    , m_crop(crop)
-    , m_transcodeCrop(transcode_crop)
-    , m_rotation(rotation)
     , m_id(id)
     , m_hash(hash)
     , m_origFilename(orig_filename.isEmpty() ? m_filename : forwardSlashes(orig_filename))
 {
+    const Adjustments adjustments{crop, transcode_crop, rotation};
+    if (!adjustments.isNone())
+        m_adjustments = std::make_shared<const Adjustments>(adjustments);
 }
 
 MediaObject MediaObject::fromList(const QVariantList &values)
@@ -118,9 +118,9 @@ MediaObject MediaObject::fromList(const QVariantList &values)
 QVariantList MediaObject::toList() const
 {
     QVariant crop;
-    if (m_transcodeCrop)
-        crop = QVariantList{m_transcodeCrop->width, m_transcodeCrop->height, m_transcodeCrop->x, m_transcodeCrop->y};
-    return {m_filename, m_mediatype, m_crop, crop, m_rotation, m_id, m_hash, m_origFilename};
+    if (const std::optional<TranscodeCrop> transcode = transcode_crop())
+        crop = QVariantList{transcode->width, transcode->height, transcode->x, transcode->y};
+    return {m_filename, m_mediatype, this->crop(), crop, rotation(), m_id, m_hash, m_origFilename};
 }
 
 MediaObject MediaObject::fromJson(const nlohmann::ordered_json &values)
@@ -136,11 +136,36 @@ MediaObject MediaObject::fromJson(const nlohmann::ordered_json &values)
 nlohmann::ordered_json MediaObject::toJson() const
 {
     nlohmann::ordered_json crop = nullptr;
-    if (m_transcodeCrop)
-        crop = {m_transcodeCrop->width, m_transcodeCrop->height, m_transcodeCrop->x, m_transcodeCrop->y};
-    return nlohmann::ordered_json::array({textToJson(m_filename), textToJson(m_mediatype), variantToJson(m_crop), crop,
-                                          m_rotation, variantToJson(m_id), m_hash.toStdString(),
+    if (const std::optional<TranscodeCrop> transcode = transcode_crop())
+        crop = {transcode->width, transcode->height, transcode->x, transcode->y};
+    return nlohmann::ordered_json::array({textToJson(m_filename), textToJson(m_mediatype), variantToJson(this->crop()),
+                                          crop, rotation(), variantToJson(m_id), m_hash.toStdString(),
                                           textToJson(m_origFilename)});
+}
+
+void MediaObject::adjust(const std::function<void(Adjustments &)> &change)
+{
+    Adjustments adjustments = m_adjustments ? *m_adjustments : Adjustments();
+    change(adjustments);
+    if (adjustments.isNone())
+        m_adjustments.reset();
+    else
+        m_adjustments = std::make_shared<const Adjustments>(std::move(adjustments));
+}
+
+void MediaObject::setCrop(const QVariant &crop)
+{
+    adjust([&crop](Adjustments &adjustments) { adjustments.crop = crop; });
+}
+
+void MediaObject::setTranscodeCrop(const std::optional<TranscodeCrop> &crop)
+{
+    adjust([&crop](Adjustments &adjustments) { adjustments.transcodeCrop = crop; });
+}
+
+void MediaObject::setRotation(int rotation)
+{
+    adjust([rotation](Adjustments &adjustments) { adjustments.rotation = rotation; });
 }
 
 void MediaObject::setFilename(const QString &filename)
@@ -160,7 +185,9 @@ bool MediaObject::isGif() const
 
 bool operator==(const MediaObject &a, const MediaObject &b)
 {
-    return a.m_filename == b.m_filename && a.m_mediatype == b.m_mediatype && a.m_crop == b.m_crop
-        && a.m_transcodeCrop == b.m_transcodeCrop && a.m_rotation == b.m_rotation && a.m_id == b.m_id
-        && a.m_hash == b.m_hash && a.m_origFilename == b.m_origFilename;
+    const auto adjustments = [](const MediaObject &media) {
+        return media.m_adjustments ? *media.m_adjustments : MediaObject::Adjustments();
+    };
+    return a.m_filename == b.m_filename && a.m_mediatype == b.m_mediatype && adjustments(a) == adjustments(b)
+        && a.m_id == b.m_id && a.m_hash == b.m_hash && a.m_origFilename == b.m_origFilename;
 }

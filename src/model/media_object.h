@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 #include <nlohmann/json_fwd.hpp>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // Crop applied when a video is transcoded.
@@ -47,12 +49,15 @@ public:
     void setFilename(const QString &filename);
     QString mediatype() const { return m_mediatype; }
     void setMediatype(const QString &mediatype) { m_mediatype = mediatype; }
-    QVariant crop() const { return m_crop; }
-    void setCrop(const QVariant &crop) { m_crop = crop; }
-    std::optional<TranscodeCrop> transcode_crop() const { return m_transcodeCrop; }
-    void setTranscodeCrop(const std::optional<TranscodeCrop> &crop) { m_transcodeCrop = crop; }
-    int rotation() const { return m_rotation; }
-    void setRotation(int rotation) { m_rotation = rotation; }
+    QVariant crop() const { return m_adjustments ? m_adjustments->crop : QVariant(); }
+    void setCrop(const QVariant &crop);
+    std::optional<TranscodeCrop> transcode_crop() const
+    {
+        return m_adjustments ? m_adjustments->transcodeCrop : std::nullopt;
+    }
+    void setTranscodeCrop(const std::optional<TranscodeCrop> &crop);
+    int rotation() const { return m_adjustments ? m_adjustments->rotation : 0; }
+    void setRotation(int rotation);
     // An integer id, or a temporary text id ("n", "nn", ...).
     QVariant id() const { return m_id; }
     void setId(const QVariant &id) { m_id = id; }
@@ -70,11 +75,23 @@ public:
     friend bool operator==(const MediaObject &a, const MediaObject &b);
 
 private:
+    // What an import does to the picture. Most records have none and share
+    // nothing; records of a whole dictionary stay small that way.
+    struct Adjustments
+    {
+        QVariant crop;
+        std::optional<TranscodeCrop> transcodeCrop;
+        int rotation = 0;
+
+        bool isNone() const { return !crop.isValid() && !transcodeCrop && rotation == 0; }
+        friend bool operator==(const Adjustments &, const Adjustments &) = default;
+    };
+    // Changes the adjustments by `change`, never those another copy shares.
+    void adjust(const std::function<void(Adjustments &)> &change);
+
     QString m_filename;
     QString m_mediatype;
-    QVariant m_crop;
-    std::optional<TranscodeCrop> m_transcodeCrop;
-    int m_rotation = 0;
+    std::shared_ptr<const Adjustments> m_adjustments; // null: none
     QVariant m_id = QVariant(qint64(0));
     QString m_hash;
     QString m_origFilename;

@@ -66,7 +66,7 @@ QString MediaPathFinder::findPathById(const QString &path)
     const QString id = idPart(name);
     if (id.isEmpty())
         return QString();
-    const QString found = index(folder).nameById.value(id);
+    const QString found = idIndex(folder).value(id);
     return found.isEmpty() ? QString() : folder + QLatin1Char('/') + found;
 }
 
@@ -79,37 +79,60 @@ bool MediaPathFinder::exists(const QString &folder, const QString &name)
     return QFileInfo::exists(folder + QLatin1Char('/') + name);
 }
 
-const MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder)
+MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder)
 {
     auto found = m_indexes.find(folder);
-    if (found == m_indexes.end() || !m_caching) {
-        found = m_indexes.insert(folder, listFolder(folder));
-    }
+    if (found == m_indexes.end() || !m_caching)
+        found = m_indexes.insert(folder, FolderIndex{listNames(folder), std::nullopt});
     return *found;
 }
 
-MediaPathFinder::FolderIndex MediaPathFinder::listFolder(const QString &folder)
+QHash<QString, QString> MediaPathFinder::idIndex(const QString &folder)
 {
-    FolderIndex result;
-    // One unsorted pass over the folder. Files by id are found among
-    // everything but folders (links to files, broken links and special files
-    // included), the first name in name order winning; a name exists when
-    // what it names exists.
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QFileInfo entry = entries.fileInfo();
-        const QString name = entry.fileName();
+    if (!m_caching)
+        return listIds(folder);
+    // Listed only when a file is looked for by id: most loads never are.
+    FolderIndex &listed = index(folder);
+    if (!listed.nameById)
+        listed.nameById = listIds(folder);
+    return *listed.nameById;
+}
+
+QSet<QString> MediaPathFinder::listNames(const QString &folder)
+{
+    // One unsorted pass over the folder: a name exists when what it names
+    // exists.
+    QSet<QString> names;
+    forEachEntry(folder, [&names](const QFileInfo &entry) {
         if (!entry.isSymLink() || entry.exists())
-            result.names.insert(name);
+            names.insert(entry.fileName());
+    });
+    return names;
+}
+
+QHash<QString, QString> MediaPathFinder::listIds(const QString &folder)
+{
+    // Files by id are found among everything but folders (links to files,
+    // broken links and special files included), the first name in name
+    // order winning.
+    QHash<QString, QString> nameById;
+    forEachEntry(folder, [&nameById](const QFileInfo &entry) {
+        const QString name = entry.fileName();
         if (entry.isDir() || !MediaNames::isMediaFileName(name))
-            continue;
+            return;
         const QString id = idPart(name);
         if (id.isEmpty())
-            continue;
-        const auto known = result.nameById.constFind(id);
-        if (known == result.nameById.cend() || name < *known)
-            result.nameById.insert(id, name);
-    }
-    return result;
+            return;
+        const auto known = nameById.constFind(id);
+        if (known == nameById.cend() || name < *known)
+            nameById.insert(id, name);
+    });
+    return nameById;
+}
+
+void MediaPathFinder::forEachEntry(const QString &folder, const std::function<void(const QFileInfo &)> &take)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext())
+        take(entries.nextFileInfo());
 }

@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <optional>
+
+class QFileInfo;
 
 // Finds the media files that sign files name. A stored media path is trusted
 // only as a base name inside the dictionary's own media folder: absolute
@@ -35,13 +39,17 @@ public:
 private:
     struct FolderIndex
     {
-        QHash<QString, QString> nameById;
         // Every name that exists as a file system entry (links only when
         // what they name exists).
         QSet<QString> names;
+        // The file name of each owner id; listed when first needed.
+        std::optional<QHash<QString, QString>> nameById;
     };
-    const FolderIndex &index(const QString &folder);
-    static FolderIndex listFolder(const QString &folder);
+    FolderIndex &index(const QString &folder);
+    QHash<QString, QString> idIndex(const QString &folder);
+    static QSet<QString> listNames(const QString &folder);
+    static QHash<QString, QString> listIds(const QString &folder);
+    static void forEachEntry(const QString &folder, const std::function<void(const QFileInfo &)> &take);
     bool exists(const QString &folder, const QString &name);
 
     QString m_projectDir;

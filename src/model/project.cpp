@@ -43,7 +43,8 @@ void sortEach(Json &object, const char *key, const KeyOrder &order)
 Project::Project(const QString &projectFile, QObject *parent)
     : QObject(parent)
     , json_file(QDir::fromNativeSeparators(projectFile))
-    , media_paths(QFileInfo(json_file).path())
+    , m_projectDir(QFileInfo(json_file).path())
+    , media_paths(m_projectDir)
 {
     ProjectLoader(*this).load();
 }
@@ -61,7 +62,8 @@ Project::~Project()
 
 QString Project::project_dir() const
 {
-    return QFileInfo(json_file).path();
+    // One text for the whole dictionary: every sign record shares it.
+    return m_projectDir;
 }
 
 QString Project::merge_dir() const

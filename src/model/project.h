@@ -6,6 +6,7 @@
 #include "model/list_counts.h"
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
+#include "model/sense_id_set.h"
 #include "model/sign_records.h"
 
 #include <QList>
@@ -15,7 +16,6 @@
 #include <QVariantList>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -185,7 +185,7 @@ public:
     // Pictures converted to PNG by the load; absent (null) when none.
     std::optional<QStringList> invalid_files;
     // Sense ids met since the dictionary was built.
-    std::set<Json> old_sense_ids;
+    SenseIdSet old_sense_ids;
     bool sense_ids_changed = false;
     bool ignore_duplicate_sense_id_check = false;
 
@@ -225,6 +225,7 @@ private:
     // its modification time and returns its stamp.
     std::optional<QString> takeNewerFileTimes();
 
+    QString m_projectDir;
     MediaPathFinder media_paths;
     mutable ComponentIndex component_index;
     mutable SignIdIndex sign_id_index;

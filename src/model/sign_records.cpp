@@ -263,7 +263,7 @@ Json Sense::getId(Project &project, const Json &object)
 {
     const Json stored = idOf(object);
     auto &seen = project.old_sense_ids;
-    if (seen.insert(stored).second)
+    if (seen.insert(stored))
         return stored;
     if (stored != Json(0) && project.ignore_duplicate_sense_id_check)
         return stored;
@@ -274,7 +274,7 @@ Json Sense::getId(Project &project, const Json &object)
         std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
         do {
             text += 'n';
-        } while (seen.count(Json(text)));
+        } while (seen.contains(Json(text)));
         fresh = text;
     }
     seen.insert(fresh);
