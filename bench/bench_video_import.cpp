@@ -1,8 +1,12 @@
-// Overhead of the video import (probe, temporary copies, ffmpeg run on its
+// Overhead of the video import (probe, temporary input, ffmpeg run on its
 // worker thread, the saver's waiting, moving the result into place) over
 // running the same ffmpeg command by hand, on a 1080p video of 10 seconds.
 // Run it on an otherwise idle machine: the transcode uses every core. The
 // imports print the by-hand time of the same run as floor_s, and ratio.
+// BM_VideoImport imports a file no one probed before, so its time holds one
+// probe; BM_VideoImportAfterProbe imports, as a save does, a file the editor
+// probed when it was chosen: the save builds its wrapper and imports, and
+// the probe the editor made is reused.
 #include "model/ffmpeg_arguments.h"
 #include "model/media_saver.h"
 #include "model/video_wrapper.h"
@@ -16,7 +20,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,8 +97,15 @@ void BM_FFmpegByHand(benchmark::State &state)
     countChildSeconds(state, before);
 }
 
-// The whole import; with `probed` set, the wrapper (and so its probe) is
-// built outside the timing, as the save road builds it before the save.
+// A new version of the source (a new modification time): no probe of it is
+// known any more.
+void touchSource()
+{
+    ::utimensat(AT_FDCWD, QFile::encodeName(source()).constData(), nullptr, 0);
+}
+
+// The whole import of a file no one probed before; with `probed` set, the
+// editor's look at the chosen file comes first, outside the timing.
 void importVideo(benchmark::State &state, bool probed)
 {
     QTemporaryDir dictionary;
@@ -105,15 +118,14 @@ void importVideo(benchmark::State &state, bool probed)
     const double before = childSeconds();
     double seconds = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        touchSource();
+        if (probed && VideoWrapper(MediaObject(source()), QString(), std::nullopt, nullptr, context).isCorrupt())
+            state.SkipWithError("the source reads as corrupt");
+        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        if (probed)
-            state.PauseTiming();
         VideoWrapper video(MediaObject(source(), QStringLiteral("sign")), signs, id++, nullptr, context);
-        if (probed) {
-            state.ResumeTiming();
-            timer.start();
-        }
         MediaSaver saver({&video}, true, log);
         saver.save();
         seconds += secondsSince(timer);
