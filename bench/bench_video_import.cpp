@@ -1,8 +1,13 @@
-// Overhead of the video import (probe, temporary copies, ffmpeg run on its
+// Overhead of the video import (probe, temporary input, ffmpeg run on its
 // worker thread, the saver's waiting, moving the result into place) over
 // running the same ffmpeg command by hand, on a 1080p video of 10 seconds.
 // Run it on an otherwise idle machine: the transcode uses every core. The
-// imports print the by-hand time of the same run as floor_s, and ratio.
+// imports print the by-hand time measured beside them as floor_s, and ratio;
+// ffmpeg_cpu_s is the processor time of the ffmpeg runs that are timed.
+// BM_VideoImport imports a file no one probed before, so its time holds one
+// probe; BM_VideoImportAfterProbe imports, as a save does, a file the editor
+// probed when it was chosen: the save builds its wrapper and imports, and
+// the probe the editor made is reused.
 #include "model/ffmpeg_arguments.h"
 #include "model/media_saver.h"
 #include "model/video_wrapper.h"
@@ -16,7 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,9 +50,9 @@ double childSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void countChildSeconds(benchmark::State &state, double before)
+void countChildSeconds(benchmark::State &state, double seconds)
 {
-    state.counters["ffmpeg_cpu_s"] = benchmark::Counter(childSeconds() - before, benchmark::Counter::kAvgIterations);
+    state.counters["ffmpeg_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
 
 // The source video, made once.
@@ -66,35 +73,46 @@ const QString &source()
     return path;
 }
 
-// Seconds of one ffmpeg run by hand in this run (the floor of an import).
-double byHandSeconds = 0;
-
 double secondsSince(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// The import's ffmpeg command run by hand, writing into `folder`.
+bool transcodeByHand(const QString &folder)
+{
+    const TranscodeSettings settings;
+    const QString chain = QStringLiteral("crop=1920:1080:0:0,scale=-2:trunc(576/2)*2");
+    return runFFmpeg(
+        FFmpegArguments::videoTranscode(source(), folder + QStringLiteral("/out.mp4"), chain, settings));
+}
+
 void BM_FFmpegByHand(benchmark::State &state)
 {
     QTemporaryDir out;
-    const TranscodeSettings settings;
-    const QString chain = QStringLiteral("crop=1920:1080:0:0,scale=-2:trunc(576/2)*2");
     const double before = childSeconds();
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state) {
-        if (!runFFmpeg(FFmpegArguments::videoTranscode(source(), out.path() + QStringLiteral("/out.mp4"), chain,
-                                                       settings)))
+        if (!transcodeByHand(out.path()))
             state.SkipWithError("ffmpeg failed");
     }
-    byHandSeconds = secondsSince(timer) / double(state.iterations());
-    countChildSeconds(state, before);
+    countChildSeconds(state, childSeconds() - before);
 }
 
-// The whole import; with `probed` set, the wrapper (and so its probe) is
-// built outside the timing, as the save road builds it before the save.
+// A new version of the source (a new modification time): no probe of it is
+// known any more.
+void touchSource()
+{
+    ::utimensat(AT_FDCWD, QFile::encodeName(source()).constData(), nullptr, 0);
+}
+
+// The whole import of a file no one probed before; with `probed` set, the
+// editor's look at the chosen file comes first, outside the timing. Each
+// import is paired with a run by hand just before it, outside the timing:
+// their mean is the floor, so a machine whose load changes during the run
+// moves both alike.
 void importVideo(benchmark::State &state, bool probed)
 {
+    QTemporaryDir out;
     QTemporaryDir dictionary;
     const QString signs = dictionary.path() + QStringLiteral("/_signs");
     QDir().mkpath(signs);
@@ -102,31 +120,38 @@ void importVideo(benchmark::State &state, bool probed)
     MediaImportContext context;
     context.ffmpeg = ffmpeg();
     qint64 id = 1;
-    const double before = childSeconds();
     double seconds = 0;
+    double cpuSeconds = 0;
+    double byHandSeconds = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        QElapsedTimer byHand;
+        byHand.start();
+        if (!transcodeByHand(out.path()))
+            state.SkipWithError("ffmpeg failed");
+        byHandSeconds += secondsSince(byHand);
+        touchSource();
+        if (probed && VideoWrapper(MediaObject(source()), QString(), std::nullopt, nullptr, context).isCorrupt())
+            state.SkipWithError("the source reads as corrupt");
+        state.ResumeTiming();
+        const double cpuBefore = childSeconds();
         QElapsedTimer timer;
         timer.start();
-        if (probed)
-            state.PauseTiming();
         VideoWrapper video(MediaObject(source(), QStringLiteral("sign")), signs, id++, nullptr, context);
-        if (probed) {
-            state.ResumeTiming();
-            timer.start();
-        }
         MediaSaver saver({&video}, true, log);
         saver.save();
         seconds += secondsSince(timer);
+        cpuSeconds += childSeconds() - cpuBefore;
         if (!video.success())
             state.SkipWithError("import failed");
         state.PauseTiming();
         QFile::remove(video.new_file_path());
         state.ResumeTiming();
     }
-    countChildSeconds(state, before);
-    state.counters["floor_s"] = byHandSeconds;
+    countChildSeconds(state, cpuSeconds);
+    state.counters["floor_s"] = byHandSeconds / double(state.iterations());
     if (byHandSeconds > 0)
-        state.counters["ratio"] = seconds / double(state.iterations()) / byHandSeconds;
+        state.counters["ratio"] = seconds / byHandSeconds;
 }
 
 void BM_VideoImport(benchmark::State &state)

@@ -16,4 +16,7 @@ struct FileVersion
 
     // The version of the file at `path` now; nothing when it does not exist.
     static std::optional<FileVersion> of(const QString &path);
+    // The same of the file a link at `path` leads to (of the file itself when
+    // it is no link).
+    static std::optional<FileVersion> ofTarget(const QString &path);
 };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,10 +34,13 @@ void appendToCrashLog(QFile *crashLog, const char *title, const QByteArray &reco
     crashLog->flush();
 }
 
+// A link counts by its own owner, not by the owner of what it names (a
+// transcode reads a source in place through such a link).
 bool ownedByThisUser(const QFileInfo &info)
 {
 #if defined(Q_OS_UNIX)
-    return info.ownerId() == geteuid();
+    struct stat own;
+    return ::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &own) == 0 && own.st_uid == geteuid();
 #else
     Q_UNUSED(info);
     return true;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 namespace MediaFiles {
@@ -24,12 +25,29 @@ QString sourceRoot(const QString &source, const QString &dictionary)
                                                                                                         : QString();
 }
 
+namespace {
+
+// The process id tells other running instances of this user whose temporary
+// files these are.
+QString temporaryPrefix()
+{
+    return QDir::tempPath() + QStringLiteral("/Talvo_%1_").arg(QCoreApplication::applicationPid());
+}
+
+QString randomCharacters(int count)
+{
+    static const QLatin1String characters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text.append(characters.at(QRandomGenerator::global()->bounded(int(characters.size()))));
+    return text;
+}
+
+} // namespace
+
 QString newTemporaryFile(const QString &suffix)
 {
-    // The process id tells other running instances of this user whose
-    // copies these are.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Talvo_%1_XXXXXX").arg(QCoreApplication::applicationPid())
-                        + suffix);
+    QTemporaryFile file(temporaryPrefix() + QStringLiteral("XXXXXX") + suffix);
     file.setAutoRemove(false);
     if (!file.open())
         return QString();
@@ -46,6 +64,32 @@ QString temporaryCopy(const QString &sourceRoot, const QString &source, const QS
         return QString();
     }
     return copy;
+}
+
+QString temporaryLink(const QString &source, const QString &suffix)
+{
+    const QFileInfo file(source);
+    if (!file.isFile())
+        return QString();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString link = temporaryPrefix() + randomCharacters(6) + suffix;
+        // Never replaces anything: a name already taken fails.
+        if (QFile::link(file.absoluteFilePath(), link))
+            return QDir::fromNativeSeparators(link);
+        const QFileInfo taken(link);
+        if (!taken.exists() && !taken.isSymLink())
+            return QString();
+    }
+    return QString();
+}
+
+QString transcodeInput(const QString &sourceRoot, const QString &source, const QString &suffix)
+{
+    if (sourceRoot.isEmpty()) {
+        if (const QString link = temporaryLink(source, suffix); !link.isEmpty())
+            return link;
+    }
+    return temporaryCopy(sourceRoot, source, suffix);
 }
 
 bool hasContent(const QString &path)

@@ -20,6 +20,16 @@ QString newTemporaryFile(const QString &suffix);
 // A copy of `source` (checked below `sourceRoot` unless that is empty) in a
 // new temporary file (as above); empty on failure.
 QString temporaryCopy(const QString &sourceRoot, const QString &source, const QString &suffix);
+// A new link in the system's temporary folder (named as above) to the regular
+// file `source`, through which ffmpeg reads that file in place; empty when
+// none can be made (`source` is no regular file, or links are not possible).
+QString temporaryLink(const QString &source, const QString &suffix);
+// What a transcode reads: a file the user chose outside the dictionary (no
+// `sourceRoot`) is read in place through a temporary link; a file in the
+// shared dictionary is first copied by the checked copy, as ffmpeg would
+// follow a link planted there (the copy is also the fallback where no link
+// can be made). The caller removes the file or link given; empty on failure.
+QString transcodeInput(const QString &sourceRoot, const QString &source, const QString &suffix);
 // The file exists, is a regular file and is not empty.
 bool hasContent(const QString &path);
 

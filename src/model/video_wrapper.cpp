@@ -5,6 +5,7 @@
 #include "model/ffmpeg_runner.h"
 #include "model/media_files.h"
 #include "model/media_names.h"
+#include "model/probe_cache.h"
 #include "model/video_probe.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,21 @@ VideoWrapper::VideoWrapper(const MediaObject &media, const QString &destination,
 
 void VideoWrapper::set_info()
 {
+    const std::optional<ProbeCache::Key> key = ProbeCache::keyOf(context.ffmpeg, path());
+    if (key) {
+        if (std::optional<QVariantMap> known = ProbeCache::find(*key)) {
+            info_dict = std::move(*known);
+            return;
+        }
+    }
     FFmpegThread probe(context.ffmpeg, FFmpegArguments::probe(path()), probeTimeoutMs);
     probe.runToEnd();
     VideoProbe::readVideoInfo(probe.output(), info_dict);
     VideoProbe::completeInfo(path(), info_dict);
+    // Kept only when the probe ran to its end and the file did not change
+    // while it ran.
+    if (key && probe.success() && ProbeCache::keyOf(context.ffmpeg, path()) == key)
+        ProbeCache::store(*key, info_dict);
 }
 
 int VideoWrapper::fwidth() const
@@ -139,7 +151,7 @@ void VideoWrapper::save2dir()
         return;
     }
     const QString extension = MediaNames::splitExtension(QFileInfo(path()).fileName()).extension;
-    const QString source = MediaFiles::temporaryCopy(sourceRoot(), path(), extension);
+    const QString source = MediaFiles::transcodeInput(sourceRoot(), path(), extension);
     const QString output = MediaFiles::newTemporaryFile(QStringLiteral(".mp4"));
     addTemporaryFile(source);
     addTemporaryFile(output);

@@ -197,6 +197,42 @@ private Q_SLOTS:
         QVERIFY(!dictionary->exists(QStringLiteral("_signs/cat_id1.mp4")));
     }
 
+    void aSaveProbesEachChosenVideoOnce()
+    {
+        ana.reset();
+        // The driver's ffmpeg notes the input of every probe, then runs the
+        // real one.
+        const QString real = QFileInfo(MediaMaker::ffmpeg()).canonicalFilePath();
+        const QString probes = root + QStringLiteral("/probes");
+        const QString counter = root + QStringLiteral("/probe-counter");
+        TestFiles::write(counter, QStringLiteral("#!/bin/sh\n"
+                                                 "previous=; for a in \"$@\"; do\n"
+                                                 "  [ \"$previous\" = -i ] && printf '%s\\n' \"$a\" >> '%1'; previous=$a\n"
+                                                 "done\n"
+                                                 "exec '%2' \"$@\"\n")
+                                      .arg(probes, real)
+                                      .toUtf8());
+        QVERIFY(QFile::setPermissions(counter, QFile::permissions(counter) | QFileDevice::ExeOwner));
+        const QString program = DriverProcess::programWithTranscoder(root + QStringLiteral("/bin"), counter,
+                                                                     QStringLiteral("exec '%1' \"$@\"\n").arg(real));
+        QVERIFY(!program.isEmpty());
+        ana = openDriver(QStringLiteral("ana"), program);
+        QVERIFY(ana);
+        QVERIFY(ana->send(QStringLiteral("open ") + dictionary->projectFile()).startsWith(QLatin1String("ok ")));
+        const QString signVideo = video(QStringLiteral("dog.mp4"));
+        const QString sentenceVideo = video(QStringLiteral("sits.mp4"));
+        // The editor looks at each video when it is chosen; the save then
+        // imports them without probing them again.
+        QCOMPARE(ana->send(QStringLiteral("check-video ") + signVideo), QStringLiteral("ok sound"));
+        QCOMPARE(ana->send(QStringLiteral("check-video ") + sentenceVideo), QStringLiteral("ok sound"));
+        const QString record = writeRecord(editOfSignOne(signVideo, sentenceVideo));
+        QCOMPARE(ana->send(QStringLiteral("save-sign ") + record, 60000), QStringLiteral("ok 1"));
+        QVERIFY(dictionary->exists(QStringLiteral("_signs/dog_id1.mp4")));
+        const QStringList probed = QString::fromUtf8(TestFiles::read(probes)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(probed.count(signVideo), 1);
+        QCOMPARE(probed.count(sentenceVideo), 1);
+    }
+
     void aSaveCutOffByACrash_data()
     {
         QTest::addColumn<QString>("answer");

@@ -1,7 +1,9 @@
+#include "driver_process.h"
 #include "manager/startup_cleanups.h"
 #include "test_files.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QFile>
@@ -93,6 +95,38 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(mine));
         QVERIFY(!QFile::exists(abandoned));
         QVERIFY(m_queued.isEmpty());
+    }
+
+    void leftoverLinksGoAndWhatTheyNameStays_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a file of this user") << "own";
+        QTest::newRow("a file of another user") << "other";
+        QTest::newRow("nothing any more") << "gone";
+    }
+    void leftoverLinksGoAndWhatTheyNameStays()
+    {
+        QFETCH(QString, named);
+        if (named == QLatin1String("other") && !DriverProcess::runningAsRoot())
+            QSKIP("Giving a file to another user needs root");
+        const QString temp = m_root + QLatin1Char('/') + named + QStringLiteral("/tmp");
+        const QString source = m_root + QLatin1Char('/') + named + QStringLiteral("/chosen/clip.mov");
+        writeFile(source, "chosen video");
+        QDir().mkpath(temp);
+        const QString link = temp + QStringLiteral("/Talvo_%1_abcdef.mov").arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::link(source, link));
+        if (named == QLatin1String("other"))
+            QVERIFY(DriverProcess::giveToNobody(source));
+        else if (named == QLatin1String("gone"))
+            QVERIFY(QFile::remove(source));
+        cleanups().cleanTempDir(temp);
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(m_queued.isEmpty());
+        if (named != QLatin1String("gone")) {
+            QFile kept(source);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("chosen video"));
+        }
     }
 
     void interruptedExportRestoresTheReplacedArchive()

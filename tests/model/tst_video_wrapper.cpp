@@ -299,6 +299,113 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::read(source), QByteArray("long"));
     }
 
+    void aFileProbedBeforeIsNotProbedAgain()
+    {
+        MediaMaker::StandIn fake;
+        const QString ffmpeg = standIn(fake, QStringLiteral("probed-once"));
+        const QString source = MediaMaker::file(work.filePath(QStringLiteral("source/chosen.mov")), "chosen bytes");
+        // The editor looks at the chosen file, then the save imports it.
+        const VideoWrapper looked(MediaObject(source), QString(), std::nullopt, nullptr, context(ffmpeg));
+        QVERIFY(!looked.isCorrupt());
+        VideoWrapper video(MediaObject(source), dictionary + QStringLiteral("/_signs"), 15, nullptr, context(ffmpeg));
+        QCOMPARE(video.info_dict, looked.info_dict);
+        QCOMPARE(video.fsize(), QSize(1920, 1080));
+        import(video);
+        QVERIFY(video.success());
+        const QList<QStringList> runs = fake.runs();
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(0).last(), QStringLiteral("/dev/null"));
+        QCOMPARE(runs.at(1).mid(0, 3), QStringList({"-stdin", "-y", "-i"}));
+    }
+
+    void aChangedFileIsProbedAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rewritten") << "rewritten";
+        QTest::newRow("replaced by another file") << "replaced";
+        QTest::newRow("another ffmpeg") << "ffmpeg";
+    }
+    void aChangedFileIsProbedAgain()
+    {
+        QFETCH(QString, change);
+        MediaMaker::StandIn fake;
+        const QString name = QStringLiteral("reprobe-") + change;
+        const QString ffmpeg = standIn(fake, name);
+        const QString source = MediaMaker::file(work.filePath(name + QStringLiteral("/clip.mov")), "first bytes");
+        const VideoWrapper first(MediaObject(source), QString(), std::nullopt, nullptr, context(ffmpeg));
+        QVERIFY(!first.isCorrupt());
+        QString secondFFmpeg = ffmpeg;
+        MediaMaker::StandIn other;
+        if (change == QLatin1String("rewritten")) {
+            QVERIFY(!MediaMaker::file(source, "other, longer bytes").isEmpty());
+        } else if (change == QLatin1String("replaced")) {
+            // Same size, another file.
+            const QString replacement = MediaMaker::file(source + QStringLiteral(".new"), "other bytes");
+            QVERIFY(QFile::remove(source));
+            QVERIFY(QFile::rename(replacement, source));
+        } else {
+            secondFFmpeg = standIn(other, name + QStringLiteral("-other"));
+        }
+        const VideoWrapper second(MediaObject(source), QString(), std::nullopt, nullptr, context(secondFFmpeg));
+        QCOMPARE(fake.runs().size() + other.runs().size(), 2);
+        QCOMPARE(second.get_info(QStringLiteral("size")).toLongLong(), QFileInfo(source).size());
+    }
+
+    void aSourceOutsideTheDictionaryIsReadInPlace()
+    {
+        MediaMaker::StandIn fake;
+        fake.inputLog = work.filePath(QStringLiteral("in-place/inputs"));
+        const QString ffmpeg = standIn(fake, QStringLiteral("in-place"));
+        const QString source = MediaMaker::file(work.filePath(QStringLiteral("source/outside.mov")), "outside bytes");
+        const QStringList leftoversBefore = temporaryLeftovers();
+        VideoWrapper video(MediaObject(source), dictionary + QStringLiteral("/_signs"), 16, nullptr, context(ffmpeg));
+        import(video);
+        QVERIFY(video.success());
+        QCOMPARE(TestFiles::read(fake.inputLog), QStringLiteral("link %1\n").arg(source).toUtf8());
+        QCOMPARE(TestFiles::read(dictionary + QStringLiteral("/_signs/outside_id16.mp4")), QByteArray("x"));
+        // The link is gone; the source is untouched.
+        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(TestFiles::read(source), QByteArray("outside bytes"));
+    }
+
+    void aSourceInTheDictionaryIsTranscodedFromACheckedCopy_data()
+    {
+        QTest::addColumn<bool>("plantedLink");
+        QTest::newRow("plain file") << false;
+        QTest::newRow("link planted to a file outside") << true;
+    }
+    void aSourceInTheDictionaryIsTranscodedFromACheckedCopy()
+    {
+        QFETCH(bool, plantedLink);
+        MediaMaker::StandIn fake;
+        const QString folder = QStringLiteral("checked-") + (plantedLink ? QStringLiteral("link") : QStringLiteral("file"));
+        fake.inputLog = work.filePath(folder + QStringLiteral("/inputs"));
+        const QString ffmpeg = standIn(fake, folder);
+        const QString inside = dictionary + QStringLiteral("/_signs/turned_id%1.mov").arg(plantedLink ? 17 : 18);
+        if (plantedLink) {
+            const QString secret = MediaMaker::file(work.filePath(QStringLiteral("private/secret.mov")), "private");
+            QVERIFY(QFile::link(secret, inside));
+        } else {
+            QVERIFY(!MediaMaker::file(inside, "inside bytes").isEmpty());
+        }
+        MediaObject media(inside, QStringLiteral("sign"));
+        media.setRotation(1);
+        const QStringList leftoversBefore = temporaryLeftovers();
+        VideoWrapper video(media, dictionary + QStringLiteral("/_signs"), plantedLink ? 17 : 18, nullptr,
+                           context(ffmpeg));
+        import(video);
+        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        if (plantedLink) {
+            // ffmpeg never ran on what the link leads to.
+            QVERIFY(!video.success());
+            QVERIFY(!QFile::exists(fake.inputLog));
+            QCOMPARE(fake.runs().size(), 1); // the probe
+        } else {
+            QVERIFY(video.success());
+            QCOMPARE(TestFiles::read(fake.inputLog), QByteArray("file\n"));
+        }
+    }
+
     void transcodeAgainWorksInTemporaryFiles()
     {
         VideoWrapper video(MediaObject(clip), QString(), std::nullopt, nullptr, context());

@@ -142,6 +142,12 @@ QString StandIn::write(const QString &folder) const
     script += QStringLiteral("echo -- >> %1\n").arg(quoted(log));
     script += QStringLiteral("for last in \"$@\"; do :; done\n");
     script += QStringLiteral("if [ \"$last\" = /dev/null ]; then printf '%s' %1; exit 0; fi\n").arg(quoted(probeOutput));
+    if (!inputLog.isEmpty()) {
+        script += QStringLiteral("in=; previous=; for a in \"$@\"; do [ \"$previous\" = -i ] && in=$a; previous=$a; done\n");
+        script += QStringLiteral("if [ -L \"$in\" ]; then printf 'link %s\\n' \"$(readlink \"$in\")\" >> %1; "
+                                 "else echo file >> %1; fi\n")
+                      .arg(quoted(inputLog));
+    }
     script += QStringLiteral("printf '%s' %1\n").arg(quoted(runOutput));
     if (sleepSeconds > 0)
         script += QStringLiteral("exec sleep %1\n").arg(sleepSeconds);

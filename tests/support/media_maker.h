@@ -42,10 +42,14 @@ Facts facts(const QString &path);
 // answers a probe with the given stream facts, and for any other run prints
 // `runOutput`, then exits with `exitCode` after writing "x" to its last
 // argument when `writeOutput` is set. With `sleepSeconds` the run instead
-// becomes a process that only sleeps that long (to be aborted).
+// becomes a process that only sleeps that long (to be aborted). With
+// `inputLog` set, every run that is no probe also appends a line telling what
+// its input (the argument after "-i") is: "link " and the path a link names,
+// or "file".
 struct StandIn
 {
     QString log;
+    QString inputLog;
     QString probeOutput = QStringLiteral(
         "  Duration: 00:00:02.00, start: 0.000000, bitrate: 100 kb/s\n"
         "    Stream #0:0(und): Video: h264 (High), yuv420p(progressive), 1920x1080 [SAR 1:1 DAR 16:9], "

@@ -101,6 +101,10 @@ DictDriver::DictDriver(ProjectManager &manager)
          }},
         {QStringLiteral("new-dictionary"), [this](const QString &file) { return newDictionary(file); }},
         {QStringLiteral("delete-dictionary"), [this](const QString &file) { return deleteDictionary(file); }},
+        {QStringLiteral("check-video"),
+         [](const QString &video) {
+             return ProjectManager::isCorruptVideoFile(video) ? QStringLiteral("ok corrupt") : QStringLiteral("ok sound");
+         }},
         {QStringLiteral("new-sign"), [this](const QString &video) { return newSign(video); }},
         {QStringLiteral("edit"), [this](const QString &id) { return editSign(id); }},
         {QStringLiteral("leave-edit"), [this](const QString &) { return leaveEdit(); }},
