@@ -45,11 +45,7 @@ bool takeProjectLock(ProjectManager &manager)
     return true;
 }
 
-} // namespace
-
-namespace DictionaryStamp {
-
-bool stampDictionary(ProjectManager &manager, Project &project)
+bool stamp(ProjectManager &manager, Project &project, Project::SignCountSource source)
 {
     const QString when = project.last_save_datetime;
     const SessionLocks &locks = manager.locks;
@@ -66,17 +62,30 @@ bool stampDictionary(ProjectManager &manager, Project &project)
             warnNotStamped(manager, project);
         return false;
     }
-    // Counted on disk under the lock: other sessions' signs count too.
-    const int count = project.countSignFiles();
-    const bool stamped = project.updateProjectStamp(when, count);
+    const std::optional<qint64> count = project.updateProjectStamp(when, source);
     manager.updateKnownProjectInfoDatetime(project.filename(), when);
-    manager.updateKnownProjectInfoSize(project.filename(), count);
+    if (count)
+        manager.updateKnownProjectInfoSize(project.filename(), int(*count));
     if (!held)
         manager.releaseProjectLock();
-    if (stamped)
+    if (count)
         return true;
     warnNotStamped(manager, project);
     return false;
+}
+
+} // namespace
+
+namespace DictionaryStamp {
+
+bool stampDictionary(ProjectManager &manager, Project &project)
+{
+    return stamp(manager, project, Project::SignCountSource::OnDisk);
+}
+
+bool stampSave(ProjectManager &manager, Project &project)
+{
+    return stamp(manager, project, Project::SignCountSource::Kept);
 }
 
 } // namespace DictionaryStamp

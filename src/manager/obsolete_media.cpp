@@ -3,34 +3,8 @@
 #include "model/media_names.h"
 #include "model/project.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString normal(const QString &path)
-{
-    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-bool uses(const Sign &sign, const QString &path)
-{
-    if (normal(sign.path) == path)
-        return true;
-    for (const Sense &sense : sign.senses) {
-        for (const Sentence &sentence : sense.sentences) {
-            if (normal(sentence.path) == path)
-                return true;
-        }
-    }
-    for (const ExtraMediaFile &file : sign.extra_media_files) {
-        if (normal(file.path) == path)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <algorithm>
 
 ObsoleteMedia::ObsoleteMedia(const Project &project, std::function<void(const QString &)> queueRemoval)
     : m_project(project)
@@ -48,13 +22,9 @@ bool ObsoleteMedia::liesInDictionary(const QString &path) const
 bool ObsoleteMedia::usedByOtherSign(const QString &path, const Json &exceptSign) const
 {
     const std::optional<qint64> except = Project::getSignID(exceptSign);
-    for (const SignPtr &sign : m_project.signs) {
-        if (except && Project::getSignID(sign->id) == except)
-            continue;
-        if (uses(*sign, path))
-            return true;
-    }
-    return false;
+    const QList<SignPtr> users = m_project.signIdIndex().usersOf(m_project.signs, path);
+    return std::any_of(users.begin(), users.end(),
+                       [&except](const SignPtr &sign) { return !except || Project::getSignID(sign->id) != except; });
 }
 
 void ObsoleteMedia::queue(const QString &path, const Json &exceptSign, const QStringList &stillUsed) const
@@ -63,9 +33,9 @@ void ObsoleteMedia::queue(const QString &path, const Json &exceptSign, const QSt
     // is no media path: no deletion reaches it.
     if (path.isEmpty() || !MediaNames::isMediaFileName(QFileInfo(path).fileName()) || !liesInDictionary(path))
         return;
-    const QString file = normal(path);
+    const QString file = SignIdIndex::mediaKey(path);
     for (const QString &used : stillUsed) {
-        if (normal(used) == file)
+        if (SignIdIndex::mediaKey(used) == file)
             return;
     }
     if (usedByOtherSign(file, exceptSign))

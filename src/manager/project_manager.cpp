@@ -543,6 +543,9 @@ void ProjectManager::reloadCurrentProject()
     auto reloaded = std::make_unique<Project>(project->filename());
     if (reloaded->jsn.is_null() || reloaded->jsn.empty())
         return;
+    // The signs this session added or removed that the dictionary file does
+    // not hold yet stay to be counted; other sessions' changes are in the file.
+    reloaded->signCountKeeper() = project->signCountKeeper();
     setCurrentProject(std::move(reloaded));
     followLanguageList();
     emit project_reloaded();

@@ -467,9 +467,14 @@ bool SignSaver::storeSign(bool update_last_change)
     pm.sign = saved ? saved : std::make_shared<Sign>(*project, nullptr);
     pm.signs = {pm.sign};
     Q_EMIT pm.signs_found(pm.signs);
+    if (project->updateSignFile(saved, saved ? Json() : data.id()))
+        return true;
+    // The journal keeps the record for the recovery at the next opening,
+    // marked saved: its media are in place. A save that reaches the sign
+    // file drops the record at once, so the journal is written only here.
     if (update_last_change && journalled)
         pm.journal().updateLastChange();
-    return project->updateSignFile(saved, saved ? Json() : data.id());
+    return false;
 }
 
 void SignSaver::keepObsoleteFilesForNextSessions() const
@@ -482,7 +487,7 @@ void SignSaver::keepObsoleteFilesForNextSessions() const
 
 void SignSaver::stampDictionary()
 {
-    DictionaryStamp::stampDictionary(pm, *project);
+    DictionaryStamp::stampSave(pm, *project);
 }
 
 void SignSaver::endSave()

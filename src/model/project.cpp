@@ -38,6 +38,11 @@ void sortEach(Json &object, const char *key, const KeyOrder &order)
     JsonStore::forEachItem(object, key, [&order](Json &item) { Project::sortDictInplace(item, order); });
 }
 
+std::optional<qint64> rawSignId(const Json &object)
+{
+    return object.is_object() ? JsonStore::toInteger(object.value("id", Json())) : std::nullopt;
+}
+
 } // namespace
 
 Project::Project(const QString &projectFile, QObject *parent)
@@ -47,6 +52,7 @@ Project::Project(const QString &projectFile, QObject *parent)
     , media_paths(m_projectDir)
 {
     ProjectLoader(*this).load();
+    sign_count_keeper.loaded(size, signs.size());
 }
 
 Project::~Project()
@@ -240,6 +246,7 @@ bool Project::updateProject()
     // A failed write keeps the pending repairs for the next attempt.
     if (!writeProjectFile(jsn))
         return false;
+    sign_count_keeper.written();
     project_updates = false;
     return true;
 }
@@ -301,7 +308,11 @@ bool Project::putTimeStamp(Json &file, const QString &iso) const
 
 bool Project::updateProjectSignCount(qint64 count)
 {
-    return changeProjectFile([count](Json &file) { return putSignCount(file, count); });
+    // The signs in memory hold this session's own changes.
+    const bool written = changeProjectFile([count](Json &file) { return putSignCount(file, count); });
+    if (written)
+        sign_count_keeper.written();
+    return written;
 }
 
 bool Project::updateProjectTimeStamp(const QString &iso)
@@ -309,12 +320,22 @@ bool Project::updateProjectTimeStamp(const QString &iso)
     return changeProjectFile([this, &iso](Json &file) { return putTimeStamp(file, iso); });
 }
 
-bool Project::updateProjectStamp(const QString &iso, qint64 count)
+std::optional<qint64> Project::updateProjectStamp(const QString &iso, SignCountSource source)
 {
-    return changeProjectFile([this, &iso, count](Json &file) {
+    qint64 count = 0;
+    const bool written = changeProjectFile([this, &iso, source, &count](Json &file) {
+        // Read afresh under the project lock: other sessions' saves are in it.
+        const std::optional<qint64> kept = source == SignCountSource::Kept
+            ? sign_count_keeper.next(JsonStore::integer(file, "signCount", -1))
+            : std::nullopt;
+        count = kept ? *kept : countSignFiles();
         const bool stamped = putTimeStamp(file, iso);
         return putSignCount(file, count) || stamped;
     });
+    if (!written)
+        return std::nullopt;
+    sign_count_keeper.written();
+    return count;
 }
 
 std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
@@ -340,6 +361,49 @@ std::optional<bool> Project::checkOtherUsersProjectDateTime(bool set)
     }
     CheckedFiles::remove(project_dir(), path);
     return false;
+}
+
+void Project::followRawSigns() const
+{
+    if (raw_storage == sign_jsns.data() && raw_count == sign_jsns.size())
+        return;
+    raw_positions.clear();
+    for (std::size_t position = 0; position < sign_jsns.size(); ++position) {
+        // The first of two objects with one id is the one a search finds.
+        const std::optional<qint64> id = rawSignId(*sign_jsns[position]);
+        if (id && !raw_positions.contains(*id))
+            raw_positions.insert(*id, position);
+    }
+    raw_storage = sign_jsns.data();
+    raw_count = sign_jsns.size();
+}
+
+std::shared_ptr<Json> Project::rawSign(qint64 id) const
+{
+    followRawSigns();
+    const auto found = raw_positions.constFind(id);
+    return found == raw_positions.cend() ? nullptr : sign_jsns[*found];
+}
+
+void Project::dropRawSign(qint64 id)
+{
+    followRawSigns();
+    const auto found = raw_positions.constFind(id);
+    if (found == raw_positions.cend())
+        return;
+    // The order of the kept objects means nothing after the load: the last
+    // one takes the place of the dropped one.
+    const std::size_t position = *found;
+    raw_positions.erase(found);
+    if (position + 1 != sign_jsns.size()) {
+        sign_jsns[position] = std::move(sign_jsns.back());
+        if (const std::optional<qint64> moved = rawSignId(*sign_jsns[position]);
+            moved && raw_positions.value(*moved) == sign_jsns.size() - 1)
+            raw_positions.insert(*moved, position);
+    }
+    sign_jsns.pop_back();
+    raw_storage = sign_jsns.data();
+    raw_count = sign_jsns.size();
 }
 
 bool Project::updateSignFile(const SignPtr &sign, const Json &deletedId)

@@ -7,8 +7,10 @@
 #include "model/list_records.h"
 #include "model/media_path_finder.h"
 #include "model/sense_id_set.h"
+#include "model/sign_count_keeper.h"
 #include "model/sign_records.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -62,8 +64,15 @@ public:
     // an older time leaves the file untouched. False when the file could not
     // be read or written.
     bool updateProjectTimeStamp(const QString &iso);
-    // Both of the above in one read and at most one write of the file.
-    bool updateProjectStamp(const QString &iso, qint64 count);
+    // Where the stamp of the dictionary file takes its sign count from: the
+    // sign files counted on disk, or the count the file holds with this
+    // session's changes since (see SignCountKeeper; counted on disk when that
+    // count cannot be built on).
+    enum class SignCountSource { OnDisk, Kept };
+    // The time stamp (as updateProjectTimeStamp) and the sign count, in one
+    // read and at most one write of the file. The count the file holds
+    // afterwards; nothing when the file could not be read or written.
+    std::optional<qint64> updateProjectStamp(const QString &iso, SignCountSource source);
     // Folds "update_datetime.txt" into the project file (`set` true; the
     // result is then false) or only tells whether it holds a newer time.
     // Nothing without that file.
@@ -145,6 +154,13 @@ public:
     SignIdIndex &signIdIndex() const { return sign_id_index; }
     // The sign with `id`, or null.
     SignPtr signById(qint64 id) const { return sign_id_index.find(signs, id); }
+    // The object the load kept for sign `id` (see `sign_jsns`), or null.
+    std::shared_ptr<Json> rawSign(qint64 id) const;
+    // Lets go of the object kept for sign `id`.
+    void dropRawSign(qint64 id);
+    // The signs this session's sign-file writes added or removed since the
+    // dictionary file last took a count from it.
+    SignCountKeeper &signCountKeeper() { return sign_count_keeper; }
     ProjectServices *services() const;
     // Tells the user that a planted file of the dictionary was left alone.
     void warnFileRefused(const CheckedFiles::Result &refused) const;
@@ -226,7 +242,15 @@ private:
     std::optional<QString> takeNewerFileTimes();
 
     QString m_projectDir;
+    // The positions in `sign_jsns` by sign id, built at first use and again
+    // when `sign_jsns` changed otherwise than through dropRawSign.
+    void followRawSigns() const;
+
     MediaPathFinder media_paths;
+    mutable QHash<qint64, std::size_t> raw_positions;
+    mutable const std::shared_ptr<Json> *raw_storage = nullptr;
+    mutable std::size_t raw_count = 0;
     mutable ComponentIndex component_index;
     mutable SignIdIndex sign_id_index;
+    SignCountKeeper sign_count_keeper;
 };

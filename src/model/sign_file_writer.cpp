@@ -75,15 +75,6 @@ SignFileWriter::SignFileWriter(Project &project)
 {
 }
 
-std::shared_ptr<Json> SignFileWriter::rawEntry(const Json &id)
-{
-    for (const auto &entry : m_project.sign_jsns) {
-        if (entry->is_object() && entry->contains("id") && (*entry)["id"] == id)
-            return entry;
-    }
-    return nullptr;
-}
-
 bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
 {
     const auto id = JsonStore::toInteger(sign ? sign->id : deletedId);
@@ -92,32 +83,38 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
     if (!sign)
         return remove(*id);
 
-    // The file on disk is the base; an object the load kept for the sign
-    // stands in when the file cannot be read.
-    std::shared_ptr<Json> base = rawEntry(sign->id);
-    if (!base)
-        base = std::make_shared<Json>(Json::object());
     const QString dictionary = m_project.project_dir();
     const QString folder = dictionary + QLatin1String("/_signs");
     const QString file = folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json");
-    if (const CheckedFiles::Result checked = CheckedFiles::check(dictionary, file); checked.isRefused()) {
+    const CheckedFiles::Result checked = CheckedFiles::check(dictionary, file);
+    if (checked.isRefused()) {
         m_project.warnFileRefused(checked);
         return false;
     }
-    if (const auto onDisk = JsonStore::readFileInside(dictionary, file); onDisk && onDisk->is_object())
-        *base = *onDisk;
+    // The file on disk is the base; an object the load kept for the sign
+    // stands in when the file cannot be read.
+    const std::optional<Json> onDisk = JsonStore::readFileInside(dictionary, file);
+    Json base = Json::object();
+    if (onDisk && onDisk->is_object())
+        base = *onDisk;
+    else if (const std::shared_ptr<Json> kept = m_project.rawSign(*id))
+        base = *kept;
+    // A file that held no sign yet (none, or the stub of a new sign) adds one.
+    const bool adds = checked.missing() || (onDisk && onDisk->is_object() && onDisk->contains("new"));
     QString previousPath;
-    fillBase(*base, *sign, previousPath);
+    fillBase(base, *sign, previousPath);
     // The folder is never made here: a missing one means the dictionary is
     // gone, and the write fails.
     const bool written = TimedWrite::run(
-        [dictionary, file, content = *base] { return JsonStore::writeFileInside(dictionary, file, content).ok(); },
+        [dictionary, file, content = base] { return JsonStore::writeFileInside(dictionary, file, content).ok(); },
         TimedWrite::kSignFileMs);
     if (!written) {
         warnNetworkLost(m_project);
         return false;
     }
-    const QString newPath = JsonStore::text(*base, "path");
+    if (adds)
+        m_project.signCountKeeper().changed(+1);
+    const QString newPath = JsonStore::text(base, "path");
     if (previousPath != newPath && !QFileInfo(previousPath).fileName().isEmpty()) {
         if (ProjectServices *pm = m_project.services())
             pm->addObsoleteMedia(folder + QLatin1Char('/') + QFileInfo(previousPath).fileName());
@@ -127,10 +124,7 @@ bool SignFileWriter::write(const SignPtr &sign, const Json &deletedId)
 
 bool SignFileWriter::remove(qint64 id)
 {
-    auto &raw = m_project.sign_jsns;
-    raw.erase(std::remove_if(raw.begin(), raw.end(),
-                             [id](const auto &entry) { return JsonStore::integer(*entry, "id", -1) == id; }),
-              raw.end());
+    m_project.dropRawSign(id);
     const QString dictionary = m_project.project_dir();
     const QString folder = dictionary + QLatin1String("/_signs");
     const QString name = QString::number(id) + QLatin1String(".json");
@@ -141,6 +135,7 @@ bool SignFileWriter::remove(qint64 id)
         return false;
     }
     if (removed) {
+        m_project.signCountKeeper().changed(-1);
         const QString lock = file + QLatin1String(".lock");
         if (QFileInfo::exists(lock)) {
             if (ProjectServices *pm = m_project.services())

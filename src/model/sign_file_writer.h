@@ -23,7 +23,6 @@ public:
     static void warnNetworkLost(const Project &project);
 
 private:
-    std::shared_ptr<Json> rawEntry(const Json &id);
     bool remove(qint64 id);
     void fillBase(Json &base, Sign &sign, QString &previousPath);
     Json senseObject(const Json *old, Sense &sense);

@@ -2,6 +2,9 @@
 
 #include "core/json_store.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 void insertId(QSet<qint64> &ids, const Json &id)
@@ -24,6 +27,17 @@ bool SignIdIndex::isUsed(const QList<SignPtr> &signs, qint64 id)
     return m_used.contains(id);
 }
 
+QList<SignPtr> SignIdIndex::usersOf(const QList<SignPtr> &signs, const QString &path)
+{
+    follow(signs);
+    return m_mediaUsers.value(path);
+}
+
+QString SignIdIndex::mediaKey(const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 void SignIdIndex::added(const QList<SignPtr> &signs, const SignPtr &sign)
 {
     if (m_size < 0)
@@ -35,6 +49,7 @@ void SignIdIndex::added(const QList<SignPtr> &signs, const SignPtr &sign)
     if (const std::optional<qint64> id = JsonStore::toInteger(sign->id))
         m_byId.insert(*id, sign);
     addRecords(*sign);
+    addMedia(sign);
     note(signs);
 }
 
@@ -42,10 +57,12 @@ void SignIdIndex::removed(const QList<SignPtr> &signs, qint64 id)
 {
     if (m_size < 0)
         return;
-    if (m_size - 1 != signs.size() || !m_byId.remove(id)) {
+    const SignPtr sign = m_byId.take(id);
+    if (m_size - 1 != signs.size() || !sign) {
         m_size = -1;
         return;
     }
+    removeMedia(sign);
     note(signs);
 }
 
@@ -55,11 +72,13 @@ void SignIdIndex::follow(const QList<SignPtr> &signs)
         return;
     m_byId.clear();
     m_byId.reserve(signs.size());
+    m_mediaUsers.clear();
     for (const SignPtr &sign : signs) {
         // The first of two signs with one id is the one a search by id finds.
         if (const std::optional<qint64> id = JsonStore::toInteger(sign->id); id && !m_byId.contains(*id))
             m_byId.insert(*id, sign);
         addRecords(*sign);
+        addMedia(sign);
     }
     note(signs);
 }
@@ -80,4 +99,36 @@ void SignIdIndex::addRecords(const Sign &sign)
     }
     for (const ExtraMediaFile &file : sign.extra_media_files)
         insertId(m_used, file.id);
+}
+
+QStringList SignIdIndex::mediaPaths(const Sign &sign)
+{
+    QStringList paths{sign.path};
+    for (const Sense &sense : sign.senses) {
+        for (const Sentence &sentence : sense.sentences)
+            paths.append(sentence.path);
+    }
+    for (const ExtraMediaFile &file : sign.extra_media_files)
+        paths.append(file.path);
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    return paths;
+}
+
+void SignIdIndex::addMedia(const SignPtr &sign)
+{
+    for (const QString &path : mediaPaths(*sign))
+        m_mediaUsers[mediaKey(path)].append(sign);
+}
+
+void SignIdIndex::removeMedia(const SignPtr &sign)
+{
+    for (const QString &path : mediaPaths(*sign)) {
+        const auto users = m_mediaUsers.find(mediaKey(path));
+        if (users == m_mediaUsers.end())
+            continue;
+        users->removeOne(sign);
+        if (users->isEmpty())
+            m_mediaUsers.erase(users);
+    }
 }

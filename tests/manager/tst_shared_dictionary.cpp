@@ -213,12 +213,16 @@ private Q_SLOTS:
         QVERIFY(!dictionary->exists(QStringLiteral("_signs/1.json.lock")));
     }
 
-    void theSignCountIsThatOfTheSignFilesOnDisk()
+    void theSignCountHoldsOtherUsersSigns()
     {
         QVERIFY(pm->openProject(dictionary->projectFile()));
-        // Another user saved two new signs since this session opened.
+        // Another user saved two new signs since this session opened; that
+        // user's session counted them in the dictionary file.
         dictionary->writeSign(3, DictionaryFolder::signObject(3, 103, QStringLiteral("owl")));
         dictionary->writeSign(4, DictionaryFolder::signObject(4, 104, QStringLiteral("bat")));
+        Json file = dictionary->readJson(QStringLiteral("demo.json"));
+        file["signCount"] = 4;
+        dictionary->writeProject(file);
         QVERIFY(pm->acquireSignLocks({QStringLiteral("1")}));
         SignData data = edit(1, QStringLiteral("kitten"));
         save(data);

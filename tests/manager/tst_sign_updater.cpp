@@ -168,13 +168,16 @@ private Q_SLOTS:
     void aReplacedVideoIsQueuedUnlessAnotherSignUsesIt_data()
     {
         QTest::addColumn<bool>("shared");
-        QTest::newRow("own video") << false;
-        QTest::newRow("shared video") << true;
+        QTest::addColumn<bool>("sharerDeleted");
+        QTest::newRow("own video") << false << false;
+        QTest::newRow("shared video") << true << false;
+        QTest::newRow("shared by a sign deleted since") << true << true;
     }
 
     void aReplacedVideoIsQueuedUnlessAnotherSignUsesIt()
     {
         QFETCH(bool, shared);
+        QFETCH(bool, sharerDeleted);
         open(DictionaryFolder::signObject(1, 101));
         const QString old = dictionary->dir() + QStringLiteral("/_signs/cat_id1.mp4");
         if (shared) {
@@ -183,6 +186,11 @@ private Q_SLOTS:
             store(two);
             QVERIFY(!pm->possible_removals().contains(old));
         }
+        if (sharerDeleted) {
+            SignData two = recordOf(2);
+            two.json()["delete"] = true;
+            QVERIFY(!store(two));
+        }
         SignData unchanged = recordOf(1);
         store(unchanged);
         QVERIFY(!pm->possible_removals().contains(old));
@@ -190,7 +198,7 @@ private Q_SLOTS:
         SignData replaced = recordOf(1);
         replaced.json()["path"] = (dictionary->dir() + QStringLiteral("/_signs/lion_id1.mp4")).toStdString();
         store(replaced);
-        QCOMPARE(pm->possible_removals().contains(old), !shared);
+        QCOMPARE(pm->possible_removals().contains(old), !shared || sharerDeleted);
     }
 };
 
