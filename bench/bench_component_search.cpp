@@ -50,13 +50,16 @@ Json sensesOf(std::mt19937 &random, qint64 signId)
     return senses;
 }
 
-// A dictionary whose 10,000 signs are built in memory (no sign files).
+// The dictionary searched, built in memory by `main` (no sign files).
+Project *searched = nullptr;
+
 Project &dictionary()
 {
-    static QTemporaryDir root;
-    static Project project(root.path() + QStringLiteral("/bench.json"));
-    if (!project.signs.isEmpty())
-        return project;
+    return *searched;
+}
+
+void fillDictionary(Project &project)
+{
     std::mt19937 random(20201204);
     project.signs.reserve(kSigns);
     for (qint64 id = 1; id <= kSigns; ++id) {
@@ -66,7 +69,6 @@ Project &dictionary()
                                                   {"senses", sensesOf(random, id)}});
         project.signs.append(std::make_shared<Sign>(project, object));
     }
-    return project;
 }
 
 // Search codes taken from a sign in the middle of the dictionary: its sign
@@ -175,8 +177,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    dictionary();
+    // The dictionary ends before the application: its records are freed on
+    // the application's thread pool, which is gone once main has returned.
+    QTemporaryDir root;
+    Project project(root.path() + QStringLiteral("/bench.json"));
+    fillDictionary(project);
+    searched = &project;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    searched = nullptr;
     return 0;
 }
