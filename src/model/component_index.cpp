@@ -53,10 +53,14 @@ std::vector<int> ComponentIndex::find(const QList<SignPtr> &signs, const QString
     std::vector<int> found = withCodes(codes);
     if (dialectIds.isEmpty() || found.empty())
         return found;
-    const PositionSet &inDialects = inAnyDialect(dialectIds);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                               [&inDialects](int position) { return !contains(inDialects, position); }),
-                found.end());
+    std::vector<const PositionSet *> sets = dialectSets(dialectIds);
+    // Many positions are looked up in the union of the sets, a few in each.
+    if (sets.size() > 1 && found.size() > wordsFor(m_signs.size()))
+        sets = {&unite(sets)};
+    const auto inNoDialect = [&sets](int position) {
+        return std::none_of(sets.cbegin(), sets.cend(), [position](const PositionSet *set) { return contains(*set, position); });
+    };
+    found.erase(std::remove_if(found.begin(), found.end(), inNoDialect), found.end());
     return found;
 }
 
@@ -96,19 +100,22 @@ std::vector<int> ComponentIndex::withCodes(const QStringList &codes) const
     return found;
 }
 
-const ComponentIndex::PositionSet &ComponentIndex::inAnyDialect(const QList<qint64> &dialectIds)
+std::vector<const ComponentIndex::PositionSet *> ComponentIndex::dialectSets(const QList<qint64> &dialectIds) const
 {
-    if (dialectIds.size() == 1) {
-        const auto found = m_dialects.constFind(dialectIds.first());
-        if (found != m_dialects.cend())
-            return *found;
-    }
-    m_union.assign(wordsFor(m_signs.size()), 0);
+    std::vector<const PositionSet *> sets;
     for (const qint64 id : dialectIds) {
         const auto found = m_dialects.constFind(id);
         if (found != m_dialects.cend())
-            std::transform(m_union.cbegin(), m_union.cend(), found->cbegin(), m_union.begin(), std::bit_or<>());
+            sets.push_back(&*found);
     }
+    return sets;
+}
+
+const ComponentIndex::PositionSet &ComponentIndex::unite(const std::vector<const PositionSet *> &sets)
+{
+    m_union.assign(wordsFor(m_signs.size()), 0);
+    for (const PositionSet *set : sets)
+        std::transform(m_union.cbegin(), m_union.cend(), set->cbegin(), m_union.begin(), std::bit_or<>());
     return m_union;
 }
 

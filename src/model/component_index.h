@@ -48,9 +48,11 @@ private:
     qint64 addKey(const QString &code);
     // The positions of the signs with `code`; null for a code no sign has.
     const std::vector<int> *positionsOf(const QString &code) const;
-    // The positions whose sign has a sense in one of `dialectIds`: the set
-    // of the one dialect, or their union, valid until the next search.
-    const PositionSet &inAnyDialect(const QList<qint64> &dialectIds);
+    // The sets of the positions whose sign has a sense in each of
+    // `dialectIds` (none for a dialect no sign has).
+    std::vector<const PositionSet *> dialectSets(const QList<qint64> &dialectIds) const;
+    // The union of `sets`, kept in `m_union` until the next search.
+    const PositionSet &unite(const std::vector<const PositionSet *> &sets);
     // The positions that carry every code of `codes`, or all positions.
     std::vector<int> withCodes(const QStringList &codes) const;
 
