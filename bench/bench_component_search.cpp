@@ -1,7 +1,9 @@
 // Cost of finding the signs that carry a set of component codes in a
 // dictionary of 10,000 signs (the search by form), within a dialect filter.
 // Its floor, measured in the same run: one plain pass over every sign's
-// codes held as integers in one array (counter floor_us, and ratio).
+// codes held as integers in one array (counter floor_us, and ratio). The
+// first search after the list of signs changed, which builds the index
+// again, is shown beside (first_search_us).
 #include "model/project.h"
 
 #include <QCoreApplication>
@@ -50,13 +52,16 @@ Json sensesOf(std::mt19937 &random, qint64 signId)
     return senses;
 }
 
-// A dictionary whose 10,000 signs are built in memory (no sign files).
+// The dictionary searched, built in memory by `main` (no sign files).
+Project *searched = nullptr;
+
 Project &dictionary()
 {
-    static QTemporaryDir root;
-    static Project project(root.path() + QStringLiteral("/bench.json"));
-    if (!project.signs.isEmpty())
-        return project;
+    return *searched;
+}
+
+void fillDictionary(Project &project)
+{
     std::mt19937 random(20201204);
     project.signs.reserve(kSigns);
     for (qint64 id = 1; id <= kSigns; ++id) {
@@ -66,7 +71,6 @@ Project &dictionary()
                                                   {"senses", sensesOf(random, id)}});
         project.signs.append(std::make_shared<Sign>(project, object));
     }
-    return project;
 }
 
 // Search codes taken from a sign in the middle of the dictionary: its sign
@@ -131,6 +135,23 @@ double searchMicroseconds(const QStringList &codes, const QList<qint64> &dialect
     return times[times.size() / 2];
 }
 
+// The time of the first search after the list of signs changed (a save, a
+// load), which builds the index again: microseconds, the median of 11.
+double firstSearchMicroseconds(const QStringList &codes, const QList<qint64> &dialects)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 11; ++run) {
+        dictionary().componentIndex().forget();
+        QElapsedTimer timer;
+        timer.start();
+        const QList<SignPtr> signs = dictionary().getSignsByComponent(codes, dialects);
+        benchmark::DoNotOptimize(signs.data());
+        times.push_back(double(timer.nsecsElapsed()) / 1e3);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 void countFloor(benchmark::State &state, const QStringList &codes, const QList<qint64> &dialects)
 {
     const double floor = plainScanMicroseconds(codes);
@@ -167,6 +188,7 @@ static void BM_SignsByComponentsOneDialect(benchmark::State &state)
         benchmark::DoNotOptimize(signs.data());
     }
     state.counters["signs_found"] = double(found);
+    state.counters["first_search_us"] = firstSearchMicroseconds(codes, {2});
     countFloor(state, codes, {2});
 }
 BENCHMARK(BM_SignsByComponentsOneDialect)->Unit(benchmark::kMicrosecond);
@@ -175,8 +197,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    dictionary();
+    // The dictionary ends before the application: its records are freed on
+    // the application's thread pool, which is gone once main has returned.
+    QTemporaryDir root;
+    Project project(root.path() + QStringLiteral("/bench.json"));
+    fillDictionary(project);
+    searched = &project;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    searched = nullptr;
     return 0;
 }

@@ -1,11 +1,82 @@
 #include "model/component_index.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
-std::vector<int> ComponentIndex::signsWithCodes(const QList<SignPtr> &signs, const QStringList &codes)
+namespace {
+
+constexpr std::size_t kBitsPerWord = 64;
+// Numbers of texts that are no plain hexadecimal code start above every
+// code of eight hexadecimal digits.
+constexpr qint64 kFirstOtherCode = qint64(1) << 32;
+
+// The value of `code` when it is a hexadecimal number written as the
+// dictionary writes codes (lower case, no leading zero, at most eight
+// digits), so that two texts get one value only when they are equal.
+std::optional<qint64> plainHexValue(const QString &code)
 {
-    if (m_signs.constData() != signs.constData() || m_signs.size() != signs.size())
-        buildFor(signs);
+    if (code.isEmpty() || code.size() > 8 || (code.size() > 1 && code.front() == QLatin1Char('0')))
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : code) {
+        const char16_t u = c.unicode();
+        int digit = 0;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+std::size_t wordsFor(qsizetype positions)
+{
+    return (std::size_t(positions) + kBitsPerWord - 1) / kBitsPerWord;
+}
+
+bool contains(const std::vector<std::uint64_t> &set, int position)
+{
+    const auto bit = std::size_t(position);
+    return (set[bit / kBitsPerWord] >> (bit % kBitsPerWord)) & 1U;
+}
+
+} // namespace
+
+std::vector<int> ComponentIndex::find(const QList<SignPtr> &signs, const QStringList &codes,
+                                      const QList<qint64> &dialectIds)
+{
+    follow(signs);
+    std::vector<int> found = withCodes(codes);
+    if (dialectIds.isEmpty() || found.empty())
+        return found;
+    std::vector<const PositionSet *> sets = dialectSets(dialectIds);
+    // Many positions are looked up in the union of the sets, a few in each.
+    if (sets.size() > 1 && found.size() > wordsFor(m_signs.size()))
+        sets = {&unite(sets)};
+    const auto inNoDialect = [&sets](int position) {
+        return std::none_of(sets.cbegin(), sets.cend(), [position](const PositionSet *set) { return contains(*set, position); });
+    };
+    found.erase(std::remove_if(found.begin(), found.end(), inNoDialect), found.end());
+    return found;
+}
+
+void ComponentIndex::forget()
+{
+    m_built = false;
+    m_signs.clear();
+}
+
+std::vector<int> ComponentIndex::withCodes(const QStringList &codes) const
+{
+    if (codes.isEmpty()) {
+        std::vector<int> all(std::size_t(m_signs.size()));
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
     std::vector<const std::vector<int> *> lists;
     lists.reserve(std::size_t(codes.size()));
     for (const QString &code : codes) {
@@ -29,34 +100,93 @@ std::vector<int> ComponentIndex::signsWithCodes(const QList<SignPtr> &signs, con
     return found;
 }
 
+std::vector<const ComponentIndex::PositionSet *> ComponentIndex::dialectSets(const QList<qint64> &dialectIds) const
+{
+    std::vector<const PositionSet *> sets;
+    for (const qint64 id : dialectIds) {
+        const auto found = m_dialects.constFind(id);
+        if (found != m_dialects.cend())
+            sets.push_back(&*found);
+    }
+    return sets;
+}
+
+const ComponentIndex::PositionSet &ComponentIndex::unite(const std::vector<const PositionSet *> &sets)
+{
+    m_union.assign(wordsFor(m_signs.size()), 0);
+    for (const PositionSet *set : sets)
+        std::transform(m_union.cbegin(), m_union.cend(), set->cbegin(), m_union.begin(), std::bit_or<>());
+    return m_union;
+}
+
+void ComponentIndex::follow(const QList<SignPtr> &signs)
+{
+    if (!m_built || m_signs.constData() != signs.constData() || m_signs.size() != signs.size())
+        buildFor(signs);
+}
+
 void ComponentIndex::buildFor(const QList<SignPtr> &signs)
 {
     m_signs = signs;
-    m_codeNumbers.clear();
+    m_built = true;
+    m_otherCodes.clear();
+    m_codeLists.clear();
     m_positions.clear();
+    m_dialects.clear();
     for (int position = 0; position < int(signs.size()); ++position) {
-        for (const QString &code : signs.at(position)->component_codes) {
-            std::vector<int> &positions = m_positions[std::size_t(numberOf(code))];
-            // A code listed twice in one sign counts once.
-            if (positions.empty() || positions.back() != position)
-                positions.push_back(position);
+        addCodes(*signs.at(position), position);
+        addDialects(*signs.at(position), position);
+    }
+}
+
+void ComponentIndex::addCodes(const Sign &sign, int position)
+{
+    for (const QString &code : sign.component_codes) {
+        const qint64 key = addKey(code);
+        auto entry = m_codeLists.constFind(key);
+        if (entry == m_codeLists.cend()) {
+            entry = m_codeLists.insert(key, int(m_positions.size()));
+            m_positions.emplace_back();
+        }
+        std::vector<int> &positions = m_positions[std::size_t(*entry)];
+        // A code listed twice in one sign counts once.
+        if (positions.empty() || positions.back() != position)
+            positions.push_back(position);
+    }
+}
+
+void ComponentIndex::addDialects(const Sign &sign, int position)
+{
+    const auto bit = std::size_t(position);
+    for (const Sense &sense : sign.senses) {
+        for (const qint64 id : std::as_const(*sense.dialect_ids)) {
+            PositionSet &set = m_dialects[id];
+            if (set.empty())
+                set.assign(wordsFor(m_signs.size()), 0);
+            set[bit / kBitsPerWord] |= std::uint64_t(1) << (bit % kBitsPerWord);
         }
     }
 }
 
-int ComponentIndex::numberOf(const QString &code)
+qint64 ComponentIndex::keyOf(const QString &code) const
 {
-    const auto found = m_codeNumbers.constFind(code);
-    if (found != m_codeNumbers.cend())
-        return *found;
-    const int number = int(m_positions.size());
-    m_codeNumbers.insert(code, number);
-    m_positions.emplace_back();
-    return number;
+    if (const std::optional<qint64> value = plainHexValue(code))
+        return *value;
+    return m_otherCodes.value(code, -1);
+}
+
+qint64 ComponentIndex::addKey(const QString &code)
+{
+    const qint64 known = keyOf(code);
+    if (known >= 0)
+        return known;
+    const qint64 key = kFirstOtherCode + m_otherCodes.size();
+    m_otherCodes.insert(code, key);
+    return key;
 }
 
 const std::vector<int> *ComponentIndex::positionsOf(const QString &code) const
 {
-    const auto found = m_codeNumbers.constFind(code);
-    return found == m_codeNumbers.cend() ? nullptr : &m_positions[std::size_t(*found)];
+    const auto entry = m_codeLists.constFind(keyOf(code));
+    return entry == m_codeLists.cend() ? nullptr : &m_positions[std::size_t(*entry)];
 }

@@ -295,6 +295,7 @@ void ListEdits::amendProjectDialects(QVariantList &rows)
                     ids.append(*focal);
             }
         }
+        m_project.componentIndex().forget();
     }
 
     QList<Dialect> dialects;

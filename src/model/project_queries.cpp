@@ -21,6 +21,11 @@ bool hasEveryCode(const Sign &sign, const QStringList &codes)
                        [&sign](const QString &code) { return sign.component_codes.contains(code); });
 }
 
+bool isWanted(const Sign &sign, const QStringList &codes, const QList<qint64> &dialectIds)
+{
+    return hasEveryCode(sign, codes) && (dialectIds.isEmpty() || hasAnyDialect(sign, dialectIds));
+}
+
 } // namespace
 
 ProjectQueries::ProjectQueries(const Project &project)
@@ -70,21 +75,16 @@ std::optional<QStringList> ProjectQueries::getComponents(const Json &signId) con
 QList<SignPtr> ProjectQueries::getSignsByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
                                                    const QList<SignPtr> &candidates) const
 {
-    const auto wanted = [&dialectIds](const Sign &sign) { return dialectIds.isEmpty() || hasAnyDialect(sign, dialectIds); };
     QList<SignPtr> found;
-    if (candidates.isEmpty() && !codes.isEmpty()) {
-        // The whole dictionary is searched through its index of codes.
-        const std::vector<int> positions = m_project.componentIndex().signsWithCodes(m_project.signs, codes);
+    if (candidates.isEmpty()) {
+        const std::vector<int> positions = signPositions(codes, dialectIds);
         found.reserve(qsizetype(positions.size()));
-        for (const int position : positions) {
-            const SignPtr &sign = m_project.signs.at(position);
-            if (wanted(*sign))
-                found.append(sign);
-        }
+        for (const int position : positions)
+            found.append(m_project.signs.at(position));
         return found;
     }
-    for (const SignPtr &sign : candidates.isEmpty() ? m_project.signs : candidates) {
-        if (hasEveryCode(*sign, codes) && wanted(*sign))
+    for (const SignPtr &sign : candidates) {
+        if (isWanted(*sign, codes, dialectIds))
             found.append(sign);
     }
     return found;
@@ -93,7 +93,16 @@ QList<SignPtr> ProjectQueries::getSignsByComponent(const QStringList &codes, con
 qsizetype ProjectQueries::getSignCountByComponent(const QStringList &codes, const QList<qint64> &dialectIds,
                                                   const QList<SignPtr> &candidates) const
 {
-    return getSignsByComponent(codes, dialectIds, candidates).size();
+    if (candidates.isEmpty())
+        return qsizetype(signPositions(codes, dialectIds).size());
+    return std::count_if(candidates.cbegin(), candidates.cend(),
+                         [&](const SignPtr &sign) { return isWanted(*sign, codes, dialectIds); });
+}
+
+std::vector<int> ProjectQueries::signPositions(const QStringList &codes, const QList<qint64> &dialectIds) const
+{
+    // The whole dictionary is searched through its index.
+    return m_project.componentIndex().find(m_project.signs, codes, dialectIds);
 }
 
 QList<Sense> ProjectQueries::getSenses(const Json &signId) const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class Project;
 
@@ -63,6 +64,9 @@ public:
     std::optional<QString> getExPictureByHash(const QString &hash) const;
 
 private:
+    // The positions in the dictionary's signs of those `getSignsByComponent`
+    // gives when searching all signs.
+    std::vector<int> signPositions(const QStringList &codes, const QList<qint64> &dialectIds) const;
     const Sense *findSense(const Json &signId, const Json &senseId) const;
 
     const Project &m_project;

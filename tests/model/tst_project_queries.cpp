@@ -1,6 +1,7 @@
 #include "dictionary_folder.h"
 #include "model/project.h"
 #include "model/sign_data.h"
+#include "sign_ids.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -36,14 +37,6 @@ Json sign(qint64 id, const Json &codes, const Json &senses, const char *hash, co
                 {"senses", senses},
                 {"extraMediaFiles", extraMedia},
                 {"extraTexts", Json::array()}};
-}
-
-QStringList idsOf(const QList<SignPtr> &signs)
-{
-    QStringList ids;
-    for (const SignPtr &sign : signs)
-        ids.append(QString::fromStdString(sign->id.dump()));
-    return ids;
 }
 
 } // namespace
