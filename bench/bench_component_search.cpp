@@ -120,11 +120,15 @@ double plainScanMicroseconds(const QStringList &search)
     return times[times.size() / 2];
 }
 
-// The median time of 101 searches, in microseconds.
-double searchMicroseconds(const QStringList &codes, const QList<qint64> &dialects)
+// The median time of `runs` searches, in microseconds. With `fresh`, the
+// index is let go before each, as after a change of the list of signs (a
+// save, a load): the search builds it again.
+double searchMicroseconds(const QStringList &codes, const QList<qint64> &dialects, int runs = 101, bool fresh = false)
 {
     std::vector<double> times;
-    for (int run = 0; run < 101; ++run) {
+    for (int run = 0; run < runs; ++run) {
+        if (fresh)
+            dictionary().componentIndex().forget();
         QElapsedTimer timer;
         timer.start();
         const QList<SignPtr> signs = dictionary().getSignsByComponent(codes, dialects);
@@ -135,21 +139,11 @@ double searchMicroseconds(const QStringList &codes, const QList<qint64> &dialect
     return times[times.size() / 2];
 }
 
-// The time of the first search after the list of signs changed (a save, a
-// load), which builds the index again: microseconds, the median of 11.
+// The time of the first search after the list of signs changed: the median
+// of 11.
 double firstSearchMicroseconds(const QStringList &codes, const QList<qint64> &dialects)
 {
-    std::vector<double> times;
-    for (int run = 0; run < 11; ++run) {
-        dictionary().componentIndex().forget();
-        QElapsedTimer timer;
-        timer.start();
-        const QList<SignPtr> signs = dictionary().getSignsByComponent(codes, dialects);
-        benchmark::DoNotOptimize(signs.data());
-        times.push_back(double(timer.nsecsElapsed()) / 1e3);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return searchMicroseconds(codes, dialects, 11, true);
 }
 
 void countFloor(benchmark::State &state, const QStringList &codes, const QList<qint64> &dialects)
