@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,8 @@
 // other.
 //
 // `produce` must be safe to run on several threads at once; `consume` and
-// `idle` run only on the calling thread.
+// `idle` run only on the calling thread. An exception `produce` throws is
+// thrown again by `run` when its item's turn comes; the workers then stop.
 template <typename Result>
 class InOrderPipeline
 {
@@ -58,8 +60,11 @@ public:
         std::vector<Produced> taken;
         for (std::size_t first = 0; first < m_slots.size(); first += taken.size()) {
             takeReady(first, taken, idle, idleInterval);
-            for (std::size_t k = 0; k < taken.size(); ++k)
-                consume(first + k, taken[k].result);
+            for (std::size_t k = 0; k < taken.size(); ++k) {
+                if (taken[k].failure)
+                    std::rethrow_exception(taken[k].failure);
+                consume(first + k, *taken[k].result);
+            }
             giveBack(first, taken);
         }
     }
@@ -67,9 +72,19 @@ public:
 private:
     struct Produced
     {
-        Result result;
+        std::optional<Result> result; // none when producing it threw
+        std::exception_ptr failure;
         std::size_t worker;
     };
+
+    Produced produce(std::size_t i, std::size_t worker)
+    {
+        try {
+            return Produced{m_produce(i), nullptr, worker};
+        } catch (...) {
+            return Produced{std::nullopt, std::current_exception(), worker};
+        }
+    }
 
     void stop()
     {
@@ -108,7 +123,7 @@ private:
             }
             spent.clear();
             for (std::size_t i = first; i < end; ++i)
-                store(i, Produced{m_produce(i), worker});
+                store(i, produce(i, worker));
         }
     }
 

@@ -142,6 +142,30 @@ private Q_SLOTS:
         QVERIFY2(idleCalls >= 6, qPrintable(QString::number(idleCalls)));
     }
 
+    void aFailureToProduceIsThrownInItsTurn()
+    {
+        std::atomic<int> alive = 0;
+        std::vector<std::size_t> consumed;
+        InOrderPipeline<Tracked> pipeline(
+            1000,
+            [&alive](std::size_t i) {
+                if (i == 40)
+                    throw std::runtime_error("unreadable");
+                return Tracked(i, &alive);
+            },
+            4, 8);
+        QString thrown;
+        try {
+            pipeline.run([&consumed](std::size_t i, Tracked &) { consumed.push_back(i); }, [](std::size_t) {}, 5ms);
+        } catch (const std::runtime_error &error) {
+            thrown = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(thrown, QStringLiteral("unreadable"));
+        // Every item before the failing one was consumed, in order, and no other.
+        QCOMPARE(consumed.size(), std::size_t(40));
+        QCOMPARE(consumed.back(), std::size_t(39));
+    }
+
     void aFailingConsumerStopsTheWorkers()
     {
         std::atomic<int> alive = 0;
