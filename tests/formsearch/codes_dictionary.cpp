@@ -4,15 +4,7 @@
 #include "manager_test_app.h"
 #include "test_registry.h"
 
-
-CodesDictionary::CodesDictionary(const QStringList &codes)
-    : CodesDictionary({FixtureSign{1, codes}})
-{
-}
-
-CodesDictionary::CodesDictionary(std::initializer_list<FixtureSign> signs)
-    : folder(TestRegistry::sandbox() + QStringLiteral("/dicts"), QStringLiteral("codes"))
-    , manager(ManagerTestApp::instance()->pm)
+void writeCodesDictionary(const DictionaryFolder &folder, const QList<FixtureSign> &signs)
 {
     Json project = DictionaryFolder::projectObject();
     project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
@@ -29,6 +21,18 @@ CodesDictionary::CodesDictionary(std::initializer_list<FixtureSign> signs)
             sign["senses"][0]["dialectIds"].push_back(dialect);
         folder.writeSign(fixture.id, sign);
     }
+}
+
+CodesDictionary::CodesDictionary(const QStringList &codes)
+    : CodesDictionary({FixtureSign{1, codes}})
+{
+}
+
+CodesDictionary::CodesDictionary(std::initializer_list<FixtureSign> signs)
+    : folder(TestRegistry::sandbox() + QStringLiteral("/dicts"), QStringLiteral("codes"))
+    , manager(ManagerTestApp::instance()->pm)
+{
+    writeCodesDictionary(folder, signs);
     manager->openProject(folder.projectFile());
 }
 

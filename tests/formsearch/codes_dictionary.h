@@ -17,6 +17,10 @@ struct FixtureSign
     QList<qint64> dialects{1};
 };
 
+// Writes into `folder` a dictionary of three dialects (1 North, the focal
+// one, 2 South, 3 West) whose signs store the given component codes.
+void writeCodesDictionary(const DictionaryFolder &folder, const QList<FixtureSign> &signs);
+
 // A dictionary of three dialects (1 North, the focal one, 2 South, 3 West)
 // whose signs store the given component codes, opened by the test
 // application's manager and closed again at the end.

@@ -14,21 +14,10 @@ FormDictionary::FormDictionary(const QList<SignForm> &signs)
     : folder(TestRegistry::sandbox() + QStringLiteral("/dicts"), QStringLiteral("forms"))
     , manager(ManagerTestApp::instance()->pm)
 {
-    Json project = DictionaryFolder::projectObject();
-    project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
-                                       Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}},
-                                       Json{{"id", 3}, {"name", "West"}, {"abbr", "W"}, {"focal", false}}});
-    folder.writeProject(project);
-    qint64 id = 0;
-    for (const SignForm &form : signs) {
-        ++id;
-        Json sign = DictionaryFolder::signObject(id, 100 + id, QStringLiteral("sign%1").arg(id));
-        sign["componentCodes"] = Json::array();
-        for (const QString &code : form.codes)
-            sign["componentCodes"].push_back(code.toStdString());
-        sign["senses"][0]["dialectIds"] = Json::array({form.dialect});
-        folder.writeSign(id, sign);
-    }
+    QList<FixtureSign> fixtures;
+    for (const SignForm &form : signs)
+        fixtures.append(FixtureSign{fixtures.size() + 1, form.codes, {form.dialect}});
+    writeCodesDictionary(folder, fixtures);
     manager->openProject(folder.projectFile());
 }
 
