@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json_store.h"
+#include "model/component_codes.h"
 #include "model/media_object.h"
 
 #include <QList>
@@ -156,7 +157,7 @@ public:
     QString path;
     QString hash;
     MediaObject media_object;
-    QStringList component_codes;
+    ComponentCodes component_codes;
     QList<Sense> senses;
     std::optional<int> current_sense; // index into `senses`
     Json current_sense_id;
