@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/heap_optional.h"
 #include "core/json_store.h"
 #include "model/component_codes.h"
 #include "model/media_object.h"
@@ -166,7 +167,7 @@ public:
     QList<ExtraMediaFile> extra_media_files;
     // The medium of the row last selected on the sign page; the sign player
     // shows it in place of the sign's own video.
-    std::optional<MediaObject> selected_video;
+    HeapOptional<MediaObject> selected_video;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;
