@@ -93,10 +93,10 @@ MediaObject::MediaObject(const QString &filename, const QString &mediatype, cons
                          const std::optional<TranscodeCrop> &transcode_crop, int rotation, const QVariant &id,
                          const QString &hash, const QString &orig_filename)
     : m_filename(forwardSlashes(filename))
-    , m_mediatype(mediatype)
     , m_id(id)
     , m_hash(hash)
     , m_origFilename(orig_filename.isEmpty() ? m_filename : forwardSlashes(orig_filename))
+    , m_mediatype(mediatype)
 {
     const Adjustments adjustments{crop, transcode_crop, rotation};
     if (!adjustments.isNone())
@@ -120,7 +120,7 @@ QVariantList MediaObject::toList() const
     QVariant crop;
     if (const std::optional<TranscodeCrop> transcode = transcode_crop())
         crop = QVariantList{transcode->width, transcode->height, transcode->x, transcode->y};
-    return {m_filename, m_mediatype, this->crop(), crop, rotation(), m_id, m_hash, m_origFilename};
+    return {m_filename, mediatype(), this->crop(), crop, rotation(), m_id, m_hash, m_origFilename};
 }
 
 MediaObject MediaObject::fromJson(const nlohmann::ordered_json &values)
@@ -138,9 +138,15 @@ nlohmann::ordered_json MediaObject::toJson() const
     nlohmann::ordered_json crop = nullptr;
     if (const std::optional<TranscodeCrop> transcode = transcode_crop())
         crop = {transcode->width, transcode->height, transcode->x, transcode->y};
-    return nlohmann::ordered_json::array({textToJson(m_filename), textToJson(m_mediatype), variantToJson(this->crop()),
+    return nlohmann::ordered_json::array({textToJson(m_filename), textToJson(mediatype()), variantToJson(this->crop()),
                                           crop, rotation(), variantToJson(m_id), m_hash.toStdString(),
                                           textToJson(m_origFilename)});
+}
+
+InternedTexts &MediaObject::MediaTypes::texts()
+{
+    static InternedTexts types;
+    return types;
 }
 
 void MediaObject::adjust(const std::function<void(Adjustments &)> &change)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/interned_text.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -90,11 +92,16 @@ private:
     void adjust(const std::function<void(Adjustments &)> &change);
 
     QString m_filename;
-    QString m_mediatype;
     std::shared_ptr<const Adjustments> m_adjustments; // null: none
     QVariant m_id = QVariant(qint64(0));
     QString m_hash;
     QString m_origFilename;
+    // Media types are a few texts ("sign", "sent", ...).
+    struct MediaTypes
+    {
+        static InternedTexts &texts();
+    };
+    InternedText<MediaTypes> m_mediatype;
 };
 
 Q_DECLARE_METATYPE(MediaObject)

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -118,6 +120,12 @@ QString mediaPath(Project &project, const QString &stored, const QString &folder
 
 // ---------------------------------------------------------------- texts
 
+InternedTexts &LanguageText::LanguageNames::texts()
+{
+    static InternedTexts names;
+    return names;
+}
+
 LanguageText::LanguageText(const Json *object, int order)
     : order(order)
 {
@@ -127,7 +135,7 @@ LanguageText::LanguageText(const Json *object, int order)
     lang_name = JsonStore::text(*object, "langName");
     text = JsonStore::text(*object, "text");
     empty = flag(object, "empty");
-    this->order = JsonStore::integer(*object, "order", order);
+    this->order = int(std::clamp<qint64>(JsonStore::integer(*object, "order", order), INT_MIN, INT_MAX));
 }
 
 Json LanguageText::textJsn() const

@@ -3,6 +3,7 @@
 #include "core/heap_optional.h"
 #include "core/json_store.h"
 #include "model/component_codes.h"
+#include "model/interned_text.h"
 #include "model/media_object.h"
 
 #include <QList>
@@ -30,11 +31,17 @@ public:
     // The stored form: the language and the text.
     Json toFinalJsn() const;
 
+    // The names of the written languages, which every text shows.
+    struct LanguageNames
+    {
+        static InternedTexts &texts();
+    };
+
     qint64 lang_id = 0;
-    QString lang_name;
+    InternedText<LanguageNames> lang_name;
     QString text;
+    int order = 0;
     bool empty = true;
-    qint64 order = 0;
 
 protected:
     // The working form's leading keys: language id and name, then the text.
@@ -153,21 +160,21 @@ public:
     Json toFinalJsn() const;
 
     Json id;
-    bool isNew = false;
     QString modified_datetime;
     QString path;
     QString hash;
     MediaObject media_object;
     ComponentCodes component_codes;
     QList<Sense> senses;
-    std::optional<int> current_sense; // index into `senses`
     Json current_sense_id;
+    std::optional<int> current_sense; // index into `senses`
     std::optional<int> current_sense_field;
     QList<ExtraText> extra_texts;
     QList<ExtraMediaFile> extra_media_files;
     // The medium of the row last selected on the sign page; the sign player
     // shows it in place of the sign's own video.
     HeapOptional<MediaObject> selected_video;
+    bool isNew = false;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;
