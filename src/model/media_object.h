@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/media_hash.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -93,7 +95,7 @@ private:
     QString m_mediatype;
     std::shared_ptr<const Adjustments> m_adjustments; // null: none
     QVariant m_id = QVariant(qint64(0));
-    QString m_hash;
+    MediaHash m_hash;
     QString m_origFilename;
 };
 

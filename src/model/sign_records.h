@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json_store.h"
+#include "model/media_hash.h"
 #include "model/media_object.h"
 
 #include <QList>
@@ -81,7 +82,7 @@ public:
 
     Json id;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     QList<SentenceText> sentence_texts;
     bool empty = false;
@@ -120,7 +121,7 @@ public:
 
     Json id;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     bool empty = false;
 };
@@ -154,7 +155,7 @@ public:
     bool isNew = false;
     QString modified_datetime;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     QStringList component_codes;
     QList<Sense> senses;
