@@ -7,31 +7,6 @@
 namespace {
 
 constexpr std::size_t kBitsPerWord = 64;
-// Numbers of texts that are no plain hexadecimal code start above every
-// code of eight hexadecimal digits.
-constexpr qint64 kFirstOtherCode = qint64(1) << 32;
-
-// The value of `code` when it is a hexadecimal number written as the
-// dictionary writes codes (lower case, no leading zero, at most eight
-// digits), so that two texts get one value only when they are equal.
-std::optional<qint64> plainHexValue(const QString &code)
-{
-    if (code.isEmpty() || code.size() > 8 || (code.size() > 1 && code.front() == QLatin1Char('0')))
-        return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : code) {
-        const char16_t u = c.unicode();
-        int digit = 0;
-        if (u >= u'0' && u <= u'9')
-            digit = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            digit = u - u'a' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 std::size_t wordsFor(qsizetype positions)
 {
@@ -129,8 +104,6 @@ void ComponentIndex::buildFor(const QList<SignPtr> &signs)
 {
     m_signs = signs;
     m_built = true;
-    m_otherCodes.clear();
-    m_codeLists.clear();
     m_positions.clear();
     m_dialects.clear();
     for (int position = 0; position < int(signs.size()); ++position) {
@@ -141,14 +114,10 @@ void ComponentIndex::buildFor(const QList<SignPtr> &signs)
 
 void ComponentIndex::addCodes(const Sign &sign, int position)
 {
-    for (const QString &code : sign.component_codes) {
-        const qint64 key = addKey(code);
-        auto entry = m_codeLists.constFind(key);
-        if (entry == m_codeLists.cend()) {
-            entry = m_codeLists.insert(key, int(m_positions.size()));
-            m_positions.emplace_back();
-        }
-        std::vector<int> &positions = m_positions[std::size_t(*entry)];
+    for (const quint32 code : sign.component_codes.numbers()) {
+        if (code >= m_positions.size())
+            m_positions.resize(std::size_t(code) + 1);
+        std::vector<int> &positions = m_positions[code];
         // A code listed twice in one sign counts once.
         if (positions.empty() || positions.back() != position)
             positions.push_back(position);
@@ -168,25 +137,10 @@ void ComponentIndex::addDialects(const Sign &sign, int position)
     }
 }
 
-qint64 ComponentIndex::keyOf(const QString &code) const
-{
-    if (const std::optional<qint64> value = plainHexValue(code))
-        return *value;
-    return m_otherCodes.value(code, -1);
-}
-
-qint64 ComponentIndex::addKey(const QString &code)
-{
-    const qint64 known = keyOf(code);
-    if (known >= 0)
-        return known;
-    const qint64 key = kFirstOtherCode + m_otherCodes.size();
-    m_otherCodes.insert(code, key);
-    return key;
-}
-
 const std::vector<int> *ComponentIndex::positionsOf(const QString &code) const
 {
-    const auto entry = m_codeLists.constFind(keyOf(code));
-    return entry == m_codeLists.cend() ? nullptr : &m_positions[std::size_t(*entry)];
+    const std::optional<quint32> number = ComponentCodes::findNumber(code);
+    if (!number || *number >= m_positions.size() || m_positions[*number].empty())
+        return nullptr;
+    return &m_positions[*number];
 }

@@ -10,9 +10,8 @@
 #include <vector>
 
 // The signs of a dictionary by component code and by dialect, for the search
-// by form. Each code is held as an integer (a hexadecimal code by its value,
-// any other text by a number of its own) and leads to the positions of the
-// signs that carry it, in list order; each dialect leads to the set of
+// by form. Each code, by the number its sign's list holds it as, leads to the
+// positions of the signs that carry it, in list order; each dialect leads to the set of
 // positions of the signs with a sense in it. A search intersects those
 // instead of comparing every sign's codes as texts and walking its senses.
 //
@@ -40,12 +39,6 @@ private:
     void buildFor(const QList<SignPtr> &signs);
     void addCodes(const Sign &sign, int position);
     void addDialects(const Sign &sign, int position);
-    // The integer of `code`: its value when it is a hexadecimal number in
-    // its plain form, else the number the text was given; -1 for a text no
-    // sign has.
-    qint64 keyOf(const QString &code) const;
-    // The integer of `code`, giving a new number to a text met first.
-    qint64 addKey(const QString &code);
     // The positions of the signs with `code`; null for a code no sign has.
     const std::vector<int> *positionsOf(const QString &code) const;
     // The sets of the positions whose sign has a sense in each of
@@ -58,9 +51,7 @@ private:
 
     QList<SignPtr> m_signs;
     bool m_built = false;
-    QHash<QString, qint64> m_otherCodes;
-    QHash<qint64, int> m_codeLists;            // code to its entry in m_positions
-    std::vector<std::vector<int>> m_positions; // by entry
+    std::vector<std::vector<int>> m_positions; // by code number
     QHash<qint64, PositionSet> m_dialects;
     PositionSet m_union; // of the dialects of the last search
 };

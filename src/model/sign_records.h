@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/heap_optional.h"
 #include "core/json_store.h"
+#include "model/component_codes.h"
 #include "model/media_hash.h"
 #include "model/media_object.h"
 
@@ -157,7 +159,7 @@ public:
     QString path;
     MediaHash hash;
     MediaObject media_object;
-    QStringList component_codes;
+    ComponentCodes component_codes;
     QList<Sense> senses;
     std::optional<int> current_sense; // index into `senses`
     Json current_sense_id;
@@ -166,7 +168,7 @@ public:
     QList<ExtraMediaFile> extra_media_files;
     // The medium of the row last selected on the sign page; the sign player
     // shows it in place of the sign's own video.
-    std::optional<MediaObject> selected_video;
+    HeapOptional<MediaObject> selected_video;
     bool empty = false;
     std::shared_ptr<Json> jsn;
     QString project_directory;
