@@ -455,18 +455,23 @@ std::optional<QByteArray> read(const QString &root, const QString &path, Result 
     struct stat info;
     if (Result readable = openForReading(place, file, info); !readable)
         return refuse(readable);
-    QByteArray content;
-    QByteArray buffer(kChunk, Qt::Uninitialized);
+    // Read straight into a buffer of the file's size, with a byte more to
+    // see the end at once; a file that grows meanwhile is read to its end.
+    QByteArray content(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer.data(), size_t(buffer.size()));
+        if (filled == content.size())
+            content.resize(filled + kChunk);
+        const ssize_t got = ::read(file.get(), content.data() + filled, size_t(content.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return refuse(Result::failed(path, errno));
         if (got == 0)
             break;
-        content.append(buffer.constData(), got);
+        filled += got;
     }
+    content.truncate(filled);
     if (why)
         *why = Result::done();
     return content;

@@ -37,8 +37,9 @@ public:
 
     InOrderPipeline(std::size_t count, Produce produce, std::size_t workers, std::size_t window = 64)
         : m_produce(std::move(produce))
-        , m_slots(count)
+        , m_count(count)
         , m_window(std::max<std::size_t>(window, 2))
+        , m_slots(std::min(count, m_window))
         , m_spent(std::min(count, std::max<std::size_t>(workers, 1)))
         , m_claim(std::max<std::size_t>(1, m_window / (2 * std::max<std::size_t>(m_spent.size(), 1))))
     {
@@ -58,7 +59,7 @@ public:
         for (std::size_t worker = 0; worker < m_spent.size(); ++worker)
             workers.emplace_back([this, worker] { work(worker); });
         std::vector<Produced> taken;
-        for (std::size_t first = 0; first < m_slots.size(); first += taken.size()) {
+        for (std::size_t first = 0; first < m_count; first += taken.size()) {
             takeReady(first, taken, idle, idleInterval);
             for (std::size_t k = 0; k < taken.size(); ++k) {
                 if (taken[k].failure)
@@ -105,20 +106,20 @@ private:
             std::size_t first, end;
             {
                 std::unique_lock lock(m_mutex);
-                if (!m_stopped && m_next < m_slots.size() && !hasRoom()) {
+                if (!m_stopped && m_next < m_count && !hasRoom()) {
                     // Waits until the consumer has taken half a window, so
                     // that workers wake in groups, not at every item.
                     ++m_waiting;
                     m_room.wait(lock, [this] {
-                        return m_stopped || m_next >= m_slots.size() || m_next + m_window / 2 < m_consumed + m_window;
+                        return m_stopped || m_next >= m_count || m_next + m_window / 2 < m_consumed + m_window;
                     });
                     --m_waiting;
                 }
                 spent.swap(m_spent[worker]);
-                if (m_stopped || m_next >= m_slots.size())
+                if (m_stopped || m_next >= m_count)
                     return;
                 first = m_next;
-                end = std::min({m_next + m_claim, m_consumed + m_window, m_slots.size()});
+                end = std::min({m_next + m_claim, m_consumed + m_window, m_count});
                 m_next = end;
             }
             spent.clear();
@@ -132,7 +133,7 @@ private:
         bool consumerWaits;
         {
             std::lock_guard lock(m_mutex);
-            m_slots[i] = std::move(produced);
+            slot(i) = std::move(produced);
             consumerWaits = m_consumerWaits == i;
         }
         if (consumerWaits)
@@ -146,9 +147,9 @@ private:
     {
         taken.clear();
         std::unique_lock lock(m_mutex);
-        while (!m_slots[first]) {
+        while (!slot(first)) {
             m_consumerWaits = first;
-            const bool ready = m_ready.wait_for(lock, idleInterval, [this, first] { return m_slots[first].has_value(); });
+            const bool ready = m_ready.wait_for(lock, idleInterval, [this, first] { return slot(first).has_value(); });
             m_consumerWaits = kNobody;
             if (!ready) {
                 const std::size_t consumed = m_consumed;
@@ -157,9 +158,11 @@ private:
                 lock.lock();
             }
         }
-        for (std::size_t i = first; i < m_slots.size() && m_slots[i]; ++i) {
-            taken.push_back(std::move(*m_slots[i]));
-            m_slots[i].reset();
+        // Each slot is emptied as it is taken, so the walk stops at the
+        // latest a window on, where it meets the first slot again.
+        for (std::size_t i = first; i < m_count && slot(i); ++i) {
+            taken.push_back(std::move(*slot(i)));
+            slot(i).reset();
         }
     }
 
@@ -179,11 +182,16 @@ private:
             m_room.notify_all();
     }
 
+    // Items in flight lie within one window, so a ring of a window's slots
+    // holds them all.
+    std::optional<Produced> &slot(std::size_t i) { return m_slots[i % m_slots.size()]; }
+
     static constexpr std::size_t kNobody = std::size_t(-1);
 
     Produce m_produce;
-    std::vector<std::optional<Produced>> m_slots;
+    const std::size_t m_count;
     const std::size_t m_window;
+    std::vector<std::optional<Produced>> m_slots;
     std::vector<std::vector<Produced>> m_spent; // by worker
     const std::size_t m_claim;                  // items a worker claims at once
     std::mutex m_mutex;

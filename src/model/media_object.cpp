@@ -120,7 +120,7 @@ QVariantList MediaObject::toList() const
     QVariant crop;
     if (const std::optional<TranscodeCrop> transcode = transcode_crop())
         crop = QVariantList{transcode->width, transcode->height, transcode->x, transcode->y};
-    return {m_filename, mediatype(), this->crop(), crop, rotation(), m_id, m_hash, m_origFilename};
+    return {m_filename, mediatype(), this->crop(), crop, rotation(), m_id, m_hash.toString(), m_origFilename};
 }
 
 MediaObject MediaObject::fromJson(const nlohmann::ordered_json &values)
@@ -139,7 +139,7 @@ nlohmann::ordered_json MediaObject::toJson() const
     if (const std::optional<TranscodeCrop> transcode = transcode_crop())
         crop = {transcode->width, transcode->height, transcode->x, transcode->y};
     return nlohmann::ordered_json::array({textToJson(m_filename), textToJson(mediatype()), variantToJson(this->crop()),
-                                          crop, rotation(), variantToJson(m_id), m_hash.toStdString(),
+                                          crop, rotation(), variantToJson(m_id), m_hash.toString().toStdString(),
                                           textToJson(m_origFilename)});
 }
 

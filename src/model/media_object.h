@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/interned_text.h"
+#include "model/media_hash.h"
 
 #include <QMetaType>
 #include <QString>
@@ -94,7 +95,7 @@ private:
     QString m_filename;
     std::shared_ptr<const Adjustments> m_adjustments; // null: none
     QVariant m_id = QVariant(qint64(0));
-    QString m_hash;
+    MediaHash m_hash;
     QString m_origFilename;
     // Media types are a few texts ("sign", "sent", ...).
     struct MediaTypes

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 namespace {
 
@@ -47,8 +48,9 @@ QString MediaPathFinder::resolveStored(const QString &storedPath, const QString 
     const QString name = baseName(storedPath);
     if (!MediaNames::isMediaFileName(name))
         return QString();
-    const QString folder = m_projectDir + QLatin1Char('/') + folderName;
-    const QString path = folder + QLatin1Char('/') + name;
+    const QString folder = m_projectDir % QLatin1Char('/') % folderName;
+    // Built to its exact size: the records of a whole dictionary keep it.
+    const QString path = folder % QLatin1Char('/') % name;
     if (exists(folder, name))
         return path;
     const QString found = findPathById(path);
@@ -67,7 +69,7 @@ QString MediaPathFinder::findPathById(const QString &path)
     if (id.isEmpty())
         return QString();
     const QString found = idIndex(folder).value(id);
-    return found.isEmpty() ? QString() : folder + QLatin1Char('/') + found;
+    return found.isEmpty() ? QString() : folder % QLatin1Char('/') % found;
 }
 
 bool MediaPathFinder::exists(const QString &folder, const QString &name)
@@ -98,15 +100,16 @@ QHash<QString, QString> MediaPathFinder::idIndex(const QString &folder)
     return *listed.nameById;
 }
 
-QSet<QString> MediaPathFinder::listNames(const QString &folder)
+PackedNameSet MediaPathFinder::listNames(const QString &folder)
 {
     // One unsorted pass over the folder: a name exists when what it names
     // exists.
-    QSet<QString> names;
+    PackedNameSet names;
     forEachEntry(folder, [&names](const QFileInfo &entry) {
         if (!entry.isSymLink() || entry.exists())
-            names.insert(entry.fileName());
+            names.add(entry.fileName());
     });
+    names.finish();
     return names;
 }
 

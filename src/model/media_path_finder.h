@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/packed_name_set.h"
+
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -41,13 +42,13 @@ private:
     {
         // Every name that exists as a file system entry (links only when
         // what they name exists).
-        QSet<QString> names;
+        PackedNameSet names;
         // The file name of each owner id; listed when first needed.
         std::optional<QHash<QString, QString>> nameById;
     };
     FolderIndex &index(const QString &folder);
     QHash<QString, QString> idIndex(const QString &folder);
-    static QSet<QString> listNames(const QString &folder);
+    static PackedNameSet listNames(const QString &folder);
     static QHash<QString, QString> listIds(const QString &folder);
     static void forEachEntry(const QString &folder, const std::function<void(const QFileInfo &)> &take);
     bool exists(const QString &folder, const QString &name);

@@ -308,8 +308,14 @@ bool Project::putTimeStamp(Json &file, const QString &iso) const
 
 bool Project::updateProjectSignCount(qint64 count)
 {
-    // The signs in memory hold this session's own changes.
-    const bool written = changeProjectFile([count](Json &file) { return putSignCount(file, count); });
+    // The signs in memory hold this session's own changes but not those
+    // other sessions saved since the open. A count this session keeps is the
+    // file's own plus its changes, so it holds both; `count` is written only
+    // when the file's count was not to be trusted at the open.
+    const bool written = changeProjectFile([this, count](Json &file) {
+        const qint64 stored = JsonStore::integer(file, "signCount", -1);
+        return putSignCount(file, sign_count_keeper.next(stored).value_or(count));
+    });
     if (written)
         sign_count_keeper.written();
     return written;

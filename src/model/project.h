@@ -57,8 +57,10 @@ public:
     bool updateProject();
     // The number of sign files in `_signs` on disk, whoever wrote them.
     int countSignFiles() const;
-    // Puts `count` into the file's `signCount` when it differs. False when
-    // the file could not be read or written.
+    // Puts the sign count into the file's `signCount` when it differs: the
+    // count this session keeps (the file's, with this session's changes) or,
+    // when the file's count was wrong at the open, `count`. False when the
+    // file could not be read or written.
     bool updateProjectSignCount(qint64 count);
     // Moves the file's `timeStamp` and `modifiedDateTime` forward to `iso`;
     // an older time leaves the file untouched. False when the file could not

@@ -40,6 +40,10 @@ public:
 
 // Threads that read sign files while this one builds their records: more
 // than a few would only wait for it, and each holds memory of its own.
+// The readers run at most this many files ahead of the records: enough to
+// keep them busy, few enough that their parsed files take little memory.
+constexpr std::size_t kFilesReadAhead = 32;
+
 std::size_t readingThreads()
 {
     constexpr int kMostReaders = 4;
@@ -328,7 +332,7 @@ void ProjectLoader::readSigns()
     InOrderPipeline<SignFileRead> pipeline(
         std::size_t(files.size()),
         [&](std::size_t i) { return readSignFile(dictionary, folder + QLatin1Char('/') + files.at(qsizetype(i))); },
-        readingThreads());
+        readingThreads(), kFilesReadAhead);
     pipeline.run(
         [&](std::size_t i, SignFileRead &file) {
             takeSignFile(read, qsizetype(i), file);

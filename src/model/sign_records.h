@@ -4,6 +4,7 @@
 #include "core/json_store.h"
 #include "model/component_codes.h"
 #include "model/interned_text.h"
+#include "model/media_hash.h"
 #include "model/media_object.h"
 
 #include <QList>
@@ -90,7 +91,7 @@ public:
 
     Json id;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     QList<SentenceText> sentence_texts;
     bool empty = false;
@@ -129,7 +130,7 @@ public:
 
     Json id;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     bool empty = false;
 };
@@ -162,7 +163,7 @@ public:
     Json id;
     QString modified_datetime;
     QString path;
-    QString hash;
+    MediaHash hash;
     MediaObject media_object;
     ComponentCodes component_codes;
     QList<Sense> senses;

@@ -253,6 +253,29 @@ private Q_SLOTS:
         QVERIFY(CheckedFiles::check(root, to).missing());
     }
 
+    void aReadGivesTheWholeFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("a sign file") << 2500;
+        QTest::newRow("larger than a megabyte") << 3 * 1024 * 1024 + 7;
+    }
+
+    void aReadGivesTheWholeFile()
+    {
+        QFETCH(int, size);
+        QByteArray written(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            written[i] = char('a' + i % 23);
+        const QString path = in(QStringLiteral("_signs/1.json"));
+        TestFiles::write(path, written);
+        const std::optional<QByteArray> content = CheckedFiles::read(root, path);
+        QVERIFY(content);
+        QCOMPARE(content->size(), written.size());
+        QVERIFY(*content == written);
+    }
+
     void aReadOfAFifoDoesNotWait()
     {
         const QString path = in(QStringLiteral("update_datetime.txt"));

@@ -137,6 +137,22 @@ private Q_SLOTS:
         other.send(QStringLiteral("quit"));
     }
 
+    void theSignCountKeepsTheSignsAnotherSessionAddedSinceTheOpen()
+    {
+        Dictionary dictionary;
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QCOMPARE(storedSignCount(dictionary), qint64(3));
+        // Another session saved a fourth sign and counted it; this window has
+        // not reloaded yet, so it holds three signs.
+        dictionary.folder.writeSign(4, DictionaryFolder::signObject(4, 104, QStringLiteral("date")));
+        Json project = dictionary.folder.readJson(QStringLiteral("demo.json"));
+        project["signCount"] = 4;
+        dictionary.folder.writeProject(project);
+        QCOMPARE(fixture.window->updateSignCount(), 3);
+        QCOMPARE(storedSignCount(dictionary), qint64(4));
+    }
+
     void anotherSessionsProjectLockKeepsTheFileUnchanged()
     {
         Dictionary dictionary(QStringLiteral("Demo"), false, 7);
