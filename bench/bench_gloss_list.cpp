@@ -85,10 +85,14 @@ struct Fixture
     }
 };
 
+// Made in main, so that it ends before the application: a dictionary's
+// records are freed on the application's thread pool, gone once main has
+// returned.
+Fixture *current = nullptr;
+
 Fixture &fixture()
 {
-    static Fixture made;
-    return made;
+    return *current;
 }
 
 void rebuild(benchmark::State &state, const QString &filter)
@@ -165,8 +169,10 @@ int main(int argc, char **argv)
     BenchDictionary::useHome(home.path());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    fixture();
+    Fixture made;
+    current = &made;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    current = nullptr;
     return 0;
 }
