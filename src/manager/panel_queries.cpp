@@ -5,6 +5,7 @@
 #include "manager/manager_host.h"
 #include "manager/panel_protocols.h"
 #include "manager/project_manager.h"
+#include "model/media_hash.h"
 #include "model/project.h"
 #include "model/project_queries.h"
 
@@ -26,7 +27,7 @@ bool namesFile(const QString &recordPath, const QString &name)
     return !name.isEmpty() && QFileInfo(recordPath).fileName() == name;
 }
 
-bool usesFile(const QString &recordPath, const QString &recordHash, const QString &name, const QString &hash)
+bool usesFile(const QString &recordPath, const MediaHash &recordHash, const QString &name, const QString &hash)
 {
     return (!hash.isEmpty() && recordHash == hash) || namesFile(recordPath, name);
 }

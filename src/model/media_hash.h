@@ -21,7 +21,9 @@ public:
     bool isEmpty() const;
 
     friend bool operator==(const MediaHash &a, const MediaHash &b) { return a.m_value == b.m_value; }
-    friend bool operator==(const MediaHash &a, const QString &b) { return a.toString() == b; }
+    // Compared as held, without writing a digest out as text: records are
+    // searched by hash.
+    friend bool operator==(const MediaHash &a, const QString &b) { return a == MediaHash(b); }
 
 private:
     using Digest = std::array<unsigned char, 16>;

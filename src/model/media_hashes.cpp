@@ -239,7 +239,7 @@ std::optional<QString> MediaHashes::getOriginalHash(const QString &path) const
     }
     QString found;
     if (m_records && !name.isEmpty()) {
-        m_records->visitMedia(kind, [&](const QString &recordPath, const QString &hash) {
+        m_records->visitMedia(kind, [&](const QString &recordPath, const MediaHash &hash) {
             const QString stored = normalised(recordPath);
             if (!stored.endsWith(suffix))
                 return false;
@@ -296,7 +296,7 @@ QString MediaHashes::getFileByHash(const QString &path, const QString &mediaType
             : kind == QLatin1String("sent")                   ? MediaRecordIndex::Kind::Sentence
                                                               : MediaRecordIndex::Kind::Extra;
         QString found;
-        m_records->visitMedia(recordKind, [&](const QString &recordPath, const QString &recordHash) {
+        m_records->visitMedia(recordKind, [&](const QString &recordPath, const MediaHash &recordHash) {
             if (recordHash != hash)
                 return false;
             found = recordPath;

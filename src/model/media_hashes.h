@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/media_hash.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -16,7 +18,7 @@ public:
         Extra,    // extra videos and pictures of every sign, in order
     };
     // Gets the stored path and hash of one record; returns true to stop.
-    using Visitor = std::function<bool(const QString &path, const QString &hash)>;
+    using Visitor = std::function<bool(const QString &path, const MediaHash &hash)>;
 
     virtual ~MediaRecordIndex() = default;
     virtual void visitMedia(Kind kind, const Visitor &visit) const = 0;

@@ -36,7 +36,7 @@ void ProjectMediaIndex::visitMedia(Kind kind, const Visitor &visit) const
 std::optional<QString> ProjectMediaIndex::firstPathWithHash(Kind kind, const QString &hash) const
 {
     std::optional<QString> found;
-    visitMedia(kind, [&](const QString &path, const QString &recordHash) {
+    visitMedia(kind, [&](const QString &path, const MediaHash &recordHash) {
         if (recordHash != hash)
             return false;
         found = path;
