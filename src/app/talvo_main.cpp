@@ -4,6 +4,7 @@
 #include "app/startup_widget.h"
 #include "core/app_constants.h"
 #include "core/working_folders.h"
+#include "shell/dialog_answerer.h"
 #include "shell/update_dialog.h"
 #include "window/main_window.h"
 
@@ -76,8 +77,8 @@ void offerUpdate(MyApp &app)
     const auto *offer = std::get_if<UpdateOffer>(&check);
     if (!offer)
         return;
-    auto *dialog = new UpdateDlg(nullptr, *offer, app.softwareUpdater());
-    if (dialog->exec() == QDialog::Accepted && app.update_success)
+    UpdateDlg dialog(nullptr, *offer, app.softwareUpdater());
+    if (DialogAnswerer::run(dialog) == QDialog::Accepted && app.update_success)
         app.endAtOnce();
     app.update_abort = true;
 }

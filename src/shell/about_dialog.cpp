@@ -2,6 +2,7 @@
 
 #include "core/settings_store.h"
 #include "shell/app_palette.h"
+#include "shell/dialog_answerer.h"
 #include "shell/release_notes_dialog.h"
 #include "shell/shell_host.h"
 
@@ -50,7 +51,7 @@ AboutTalvoDlg::AboutTalvoDlg(const QString &programVersion, const QString &displ
         addButton(column, QStringLiteral("release_notes_btn"), tr("Release Notes"), QStringLiteral(":/text_file.png"));
     connect(notes, &QToolButton::clicked, this, [this, programVersion, displayVersion] {
         ReleaseNotesDlg dialog(programVersion, displayVersion, this);
-        dialog.exec();
+        DialogAnswerer::run(dialog);
         accept();
     });
     column->addStretch();

@@ -1,13 +1,18 @@
 #include "shell/dialog_answerer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMutex>
 #include <QPointer>
+#include <QPushButton>
 #include <QQueue>
 #include <QTextDocumentFragment>
+#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -67,13 +72,94 @@ QString withoutMnemonics(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-QAbstractButton *buttonWithText(const QMessageBox &box, const QString &text)
+bool sameText(const QString &a, const QString &b)
 {
-    for (QAbstractButton *button : box.buttons()) {
-        if (withoutMnemonics(button->text()).compare(withoutMnemonics(text), Qt::CaseInsensitive) == 0)
+    return withoutMnemonics(a).compare(withoutMnemonics(b), Qt::CaseInsensitive) == 0;
+}
+
+// The visible button of the dialog that reads `text`.
+QAbstractButton *buttonWithText(const QDialog &dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && sameText(button->text(), text))
             return button;
     }
     return nullptr;
+}
+
+// The visible button of one of the dialog's button boxes that plays one of
+// these roles.
+QAbstractButton *buttonWithRole(const QDialog &dialog, std::initializer_list<QDialogButtonBox::ButtonRole> roles)
+{
+    for (const QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->isVisible() && std::find(roles.begin(), roles.end(), box->buttonRole(button)) != roles.end())
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton *defaultButton(const QDialog &dialog)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isDefault())
+            return button;
+    }
+    return nullptr;
+}
+
+// Presses Escape on the dialog as a user would: the dialog rejects itself
+// (a message box presses its escape button).
+void pressEscape(QDialog &dialog)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &press);
+}
+
+void click(QAbstractButton *button)
+{
+    if (button->isEnabled())
+        button->click();
+    else
+        std::fprintf(stderr, "DialogAnswerer: the button \"%s\" is disabled\n", qPrintable(button->text()));
+}
+
+// "accept" and "reject" press the dialog's own button of that role, the
+// dialog's default button, or Escape.
+void acceptOrReject(QDialog &dialog, bool accept)
+{
+    if (accept) {
+        QAbstractButton *button = buttonWithRole(dialog, {QDialogButtonBox::AcceptRole, QDialogButtonBox::YesRole});
+        if (!button)
+            button = defaultButton(dialog);
+        if (button) {
+            click(button);
+            return;
+        }
+        std::fprintf(stderr, "DialogAnswerer: a dialog without an accepting button is accepted\n");
+        dialog.accept();
+        return;
+    }
+    if (QAbstractButton *button = buttonWithRole(dialog, {QDialogButtonBox::RejectRole, QDialogButtonBox::NoRole}))
+        click(button);
+    else
+        pressEscape(dialog);
+}
+
+// A queued text answer: a button's text, or "accept" / "reject".
+void pressAnswer(QDialog &dialog, const QString &text)
+{
+    if (QAbstractButton *button = buttonWithText(dialog, text)) {
+        click(button);
+        return;
+    }
+    if (sameText(text, QStringLiteral("accept")) || sameText(text, QStringLiteral("reject"))) {
+        acceptOrReject(dialog, sameText(text, QStringLiteral("accept")));
+        return;
+    }
+    std::fprintf(stderr, "DialogAnswerer: no button \"%s\" in the dialog\n", qPrintable(text));
+    dialog.done(QDialog::Rejected);
 }
 
 QAbstractButton *unattendedChoice(const QMessageBox &box)
@@ -85,29 +171,53 @@ QAbstractButton *unattendedChoice(const QMessageBox &box)
     return box.buttons().value(0);
 }
 
-QAbstractButton *press(QMessageBox &box, QAbstractButton *button)
+// The answer as an act on the shown dialog.
+std::function<void(QDialog &)> actionOf(const Answer &answer)
 {
-    if (button)
-        button->click();
-    return box.clickedButton();
+    if (answer.action)
+        return answer.action;
+    if (answer.paths) {
+        return [paths = *answer.paths](QDialog &dialog) {
+            auto *chooser = dynamic_cast<AnswerableChoice *>(&dialog);
+            if (!chooser)
+                std::fprintf(stderr, "DialogAnswerer: paths answered to a dialog that is no chooser\n");
+            dialog.done(chooser && chooser->takeAnsweredChoice(paths) ? QDialog::Accepted : QDialog::Rejected);
+        };
+    }
+    return [text = answer.text](QDialog &dialog) { pressAnswer(dialog, text); };
 }
 
-// Runs `action` on the shown dialog; gives its result like QDialog::exec,
-// which also deletes a dialog that deletes itself on close.
-int act(QDialog &dialog, const std::function<void(QDialog &)> &action)
+// Acts on the dialog once its exec() runs its own event loop with the
+// dialog shown (not while the dialog is still being shown, nor while a
+// dialog it opened is up); until then it looks again a moment later.
+void actWhenShown(QPointer<QDialog> dialog, int execLevel, std::function<void(QDialog &)> act)
 {
-    dialog.setResult(QDialog::Rejected);
-    dialog.show();
-    QPointer<QDialog> guard(&dialog);
-    action(dialog);
-    if (!guard)
-        return QDialog::Rejected;
-    if (dialog.isVisible())
-        dialog.reject();
-    const int result = dialog.result();
-    if (dialog.testAttribute(Qt::WA_DeleteOnClose))
-        delete &dialog;
-    return result;
+    QTimer::singleShot(0, dialog, [dialog, execLevel, act = std::move(act)]() mutable {
+        if (!dialog)
+            return;
+        if (QThread::currentThread()->loopLevel() != execLevel || !dialog->isVisible()) {
+            QTimer::singleShot(10, dialog, [dialog, execLevel, act = std::move(act)]() mutable {
+                actWhenShown(dialog, execLevel, std::move(act));
+            });
+            return;
+        }
+        act(*dialog);
+        if (dialog && dialog->isVisible()) {
+            std::fprintf(stderr, "DialogAnswerer: the answered dialog stayed open and is rejected\n");
+            dialog->reject();
+        }
+    });
+}
+
+// Runs the dialog modally with its real exec(). When an act is given it
+// runs once the dialog is shown, inside that exec(), as a user's clicks
+// would; a dialog the act leaves open is then rejected, so a test never
+// waits for a person.
+int execActing(QDialog &dialog, std::function<void(QDialog &)> act)
+{
+    if (act)
+        actWhenShown(&dialog, QThread::currentThread()->loopLevel() + 1, std::move(act));
+    return dialog.exec();
 }
 
 } // namespace
@@ -151,39 +261,28 @@ void DialogAnswerer::setUnattended(bool on)
 QAbstractButton *DialogAnswerer::ask(QMessageBox &box)
 {
     recordAsked(box);
-    if (const std::optional<Answer> answer = takeAnswer()) {
-        if (answer->action) {
-            act(box, answer->action);
-            return box.clickedButton();
-        }
-        QAbstractButton *button = buttonWithText(box, answer->text);
-        if (!button)
-            std::fprintf(stderr, "DialogAnswerer: no button \"%s\" in the box\n", qPrintable(answer->text));
-        return press(box, button);
-    }
-    if (unattended())
-        return press(box, unattendedChoice(box));
-    box.exec();
+    std::function<void(QDialog &)> act;
+    if (const std::optional<Answer> answer = takeAnswer())
+        act = actionOf(*answer);
+    else if (unattended())
+        act = [&box](QDialog &) {
+            if (QAbstractButton *button = unattendedChoice(box))
+                button->click();
+            else
+                box.done(QDialog::Rejected);
+        };
+    execActing(box, std::move(act));
     return box.clickedButton();
 }
 
 int DialogAnswerer::run(QDialog &dialog)
 {
-    if (const std::optional<Answer> answer = takeAnswer()) {
-        if (answer->action)
-            return act(dialog, answer->action);
-        if (answer->paths) {
-            auto *chooser = dynamic_cast<AnswerableChoice *>(&dialog);
-            if (!chooser)
-                std::fprintf(stderr, "DialogAnswerer: paths answered to a dialog that is no chooser\n");
-            return chooser && chooser->takeAnsweredChoice(*answer->paths) ? QDialog::Accepted : QDialog::Rejected;
-        }
-        const bool accept = answer->text.compare(QLatin1String("accept"), Qt::CaseInsensitive) == 0;
-        return accept ? QDialog::Accepted : QDialog::Rejected;
-    }
-    if (unattended())
-        return QDialog::Rejected;
-    return dialog.exec();
+    std::function<void(QDialog &)> act;
+    if (const std::optional<Answer> answer = takeAnswer())
+        act = actionOf(*answer);
+    else if (unattended())
+        act = [](QDialog &shown) { acceptOrReject(shown, false); };
+    return execActing(dialog, std::move(act));
 }
 
 QStringList DialogAnswerer::askedTexts()

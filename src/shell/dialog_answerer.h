@@ -17,19 +17,22 @@ public:
     virtual bool takeAnsweredChoice(const QStringList &paths) = 0;
 };
 
-// Every modal question and message box of the program is run through here.
-// Tests (and the dictionary driver) give the answers in advance: a queued
-// answer presses the button with that text instead of running the box. With
-// no answer queued the box runs modally as usual, unless unattended mode is
-// on, in which case its default button is taken.
+// Every modal question and message box of the program is run through here,
+// always with the dialog's real exec(). Tests (and the dictionary driver)
+// give the answers in advance: once the dialog is shown, a queued answer
+// presses the button with that text, as a user would. With no answer queued
+// the dialog waits for a person, unless unattended mode is on, in which case
+// its default button (a message box) or its rejecting button (a dialog) is
+// pressed.
 class DialogAnswerer
 {
 public:
     // Queues the answer to the next question: a button's text (mnemonic
-    // ampersands ignored), or "accept" / "reject" for other dialogs.
+    // ampersands and case ignored), or "accept" / "reject", which press the
+    // dialog's accepting or rejecting button (Escape when it has none).
     static void answer(const QString &buttonText);
-    // Queues an answer that acts on the next dialog itself: the dialog is
-    // shown without blocking, `action` types or clicks in it, and a dialog
+    // Queues an answer that acts on the next dialog itself: once the dialog
+    // is shown by its exec(), `action` types or clicks in it, and a dialog
     // still open afterwards is rejected.
     static void answerWith(std::function<void(QDialog &)> action);
     // Queues the answer to the next chooser: these paths are chosen and the

@@ -9,7 +9,6 @@ SaveChangesDlg::SaveChangesDlg(bool deleteSign, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SaveChangesDlg"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" "));
     auto *layout = new QVBoxLayout(this);
 

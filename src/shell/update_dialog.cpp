@@ -62,7 +62,6 @@ UpdateDlg::UpdateDlg(QWidget *parent, const UpdateOffer &offer, SoftwareUpdater 
     , m_updater(updater)
 {
     setObjectName(QStringLiteral("UpdateDlg"));
-    setAttribute(Qt::WA_DeleteOnClose);
     connect(&m_updater, &SoftwareUpdater::update_progress, this, &UpdateDlg::onProgress);
 
     auto *layout = new QVBoxLayout(this);

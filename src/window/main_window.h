@@ -387,7 +387,6 @@ private:
     bool filterSearchDockEvent(QEvent *event);
     bool filterTranscodeDockEvent(QEvent *event);
     void closeDocks();
-    void waitForSave();
     // ---- helpers -------------------------------------------------------------------
     void completeOpen();
     void removeConvertedPictures(Project &project);
@@ -423,8 +422,10 @@ private:
     // ---- the sign editor (main_window_editing.cpp) -------------------------------
     void showSignLockRefusal();
     void setEditingActions(bool on);
+    void runSave(bool show);
     void dropChanges();
     void finishSave();
+    void closeIfAsked();
     SignData getSignData() const;
     static QList<SentenceText> sentenceTexts(const Json &texts);
     // The manager's save of this window is under way; it ended meanwhile.
@@ -432,6 +433,9 @@ private:
     bool save_ended = false;
     // The window is closing: a refused or failed save closes the editor too.
     bool window_closing = false;
+    // The window was asked to close while a save ran; it closes when the
+    // save has ended.
+    bool close_asked = false;
 
     // The status bar's own style sheet for the window's state: none while
     // editing (the window's white on red then reaches the labels), else red

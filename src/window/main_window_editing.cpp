@@ -169,7 +169,7 @@ void MainWindow::leaveEditingMode()
     if (componentsList->isVisible())
         clearParamBtn->hide();
     player->enable();
-    setEnabled(true);
+    setEnabled(!close_asked);
     save_complete = true;
     player->leaveEditingMode();
     infoPage->leaveEditingMode();
@@ -212,9 +212,16 @@ void MainWindow::setEditingActions(bool on)
 
 void MainWindow::saveSign(bool show)
 {
-    // Nothing to save outside the editor, and never a second save inside one.
-    if (!editing || save_running)
+    // Nothing to save outside the editor, and never a second save (or a
+    // second question) inside one.
+    if (!editing || !save_complete)
         return;
+    runSave(show);
+    closeIfAsked();
+}
+
+void MainWindow::runSave(bool show)
+{
     pm.startInactivityTimer(this);
     pauseVideo();
     QCoreApplication::processEvents();
@@ -248,12 +255,22 @@ void MainWindow::saveSign(bool show)
         finishSave();
 }
 
+// A close of the window that came while the save ran is carried out now
+// that it has ended.
+void MainWindow::closeIfAsked()
+{
+    if (close_asked && save_complete) {
+        close_asked = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
 // The save question was refused or closed: the changes go with the editor.
 void MainWindow::dropChanges()
 {
     pm.cleanupNewSign();
     save_complete = true;
-    if (!window_closing) {
+    if (!window_closing && !close_asked) {
         setEnabled(true);
         if (pm.delete_flag) {
             deleteSignAction->setChecked(false);
@@ -289,7 +306,8 @@ void MainWindow::onSaveFinished()
 
 void MainWindow::finishSave()
 {
-    setEnabled(true);
+    // A window that is to close after the save stays disabled.
+    setEnabled(!close_asked);
     exMediaWidget->setNormalView();
     save_complete = true;
     const bool saved = !pm.abort_flag && pm.saveFailure().isEmpty();
@@ -313,6 +331,7 @@ void MainWindow::finishSave()
         switchCompInfo(scrollArea);
     } else if (leave_edit_flag) {
         emit edit_disable();
+        pm.releaseSignLocks(true);
     }
     if (progress_dlg) {
         progress_dlg->close();
@@ -344,13 +363,14 @@ void MainWindow::leaveEdit(bool check_dirty)
     leave_edit_flag = true;
     if (check_dirty && dirty())
         saveSign(true);
-    else if (editing)
+    else if (editing && save_complete)
         emit edit_disable();
-    setEnabled(true);
+    setEnabled(!close_asked);
     if (parameter_filter_on && !search_dlg->comp_search_list->code_list.isEmpty())
         searchSigns(search_dlg->comp_search_list->code_list);
-    // Locks of a sign whose save is still running stay until it ends.
-    if (!save_running)
+    // The locks stay while the editor is open: after a save that failed or
+    // was cancelled, or while a save still runs (its end closes the editor).
+    if (!editing)
         pm.releaseSignLocks(true);
 }
 

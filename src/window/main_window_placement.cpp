@@ -179,16 +179,17 @@ void MainWindow::onCloseTalvo()
 
 // ---- closing -------------------------------------------------------------------
 
-void MainWindow::waitForSave()
-{
-    while (!save_complete) {
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A close that arrives while a save (or its question) is under way
+    // waits for the save's end: the save itself runs inside this event's
+    // caller, so waiting for it here would never end.
+    if (!save_complete) {
+        close_asked = true;
+        setEnabled(false);
+        event->ignore();
+        return;
+    }
     setStates();
     window_closing = true;
     media_road->onWindowClosing();
@@ -197,15 +198,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (editing) {
         if (dirty()) {
             leaveEdit();
-            waitForSave();
         } else {
             try {
                 pm.releaseSignLocks(true);
             } catch (...) {
             }
         }
-    } else if (!save_complete) {
-        abortSave();
     }
     pm.closeProject(false);
     stopVideo();

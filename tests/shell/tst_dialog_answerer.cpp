@@ -2,8 +2,10 @@
 #include "test_registry.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class DialogAnswererTest : public QObject
@@ -70,13 +72,83 @@ private Q_SLOTS:
         QCOMPARE(box.standardButton(DialogAnswerer::ask(box)), QMessageBox::No);
     }
 
-    void dialogsTakeAcceptOrReject()
+    // "accept" and "reject" press the dialog's own buttons of those roles,
+    // with the dialog shown by its exec().
+    void dialogsTakeAcceptOrRejectThroughTheirButtons_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("accept") << QStringLiteral("accept") << int(QDialog::Accepted) << QStringLiteral("OK");
+        QTest::newRow("reject") << QStringLiteral("reject") << int(QDialog::Rejected) << QStringLiteral("Cancel");
+        QTest::newRow("a button's text") << QStringLiteral("cancel") << int(QDialog::Rejected) << QStringLiteral("Cancel");
+    }
+
+    void dialogsTakeAcceptOrRejectThroughTheirButtons()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, result);
+        QFETCH(QString, pressed);
+        QDialog dialog;
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QString clicked;
+        bool shownWhenClicked = false;
+        connect(buttons, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton *button) {
+            clicked = button->text().remove(QLatin1Char('&'));
+            shownWhenClicked = dialog.isVisible();
+        });
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        DialogAnswerer::answer(answer);
+        QCOMPARE(DialogAnswerer::run(dialog), result);
+        QCOMPARE(clicked, pressed);
+        QVERIFY(shownWhenClicked);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A dialog without buttons is rejected with Escape, as a user would.
+    void aDialogWithoutButtonsTakesEscape()
     {
         QDialog dialog;
-        DialogAnswerer::answer(QStringLiteral("accept"));
         DialogAnswerer::answer(QStringLiteral("reject"));
-        QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Accepted));
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
+    }
+
+    // A message box is answered while its exec() shows it.
+    void aMessageBoxIsShownWhenAnswered()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral(" "), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+        bool shown = false;
+        connect(&box, &QMessageBox::buttonClicked, &box, [&] { shown = box.isVisible(); });
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        QCOMPARE(box.standardButton(DialogAnswerer::ask(box)), QMessageBox::Yes);
+        QVERIFY(shown);
+    }
+
+    // Without answers, unattended dialogs are rejected through their own
+    // rejecting button.
+    void unattendedDialogsAreRejected()
+    {
+        DialogAnswerer::setUnattended(true);
+        QDialog dialog;
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QSignalSpy rejected(buttons, &QDialogButtonBox::rejected);
+        QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
+        QCOMPARE(rejected.count(), 1);
+    }
+
+    // An action that leaves the dialog open has it rejected, so that a test
+    // never waits for a person.
+    void aDialogLeftOpenIsRejected()
+    {
+        QDialog dialog;
+        bool acted = false;
+        DialogAnswerer::answerWith([&acted](QDialog &shown) { acted = shown.isVisible(); });
+        QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
+        QVERIFY(acted);
+        QVERIFY(!dialog.isVisible());
     }
 };
 

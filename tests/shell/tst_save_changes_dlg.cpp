@@ -1,3 +1,4 @@
+#include "shell/dialog_answerer.h"
 #include "shell/save_changes_dlg.h"
 #include "test_registry.h"
 
@@ -25,7 +26,6 @@ private Q_SLOTS:
         QFETCH(QString, colour);
         QFETCH(bool, sentence);
         SaveChangesDlg dialog(deleteSign);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" "));
         auto *message = dialog.findChild<QLabel *>(QStringLiteral("messageLabel"));
         QCOMPARE(message->styleSheet(), colour);
@@ -45,18 +45,39 @@ private Q_SLOTS:
                                                                   << int(QDialog::Rejected);
     }
 
+    // The question is run modally by its owner, on the stack: it never
+    // deletes itself when it closes.
     void keys()
     {
         QFETCH(bool, deleteSign);
         QFETCH(int, key);
         QFETCH(int, result);
         SaveChangesDlg dialog(deleteSign);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::keyClick(&dialog, static_cast<Qt::Key>(key));
-        QCOMPARE(dialog.result(), result);
+        QVERIFY(!dialog.testAttribute(Qt::WA_DeleteOnClose));
+        DialogAnswerer::answerWith([key](QDialog &shown) {
+            QVERIFY(shown.isVisible());
+            QTest::keyClick(&shown, static_cast<Qt::Key>(key));
+        });
+        QCOMPARE(DialogAnswerer::run(dialog), result);
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+    }
+
+    void theButtonsAnswer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("yes") << QStringLiteral("Yes") << int(QDialog::Accepted);
+        QTest::newRow("no") << QStringLiteral("No") << int(QDialog::Rejected);
+    }
+
+    void theButtonsAnswer()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        SaveChangesDlg dialog;
+        DialogAnswerer::answer(button);
+        QCOMPARE(DialogAnswerer::run(dialog), result);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -35,6 +36,23 @@ MyMultilineEdit *glossField(MainWindow &window, const QString &text)
 QStringList signFiles(const DictionaryFolder &folder)
 {
     return QDir(folder.dir() + QStringLiteral("/_signs")).entryList(QDir::Files, QDir::Name);
+}
+
+// Presses the dialog's button that reads `text`, or its rejecting button
+// for "reject", as a user would.
+void pressButton(QDialog &dialog, const QString &text)
+{
+    if (text == QLatin1String("reject")) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return;
+    }
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + text));
 }
 
 } // namespace
@@ -73,6 +91,17 @@ private:
         window().newSignAction->trigger();
         QVERIFY(window().editing);
         QVERIFY(manager().sign && manager().sign->isNew);
+    }
+
+    // Opens the editor on sign 1 and types `text` over the gloss `gloss`.
+    void typeGloss(const QString &gloss, const QString &text)
+    {
+        edit(1);
+        MyMultilineEdit *field = glossField(window(), gloss);
+        QVERIFY(field);
+        field->selectAll();
+        field->insertPlainText(text);
+        QTRY_VERIFY(window().dirty());
     }
 
 private Q_SLOTS:
@@ -141,6 +170,118 @@ private Q_SLOTS:
         const QString stored = QString::fromUtf8(dictionary->folder.read(QStringLiteral("_signs/1.json")));
         QVERIFY2(stored.contains(QStringLiteral("\"pear\"")), qPrintable(stored));
         QVERIFY(!stored.contains(QStringLiteral("\"apple\"")));
+    }
+
+    // Closing the editor with a change asks the save question, shown by its
+    // own exec(): Yes writes the sign, No leaves its file as it was; either
+    // way the editor closes and its lock goes.
+    void closingTheEditorAsksAboutTheChange_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << "Yes" << true;
+        QTest::newRow("no") << "No" << false;
+        QTest::newRow("escape") << "reject" << false;
+    }
+
+    void closingTheEditorAsksAboutTheChange()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        const QByteArray before = dictionary->folder.read(QStringLiteral("_signs/1.json"));
+        typeGloss(QStringLiteral("apple"), QStringLiteral("pear"));
+        QString shown;
+        DialogAnswerer::answerWith([&shown, answer](QDialog &question) {
+            shown = question.objectName();
+            QVERIFY(question.isVisible());
+            pressButton(question, answer);
+        });
+        window().leaveEditAction->trigger();
+        QCOMPARE(shown, QStringLiteral("SaveChangesDlg"));
+        QVERIFY(!window().editing);
+        QVERIFY(window().isEnabled());
+        QVERIFY(!dictionary->folder.exists(QStringLiteral("_signs/1.json.lock")));
+        const QByteArray after = dictionary->folder.read(QStringLiteral("_signs/1.json"));
+        if (saved)
+            QVERIFY2(after.contains("\"pear\""), after.constData());
+        else
+            QCOMPARE(after, before);
+    }
+
+    // A save that does not end well from the Close-editor question keeps the
+    // editor open, with its changes and its lock.
+    void aCancelledSaveFromTheCloseQuestionKeepsTheEditorAndItsLock()
+    {
+        newSignOf(QStringLiteral("slow.mp4"), QSize(640, 480), 2);
+        const QString lock = QStringLiteral("_signs/%1.json.lock").arg(manager().sign->id.get<qint64>());
+        QVERIFY(dictionary->folder.exists(lock));
+        connect(&manager(), &ProjectManager::save_progress, &window(), [this] { window().abortSave(); },
+                Qt::SingleShotConnection);
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        window().leaveEditAction->trigger();
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(window().editing);
+        QVERIFY(window().isEnabled());
+        QVERIFY(window().dirty());
+        QVERIFY(dictionary->folder.exists(lock));
+        QVERIFY(manager().locks.sign_locks.size() == 1);
+    }
+
+    // Closing the window with an unsaved change asks the question; the
+    // answer decides what is on disk, and nothing of the session is left.
+    void closingTheWindowWithAChangeAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << "Yes" << true;
+        QTest::newRow("no") << "No" << false;
+    }
+
+    void closingTheWindowWithAChangeAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        const QByteArray before = dictionary->folder.read(QStringLiteral("_signs/1.json"));
+        typeGloss(QStringLiteral("apple"), QStringLiteral("pear"));
+        DialogAnswerer::answer(answer);
+        QVERIFY(window().close());
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(!manager().currentProject());
+        const QByteArray after = dictionary->folder.read(QStringLiteral("_signs/1.json"));
+        if (saved)
+            QVERIFY2(after.contains("\"pear\""), after.constData());
+        else
+            QCOMPARE(after, before);
+        QVERIFY(QDir(dictionary->folder.dir()).entryList({QStringLiteral("*.user"), QStringLiteral("*.lock")}).isEmpty());
+        QVERIFY(QDir(dictionary->folder.dir() + QStringLiteral("/_signs")).entryList({QStringLiteral("*.lock")}).isEmpty());
+    }
+
+    // A close that comes while a save runs (the save processes events while
+    // its video is transcoded) waits for the save's end, keeping the window
+    // disabled, and is then carried out: nothing hangs, the sign is saved.
+    void closingTheWindowDuringASaveClosesItAfterTheSave()
+    {
+        newSignOf(QStringLiteral("long.mp4"), QSize(640, 480), 2);
+        const QString signFile = QStringLiteral("_signs/%1.json").arg(manager().sign->id.get<qint64>());
+        bool closedAtOnce = true;
+        bool enabledMeanwhile = true;
+        connect(
+            &manager(), &ProjectManager::save_progress, &window(),
+            [this, &closedAtOnce, &enabledMeanwhile] {
+                closedAtOnce = window().close();
+                enabledMeanwhile = window().isEnabled();
+            },
+            Qt::SingleShotConnection);
+        QTRY_VERIFY(window().saveSignAction->isEnabled());
+        window().saveSignAction->trigger();
+        QVERIFY(!closedAtOnce);
+        QVERIFY(!enabledMeanwhile);
+        QTRY_VERIFY(!window().isVisible());
+        QVERIFY(!manager().currentProject());
+        QVERIFY(!window().isEnabled());
+        const Json stored = dictionary->folder.readJson(signFile);
+        QVERIFY2(stored.is_object() && stored.contains("path"), stored.dump().c_str());
+        QVERIFY(QDir(dictionary->folder.dir()).entryList({QStringLiteral("*.user"), QStringLiteral("*.lock")}).isEmpty());
     }
 
     // Outside the editor a save does nothing at all, not even restart the

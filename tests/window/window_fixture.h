@@ -132,6 +132,10 @@ struct Window
     }
     ~Window()
     {
+        // The manager outlives the window: an editor left open by a test is
+        // closed, so the next test starts outside editing.
+        if (window->editing)
+            window->leaveEdit(false);
         ManagerTestApp::instance()->window_editing = nullptr;
         ManagerTestApp::instance()->window_dirty = nullptr;
         if (manager().currentProject())

@@ -1,0 +1,235 @@
+#include "program_run.h"
+
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+
+namespace ProgramRun {
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess run;
+    run.start(QStringLiteral("xdotool"), arguments);
+    if (!run.waitForFinished(10000)) {
+        run.kill();
+        run.waitForFinished(2000);
+        return QString();
+    }
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+}
+
+QString waitForWindow(const QString &pattern, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), pattern});
+        if (!found.isEmpty())
+            return found.split(QLatin1Char('\n')).first();
+        QThread::msleep(200);
+    }
+    return QString();
+}
+
+bool waitForNoWindow(const QString &pattern, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+                .isEmpty())
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+QRect geometryOf(const QString &window)
+{
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    QRect rect;
+    for (const QString &line : shell.split(QLatin1Char('\n'))) {
+        const QStringList pair = line.split(QLatin1Char('='));
+        if (pair.size() != 2)
+            continue;
+        const int value = pair.at(1).toInt();
+        if (pair.at(0) == QLatin1String("X"))
+            rect.moveLeft(value);
+        else if (pair.at(0) == QLatin1String("Y"))
+            rect.moveTop(value);
+        else if (pair.at(0) == QLatin1String("WIDTH"))
+            rect.setWidth(value);
+        else if (pair.at(0) == QLatin1String("HEIGHT"))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+void click(const QPoint &at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+void keys(const QStringList &names)
+{
+    for (const QString &name : names) {
+        xdotool({QStringLiteral("key"), name});
+        QThread::msleep(300);
+    }
+}
+
+void type(const QString &text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    QThread::msleep(300);
+}
+
+bool closeWindow(const QString &window)
+{
+    return QProcess::execute(QStringLiteral(TALVO_X_CLOSE_WINDOW), {window}) == 0;
+}
+
+QImage screen(const QString &keepAs)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString folder = QStringLiteral(TALVO_TEST_BINARY_DIR) + QStringLiteral("/window-shots");
+    QDir().mkpath(folder);
+    shot.save(folder + QLatin1Char('/') + keepAs);
+    return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+bool near(QColor seen, QColor colour, int tolerance)
+{
+    return qAbs(seen.red() - colour.red()) < tolerance && qAbs(seen.green() - colour.green()) < tolerance
+           && qAbs(seen.blue() - colour.blue()) < tolerance;
+}
+
+// Whether the icon's opaque pixels stand at `origin` of the shot, drawn over
+// the colour the shot shows just left of the place.
+bool iconAt(const QImage &shot, const QImage &icon, const QPoint &origin)
+{
+    const QColor background = shot.pixelColor(origin.x() - 1, origin.y());
+    int compared = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            if (pixel.alpha() < 250)
+                continue;
+            if (!near(shot.pixelColor(origin.x() + x, origin.y() + y), pixel, 24))
+                return false;
+            ++compared;
+        }
+    }
+    return compared > 20 && background.isValid();
+}
+
+} // namespace
+
+int pixelsOf(const QImage &shot, const QRect &area, QColor colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2) {
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            if (near(shot.pixelColor(x, y), colour, 40))
+                ++count;
+        }
+    }
+    return count;
+}
+
+QImage waitForColour(const QRect &area, QColor colour, const QString &keepAs, int least, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage shot;
+    do {
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        shot = screen(keepAs);
+    } while (pixelsOf(shot, area, colour) <= least && clock.elapsed() < timeoutMs);
+    return shot;
+}
+
+std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size)
+{
+    const QImage drawn = QIcon(icon).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = area.intersected(shot.rect()).adjusted(1, 0, -drawn.width(), -drawn.height());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (iconAt(shot, drawn, QPoint(x, y)))
+                return QPoint(x + drawn.width() / 2, y + drawn.height() / 2);
+        }
+    }
+    return std::nullopt;
+}
+
+Run::Run(const QString &name)
+    : root(TestRegistry::sandbox() + QLatin1Char('/') + name)
+{
+    for (const char *sub : {"home", "config/Orvane", "tmp"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
+}
+
+Run::~Run()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
+QSettings Run::settings() const
+{
+    return QSettings(root + QStringLiteral("/config/Orvane/Talvo.ini"), QSettings::IniFormat);
+}
+
+void Run::start()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("TALVO_WEBSITE"), QStringLiteral("http://127.0.0.1:9"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TALVO_PROGRAM), {});
+}
+
+// The start-up window's Start is the button box's first button, at the
+// bottom right; the main window's controls show only once it is built.
+QString Run::pressStart(const QString &mainPattern)
+{
+    const QString startup = waitForWindow(QStringLiteral("^Talvo$"));
+    if (startup.isEmpty())
+        return QString();
+    const QRect at = geometryOf(startup);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        QThread::msleep(1000);
+        click(QPoint(at.right() - 130, at.bottom() - 22));
+        const QString window = waitForWindow(mainPattern, 10000);
+        if (!window.isEmpty())
+            return window;
+    }
+    return QString();
+}
+
+bool Run::endsCleanly(int timeoutMs)
+{
+    return program.waitForFinished(timeoutMs) && program.exitStatus() == QProcess::NormalExit
+           && program.exitCode() == 0;
+}
+
+} // namespace ProgramRun
