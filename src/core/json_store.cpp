@@ -48,7 +48,9 @@ bool nestsTooDeep(const QByteArray &bytes)
 
 std::optional<Json> parse(const QByteArray &bytes)
 {
-    if (nestsTooDeep(bytes))
+    // A NUL byte is never part of JSON text, but the parser takes one for the
+    // end of its input and would silently drop whatever follows it.
+    if (bytes.contains('\0') || nestsTooDeep(bytes))
         return std::nullopt;
     Json value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (value.is_discarded())

@@ -28,8 +28,9 @@ namespace JsonStore {
 // walks a value read (writing, hashing, copying) can run out of stack.
 constexpr int kMaxDepth = 256;
 
-// The value in `bytes`, or nothing when they are not JSON or nest lists and
-// objects deeper than kMaxDepth.
+// The value in `bytes`, or nothing when they are not JSON (anything but
+// blanks after the value, a NUL byte included) or nest lists and objects
+// deeper than kMaxDepth.
 std::optional<Json> parse(const QByteArray &bytes);
 // The JSON value of the file, or nothing when it is missing, unreadable,
 // empty, not JSON or nested too deep.

@@ -105,6 +105,13 @@ void TestJsonStore::readFailures_data()
     QTest::newRow("not json") << QByteArray("{oops") << false;
     QTest::newRow("array") << QByteArray("[1]") << true;
     QTest::newRow("object") << QByteArray("{}") << true;
+    QTest::newRow("blanks after the value") << QByteArray("{\"id\": 1}\n \t") << true;
+    QTest::newRow("text after the value") << QByteArray("{\"id\": 1} garbage") << false;
+    QTest::newRow("NUL then text") << QByteArray("{\"id\": 1}") + '\0' + QByteArray("garbage") << false;
+    QTest::newRow("NUL alone at the end") << QByteArray("{\"id\": 1}") + '\0' << false;
+    QTest::newRow("NUL after blanks") << QByteArray("{\"id\": 1}\n") + '\0' + QByteArray("\n") << false;
+    // Nor is a number beyond a double: no number read is infinite or NaN.
+    QTest::newRow("number beyond a double") << QByteArray("{\"n\": 1e400}") << false;
 }
 
 void TestJsonStore::readFailures()
