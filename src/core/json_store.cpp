@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace JsonStore {
 
@@ -168,8 +169,11 @@ std::optional<qint64> toInteger(const Json &value)
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float()) {
+        // Only a whole number inside the range of qint64 converts: the
+        // conversion of any other (or of NaN) is undefined.
+        constexpr double kBound = 9223372036854775808.0; // 2^63
         const double number = value.get<double>();
-        if (number == double(qint64(number)))
+        if (number >= -kBound && number < kBound && std::trunc(number) == number)
             return qint64(number);
         return std::nullopt;
     }

@@ -66,7 +66,8 @@ qint64 integer(const Json &object, const char *key, qint64 fallback = 0);
 Json fromQString(const QString &value);
 // A JSON text as a Qt text; any other value gives an empty text.
 QString toQString(const Json &value);
-// A JSON value (integer, decimal or text of digits) as an integer, or nothing.
+// A JSON value (integer, whole decimal inside the range of qint64, or text of
+// digits) as an integer, or nothing.
 std::optional<qint64> toInteger(const Json &value);
 // Applies `apply` to each item of the list under `key` of `object`; nothing
 // happens when there is no such list.
