@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace JsonStore {
 
@@ -48,7 +49,9 @@ bool nestsTooDeep(const QByteArray &bytes)
 
 std::optional<Json> parse(const QByteArray &bytes)
 {
-    if (nestsTooDeep(bytes))
+    // A NUL byte is never part of JSON text, but the parser takes one for the
+    // end of its input and would silently drop whatever follows it.
+    if (bytes.contains('\0') || nestsTooDeep(bytes))
         return std::nullopt;
     Json value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (value.is_discarded())
@@ -166,8 +169,11 @@ std::optional<qint64> toInteger(const Json &value)
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float()) {
+        // Only a whole number inside the range of qint64 converts: the
+        // conversion of any other (or of NaN) is undefined.
+        constexpr double kBound = 9223372036854775808.0; // 2^63
         const double number = value.get<double>();
-        if (number == double(qint64(number)))
+        if (number >= -kBound && number < kBound && std::trunc(number) == number)
             return qint64(number);
         return std::nullopt;
     }

@@ -28,8 +28,9 @@ namespace JsonStore {
 // walks a value read (writing, hashing, copying) can run out of stack.
 constexpr int kMaxDepth = 256;
 
-// The value in `bytes`, or nothing when they are not JSON or nest lists and
-// objects deeper than kMaxDepth.
+// The value in `bytes`, or nothing when they are not JSON (anything but
+// blanks after the value, a NUL byte included) or nest lists and objects
+// deeper than kMaxDepth.
 std::optional<Json> parse(const QByteArray &bytes);
 // The JSON value of the file, or nothing when it is missing, unreadable,
 // empty, not JSON or nested too deep.
@@ -65,7 +66,8 @@ qint64 integer(const Json &object, const char *key, qint64 fallback = 0);
 Json fromQString(const QString &value);
 // A JSON text as a Qt text; any other value gives an empty text.
 QString toQString(const Json &value);
-// A JSON value (integer, decimal or text of digits) as an integer, or nothing.
+// A JSON value (integer, whole decimal inside the range of qint64, or text of
+// digits) as an integer, or nothing.
 std::optional<qint64> toInteger(const Json &value);
 // Applies `apply` to each item of the list under `key` of `object`; nothing
 // happens when there is no such list.

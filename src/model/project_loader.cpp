@@ -4,6 +4,7 @@
 #include "core/in_order_pipeline.h"
 #include "core/release_versions.h"
 #include "core/settings_store.h"
+#include "model/embedded_sign_split.h"
 #include "model/extra_folder_check.h"
 #include "model/key_orders.h"
 #include "model/media_names.h"
@@ -169,6 +170,12 @@ bool ProjectLoader::updateJsn(Json &data)
     }
     m_readTalvoVersion = JsonStore::text(data, "talvoVersion", QStringLiteral("0.0.0"));
     m_readMinTalvoVersion = JsonStore::text(data, "minTalvoVersion", QStringLiteral("0.0.0"));
+    // The media folders first: an open that fails on them leaves the project
+    // file and its embedded signs as they were, to be split when it succeeds.
+    if (!moveOldMediaFolders()) {
+        showCannotOpenErrorMsg();
+        return false;
+    }
     if (data.contains("signs") && data["signs"].is_array() && !data["signs"].empty())
         splitProjectSignData(data);
     data.erase("signs");
@@ -181,10 +188,6 @@ bool ProjectLoader::updateJsn(Json &data)
     if (ReleaseVersions::olderThan(m_readMinTalvoVersion, kMinTalvoVersion)) {
         data["minTalvoVersion"] = JsonStore::fromQString(kMinTalvoVersion);
         m_project.project_updates = true;
-    }
-    if (!moveOldMediaFolders()) {
-        showCannotOpenErrorMsg();
-        return false;
     }
     if (ReleaseVersions::olderThan(m_readTalvoVersion, kSanitizedNamesVersion))
         sanitizeFilenames();
@@ -208,28 +211,16 @@ bool ProjectLoader::updateJsn(Json &data)
 void ProjectLoader::splitProjectSignData(Json &data)
 {
     m_progress->step();
-    const QString folder = m_project.project_dir() + QLatin1String("/signs");
-    QDir().mkpath(folder);
-    Json kept = Json::array();
-    for (Json &sign : data["signs"]) {
-        const auto id = JsonStore::toInteger(sign.is_object() ? sign.value("id", Json()) : Json());
-        if (!id) {
-            // Without an integer id there is no safe file name: it stays.
-            kept.push_back(sign);
-            continue;
-        }
+    Json &signs = data["signs"];
+    for (Json &sign : signs)
         updatePathsInSign(sign);
-        // A sign whose file could not be written stays where it is.
-        if (!JsonStore::writeFileInside(m_project.project_dir(),
-                                        folder + QLatin1Char('/') + QString::number(*id) + QLatin1String(".json"), sign))
-            kept.push_back(sign);
-    }
-    Json rewritten = data;
-    if (kept.empty())
-        rewritten.erase("signs");
-    else
-        rewritten["signs"] = kept;
-    m_project.writeProjectFile(rewritten);
+    // Only a writable location is upgraded, and only with a manager.
+    EmbeddedSignSplit split(m_project.project_dir(), [pm = m_pm] { return pm->getNewSignId(); });
+    signs = split.split(signs);
+    // The project file as read, without the signs now in their files.
+    if (signs.empty())
+        data.erase("signs");
+    m_project.writeProjectFile(data);
 }
 
 void ProjectLoader::updatePathsInSign(Json &sign)

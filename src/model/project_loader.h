@@ -32,7 +32,9 @@ public:
     // Upgrades the data read; false when the folder could not be upgraded
     // (the load then has no data).
     bool updateJsn(Json &data);
-    // Moves signs embedded in the project file into sign files.
+    // Moves signs embedded in the project file into sign files of
+    // `_signs` (see EmbeddedSignSplit) and rewrites the project file with
+    // those that stay. Runs once the media folders are in place.
     void splitProjectSignData(Json &data);
     // Old folder names in the media paths of an embedded sign become new ones.
     static void updatePathsInSign(Json &sign);

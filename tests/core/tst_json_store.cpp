@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TestJsonStore : public QObject
 {
@@ -22,6 +26,8 @@ private Q_SLOTS:
     void hasKeyOrder();
     void readFailures_data();
     void readFailures();
+    void toInteger_data();
+    void toInteger();
     void nestingLimit_data();
     void nestingLimit();
     void writeFileIsAtomicAndExact();
@@ -105,6 +111,13 @@ void TestJsonStore::readFailures_data()
     QTest::newRow("not json") << QByteArray("{oops") << false;
     QTest::newRow("array") << QByteArray("[1]") << true;
     QTest::newRow("object") << QByteArray("{}") << true;
+    QTest::newRow("blanks after the value") << QByteArray("{\"id\": 1}\n \t") << true;
+    QTest::newRow("text after the value") << QByteArray("{\"id\": 1} garbage") << false;
+    QTest::newRow("NUL then text") << QByteArray("{\"id\": 1}") + '\0' + QByteArray("garbage") << false;
+    QTest::newRow("NUL alone at the end") << QByteArray("{\"id\": 1}") + '\0' << false;
+    QTest::newRow("NUL after blanks") << QByteArray("{\"id\": 1}\n") + '\0' + QByteArray("\n") << false;
+    // Nor is a number beyond a double: no number read is infinite or NaN.
+    QTest::newRow("number beyond a double") << QByteArray("{\"n\": 1e400}") << false;
 }
 
 void TestJsonStore::readFailures()
@@ -119,6 +132,37 @@ void TestJsonStore::readFailures()
     file.close();
     QCOMPARE(JsonStore::readFile(path).has_value(), readable);
     QVERIFY(!JsonStore::readFile(dir.filePath(QStringLiteral("missing.json"))));
+}
+
+void TestJsonStore::toInteger_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<std::optional<qint64>>("expected");
+    QTest::newRow("integer") << QByteArray("7") << std::optional<qint64>(7);
+    QTest::newRow("whole decimal") << QByteArray("3.0") << std::optional<qint64>(3);
+    QTest::newRow("negative whole decimal") << QByteArray("-12.0") << std::optional<qint64>(-12);
+    QTest::newRow("text of digits") << QByteArray("\"42\"") << std::optional<qint64>(42);
+    QTest::newRow("smallest integer as a decimal")
+        << QByteArray("-9223372036854775808.0") << std::optional<qint64>(std::numeric_limits<qint64>::min());
+    QTest::newRow("fraction") << QByteArray("2.5") << std::optional<qint64>();
+    // Outside the range of qint64 a conversion would be undefined (a build
+    // with -fsanitize=float-cast-overflow stops on it).
+    QTest::newRow("1e300") << QByteArray("1e300") << std::optional<qint64>();
+    QTest::newRow("-1e300") << QByteArray("-1e300") << std::optional<qint64>();
+    QTest::newRow("9.3e18") << QByteArray("9.3e18") << std::optional<qint64>();
+    QTest::newRow("2^63") << QByteArray("9223372036854775808.0") << std::optional<qint64>();
+    QTest::newRow("boolean") << QByteArray("true") << std::optional<qint64>();
+}
+
+void TestJsonStore::toInteger()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(std::optional<qint64>, expected);
+    const std::optional<Json> value = JsonStore::parse(input);
+    QVERIFY(value);
+    QCOMPARE(JsonStore::toInteger(*value), expected);
+    // Where an integer is expected, a value that is none counts as missing.
+    QCOMPARE(JsonStore::integer(Json{{"n", *value}}, "n", -1), expected.value_or(-1));
 }
 
 namespace {

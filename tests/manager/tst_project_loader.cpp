@@ -1,6 +1,7 @@
 #include "shell/dialog_answerer.h"
 #include "manager_test_app.h"
 #include "core/settings_store.h"
+#include "core/talvo_clock.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 #include "model/project_loader.h"
@@ -8,13 +9,16 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <set>
 
 namespace {
@@ -57,6 +61,9 @@ private Q_SLOTS:
     void signFileReorderedAtLoad();
     void oneFileLayout();
     void oneFileLayoutKeepsWhatWasNotSplit();
+    void oneFileSignWithAFileAlready_data();
+    void oneFileSignWithAFileAlready();
+    void failedOneFileOpenLeavesTheProjectFile();
     void oldMediaFolders();
     void strayFolders_data();
     void strayFolders();
@@ -193,7 +200,7 @@ void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
                                     DictionaryFolder::signObject(4, 41, QStringLiteral("bird")), noId});
     folder.writeProject(project);
     // A folder where the file of sign 4 should go: it cannot be written.
-    QVERIFY(QDir().mkpath(folder.dir() + QStringLiteral("/signs/4.json")));
+    QVERIFY(QDir().mkpath(folder.dir() + QStringLiteral("/_signs/4.json")));
     DialogAnswerer::clearAnswers();
     DialogAnswerer::answer(QStringLiteral("accept")); // the folder is moved out
 
@@ -206,6 +213,103 @@ void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
     QCOMPARE(rewritten["signs"][1]["id"], Json("not a number"));
     QCOMPARE(rewritten["signs"][0]["senses"][0]["glossTexts"][0]["text"], Json("bird"));
     QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+}
+
+void TestProjectLoader::oneFileSignWithAFileAlready_data()
+{
+    QTest::addColumn<QString>("embeddedGloss");
+    QTest::newRow("same content") << QStringLiteral("fish");
+    QTest::newRow("different content") << QStringLiteral("trout");
+}
+
+// Sign 10000 is embedded in the project file and has a sign file too (left
+// by a program that split the file while an older one still wrote into it).
+void TestProjectLoader::oneFileSignWithAFileAlready()
+{
+    QFETCH(QString, embeddedGloss);
+    // Ids come from a clock that moves one second at each reading, from
+    // 1000 s after the time origin: 10000, 10010, 10020 and so on. The signs
+    // hold the first of them, so a fresh id must pass over them.
+    const qint64 origin = QDateTime(QDate(2020, 12, 4), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() * 1000;
+    qint64 seconds = 1000;
+    TalvoClock::setClock([&seconds, origin] { return origin + seconds++ * 1000000; });
+    const auto restoreClock = qScopeGuard([] { TalvoClock::setClock({}); });
+
+    DictionaryFolder folder(root(), QStringLiteral("onefile-twice"));
+    Json project = DictionaryFolder::projectObject();
+    Json embedded = DictionaryFolder::signObject(10000, 40, embeddedGloss);
+    embedded["path"] = "/signs/fish_id10000.mp4";
+    project["signs"] = Json::array({embedded, DictionaryFolder::signObject(10010, 41, QStringLiteral("bird"))});
+    folder.writeProject(project);
+    folder.writeSign(10000, DictionaryFolder::signObject(10000, 40, QStringLiteral("fish")));
+    folder.writeSign(10020, DictionaryFolder::signObject(10020, 42, QStringLiteral("owl")));
+    folder.writeFile(QStringLiteral("_signs/fish_id10000.mp4"));
+    const QByteArray fileBefore = folder.read(QStringLiteral("_signs/10000.json"));
+
+    ProjectManager *pm = ManagerTestApp::instance()->pm;
+    QSignalSpy warnings(pm, &ProjectManager::show_warning);
+    const Project *opened = pm->openProject(folder.projectFile());
+    const auto close = qScopeGuard([pm] { pm->closeProject(false); });
+    QVERIFY(opened);
+    QCOMPARE(warnings.count(), 0);
+    QVERIFY(!folder.readJson(QStringLiteral("demo.json")).contains("signs"));
+    // The sign file keeps its content.
+    QCOMPARE(folder.read(QStringLiteral("_signs/10000.json")), fileBefore);
+
+    std::map<qint64, QString> glosses;
+    for (const SignPtr &sign : opened->signs)
+        glosses[JsonStore::toInteger(sign->id).value_or(0)] = sign->senses.at(0).gloss_texts.at(0).text;
+    if (embeddedGloss == QLatin1String("fish")) {
+        QCOMPARE(glosses, (std::map<qint64, QString>{{10000, "fish"}, {10010, "bird"}, {10020, "owl"}}));
+        return;
+    }
+    // The embedded version is a sign of its own, under a new id of the clock
+    // that no other sign holds.
+    QCOMPARE(glosses.size(), std::size_t(4));
+    const qint64 fresh = glosses.rbegin()->first;
+    QCOMPARE(glosses, (std::map<qint64, QString>{{10000, "fish"}, {10010, "bird"}, {10020, "owl"}, {fresh, "trout"}}));
+    QCOMPARE(fresh % 10, 0);
+    QVERIFY2(fresh > 10020 && fresh < seconds * 10, qPrintable(QString::number(fresh)));
+    const Json kept = folder.readJson(QStringLiteral("_signs/%1.json").arg(fresh));
+    QCOMPARE(kept["id"], Json(fresh));
+    QCOMPARE(kept["path"], Json("/_signs/fish_id10000.mp4"));
+    QCOMPARE(kept["senses"][0]["glossTexts"][0]["text"], Json("trout"));
+}
+
+// An old one-file dictionary whose sentence video lies in both the old and
+// the new folder cannot be opened: nothing is split, and once the clash is
+// gone the next open splits it.
+void TestProjectLoader::failedOneFileOpenLeavesTheProjectFile()
+{
+    DictionaryFolder folder(root(), QStringLiteral("onefile-blocked"));
+    Json project = DictionaryFolder::projectObject();
+    Json sign = DictionaryFolder::signObject(3, 40, QStringLiteral("fish"));
+    sign["senses"][0]["sentences"] =
+        Json::array({Json{{"id", 50}, {"path", "/sentences/s_id50.mp4"}, {"hash", ""}, {"sentenceTexts", Json::array()}}});
+    project["signs"] = Json::array({sign});
+    folder.writeProject(project);
+    folder.writeFile(QStringLiteral("sentences/s_id50.mp4"));
+    folder.writeFile(QStringLiteral("_sentences/s_id50.mp4"));
+    const QByteArray before = folder.read(QStringLiteral("demo.json"));
+
+    ProjectManager *pm = ManagerTestApp::instance()->pm;
+    QSignalSpy warnings(pm, &ProjectManager::show_warning);
+    QVERIFY(!pm->openProject(folder.projectFile()));
+    QCOMPARE(warnings.count(), 1);
+    QCOMPARE(warnings.at(0).at(0).toString(), QStringLiteral("Cannot open dictionary"));
+    QCOMPARE(folder.read(QStringLiteral("demo.json")), before);
+    QVERIFY(!folder.exists(QStringLiteral("_signs/3.json")));
+
+    QVERIFY(QFile::remove(folder.dir() + QStringLiteral("/_sentences/s_id50.mp4")));
+    const Project *opened = pm->openProject(folder.projectFile());
+    const auto close = qScopeGuard([pm] { pm->closeProject(false); });
+    QVERIFY(opened);
+    QCOMPARE(opened->signs.size(), 1);
+    QCOMPARE(opened->signs.at(0)->id, Json(3));
+    QVERIFY(!folder.readJson(QStringLiteral("demo.json")).contains("signs"));
+    pm->closeProject(false);
+    QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_videos", "_sentences", "_sentences/s_id50.mp4",
+                                         "_signs", "_signs/3.json", "demo.json"}));
 }
 
 void TestProjectLoader::oldMediaFolders()
