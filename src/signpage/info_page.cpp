@@ -90,6 +90,10 @@ bool InfoPage::dirty() const
         return false;
     if (current_sign_id == Json(0))
         return true;
+    // A replaced video stays a change until it is saved, whatever row is
+    // selected now.
+    if (sign_video && sign_video->isReplaced())
+        return true;
     int counter = 1;
     for (int i = 0; i < m_layout->count(); ++i) {
         QWidget *widget = m_layout->itemAt(i)->widget();
@@ -99,7 +103,8 @@ bool InfoPage::dirty() const
                 return true;
             ++counter;
         } else if (auto *sentence = qobject_cast<SentenceWidget *>(widget)) {
-            if (sentence->isUnsaved() || sentence->amend_flag || sentence->delete_flag)
+            if (sentence->isUnsaved() || sentence->amend_flag || sentence->delete_flag
+                || sentence->sentence.media_object.isReplaced())
                 return true;
         } else if (auto *extra = qobject_cast<ExtraTextWidget *>(widget)) {
             if (extra->amend_flag || extra->delete_flag)
@@ -559,6 +564,10 @@ void InfoPage::onCurrentVideoAmended(const MediaObject &media, int, const QList<
     if (selected_widget) {
         selected_widget->setTexts(texts);
         selected_widget->setVideo(media);
+    } else if (sign_video && media.mediatype() == QLatin1String("sign")) {
+        // A sign without senses has no row to select; its video is the
+        // page's own.
+        sign_video->setFilename(media.filename());
     }
     emit amended();
     QTimer::singleShot(kSettleMs, this, [this] { emit amended(); });
