@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -236,6 +238,24 @@ QList<SenseWidget *> InfoPage::senseRows() const
 // ---------------------------------------------------------------- rebuild
 
 void InfoPage::onModelReset(const SignPtr &sign, bool)
+{
+    // Building rows processes events, so a reset can arrive in the middle of
+    // one; it is carried out once the build is done, never inside it.
+    if (rebuilding) {
+        pending_reset = PendingReset{sign, signalsBlocked()};
+        return;
+    }
+    const QScopedValueRollback<bool> busy(rebuilding, true);
+    rebuild(sign);
+    while (pending_reset) {
+        const PendingReset next = *std::exchange(pending_reset, std::nullopt);
+        const bool wasBlocked = blockSignals(next.quiet);
+        rebuild(next.sign);
+        blockSignals(wasBlocked);
+    }
+}
+
+void InfoPage::rebuild(const SignPtr &sign)
 {
     current_editor = nullptr;
     int selectPosition = 1;

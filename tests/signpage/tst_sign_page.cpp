@@ -397,6 +397,24 @@ private Q_SLOTS:
                     .endsWith(QStringLiteral("sign_id%1.mp4").arg(sign)));
     }
 
+    // Building rows processes events: a reset that arrives meanwhile is
+    // carried out after the build, so the page never holds two signs.
+    void aResetDuringARebuildFollowsIt()
+    {
+        dict->show(2);
+        const QStringList signTwo = layoutKinds(dict->page);
+        const SignPtr two = dict->manager->sign;
+        dict->manager->findSignById(1);
+        const SignPtr one = dict->manager->sign;
+        QMetaObject::invokeMethod(
+            dict->page, [this, two] { dict->page->onModelReset(two, true); }, Qt::QueuedConnection);
+        dict->page->onModelReset(one, true);
+        QCOMPARE(layoutKinds(dict->page), signTwo);
+        QCOMPARE(dict->page->current_sign_id, Json(2));
+        QCOMPARE(dict->page->selected_widget.data(), dict->senseRow(104));
+        QCOMPARE(dict->page->getSignData()["senses"].size(), size_t(1));
+    }
+
     void leavingWithoutSavingShowsTheSignAsBefore()
     {
         dict->show(1);
