@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -90,6 +92,10 @@ bool InfoPage::dirty() const
         return false;
     if (current_sign_id == Json(0))
         return true;
+    // A replaced video stays a change until it is saved, whatever row is
+    // selected now.
+    if (sign_video && sign_video->isReplaced())
+        return true;
     int counter = 1;
     for (int i = 0; i < m_layout->count(); ++i) {
         QWidget *widget = m_layout->itemAt(i)->widget();
@@ -99,7 +105,8 @@ bool InfoPage::dirty() const
                 return true;
             ++counter;
         } else if (auto *sentence = qobject_cast<SentenceWidget *>(widget)) {
-            if (sentence->isUnsaved() || sentence->amend_flag || sentence->delete_flag)
+            if (sentence->isUnsaved() || sentence->amend_flag || sentence->delete_flag
+                || sentence->sentence.media_object.isReplaced())
                 return true;
         } else if (auto *extra = qobject_cast<ExtraTextWidget *>(widget)) {
             if (extra->amend_flag || extra->delete_flag)
@@ -231,6 +238,24 @@ QList<SenseWidget *> InfoPage::senseRows() const
 // ---------------------------------------------------------------- rebuild
 
 void InfoPage::onModelReset(const SignPtr &sign, bool)
+{
+    // Building rows processes events, so a reset can arrive in the middle of
+    // one; it is carried out once the build is done, never inside it.
+    if (rebuilding) {
+        pending_reset = PendingReset{sign, signalsBlocked()};
+        return;
+    }
+    const QScopedValueRollback<bool> busy(rebuilding, true);
+    rebuild(sign);
+    while (pending_reset) {
+        const PendingReset next = *std::exchange(pending_reset, std::nullopt);
+        const bool wasBlocked = blockSignals(next.quiet);
+        rebuild(next.sign);
+        blockSignals(wasBlocked);
+    }
+}
+
+void InfoPage::rebuild(const SignPtr &sign)
 {
     current_editor = nullptr;
     int selectPosition = 1;
@@ -559,6 +584,10 @@ void InfoPage::onCurrentVideoAmended(const MediaObject &media, int, const QList<
     if (selected_widget) {
         selected_widget->setTexts(texts);
         selected_widget->setVideo(media);
+    } else if (sign_video && media.mediatype() == QLatin1String("sign")) {
+        // A sign without senses has no row to select; its video is the
+        // page's own.
+        sign_video->setFilename(media.filename());
     }
     emit amended();
     QTimer::singleShot(kSettleMs, this, [this] { emit amended(); });

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class MyMultilineEdit;
 class PageRow;
@@ -127,6 +128,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void rebuild(const SignPtr &sign);
     void buildRows(const Sign &sign, bool selectSenseOfSign, int &selectPosition);
     SenseWidget *addSenseRow(const Sense &sense, const QList<Dialect> &dialects,
                              const std::optional<GrammarCategory> &category);
@@ -143,4 +145,13 @@ private:
     std::shared_ptr<MediaObject> sign_video;
     QString sign_hash;
     bool ever_selected = false;
+    // A reset asked for while the rows are being built: the last one, and
+    // whether its caller had the page's signals blocked.
+    struct PendingReset
+    {
+        SignPtr sign;
+        bool quiet = false;
+    };
+    bool rebuilding = false;
+    std::optional<PendingReset> pending_reset;
 };

@@ -246,6 +246,10 @@ void Player::playFile(const QString &path)
 void Player::onModelReset(const SignPtr &sign)
 {
     first_load = true;
+    // A replacement shown so far is now saved or dropped with the sign
+    // given: it is no change of this player any more.
+    if (dirty())
+        current_media.reset();
     if (sign && !sign->path.isEmpty()) {
         next_media = sign->selected_video.value_or(sign->media_object);
     } else {

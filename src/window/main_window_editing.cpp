@@ -317,9 +317,11 @@ void MainWindow::finishSave()
         statusBar()->showMessage(tr("The sign was not saved."), 6000);
     finder_list->amendList();
     deleteSignAction->setEnabled(true);
+    // Save follows what is still unsaved now that the panels show the
+    // outcome (an amendment during the save may have enabled it).
+    saveSignAction->setEnabled(dirty());
     if (!saved) {
         // The editor stays open with the changes, unless the window closes.
-        saveSignAction->setEnabled(dirty());
         if (window_closing && editing)
             emit edit_disable();
     } else if (deleteSignAction->isChecked()) {

@@ -169,6 +169,25 @@ private Q_SLOTS:
         QCOMPARE(player->AddEditMediaBtn->styleSheet(), red());
     }
 
+    // The window shows the sign again after a save (or as it was, after
+    // leaving editing): the replacement shown so far is no change any more.
+    void replacementEndsWithTheSignShownAgain()
+    {
+        showAndEdit();
+        const QString chosen = SignMediaFixture::makeVideo(SignMediaFixture::outside(QStringLiteral("new cat.mp4")));
+        choice.answers << MediaChoiceAnswer{chosen, Json::object(), 2};
+        player->AddEditMediaBtn->click();
+        settle(*player);
+        QVERIFY(player->dirty());
+        player->onModelReset(pm->sign);
+        QVERIFY(!player->dirty());
+        player->load_timer->start();
+        settle(*player);
+        QVERIFY(player->current_media);
+        QCOMPARE(player->current_media->filename(), fixture->path(QStringLiteral("_signs/cat_id7.mp4")));
+        QVERIFY(!player->dirty());
+    }
+
     void cancelledChoiceChangesNothing()
     {
         showAndEdit();

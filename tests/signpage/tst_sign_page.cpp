@@ -64,6 +64,15 @@ class InfoPageTest : public QObject
 
     std::unique_ptr<Dictionary> dict;
 
+    // The player's replacement of `shown` with another file, as the page
+    // receives it.
+    void replaceVideo(const MediaObject &shown)
+    {
+        MediaObject replacement = shown;
+        replacement.setFilename(QStringLiteral("/elsewhere/better.mp4"));
+        dict->page->onCurrentVideoAmended(replacement, 2, {});
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -199,6 +208,8 @@ private Q_SLOTS:
         QTest::newRow("extra text") << "extra text";
         QTest::newRow("extra texts deleted") << "extra texts deleted";
         QTest::newRow("sense moved") << "sense moved";
+        QTest::newRow("sign video replaced, sentence selected") << "sign video";
+        QTest::newRow("sentence video replaced, sense selected") << "sentence video";
     }
 
     void dirtyFollowsEveryKindOfChange()
@@ -228,6 +239,15 @@ private Q_SLOTS:
             retype(dict->rows<ExtraTextWidget>().first()->editors.at(1), QStringLiteral("à propos"));
         } else if (change == QLatin1String("extra texts deleted")) {
             dict->rows<ExtraTextWidget>().first()->onDelete(true);
+        } else if (change == QLatin1String("sign video")) {
+            emit first->_selected();
+            replaceVideo(first->video());
+            emit dict->rows<SentenceWidget>().first()->_selected();
+        } else if (change == QLatin1String("sentence video")) {
+            SentenceWidget *sentence = dict->rows<SentenceWidget>().first();
+            emit sentence->_selected();
+            replaceVideo(sentence->video());
+            emit first->_selected();
         } else {
             emit first->_selected();
             dict->page->onMoveSenseDown();
@@ -349,21 +369,50 @@ private Q_SLOTS:
         QCOMPARE(data["hash"], Json("signhash2"));
     }
 
+    // With or without sense rows (then nothing is selected), the replaced
+    // sign video is the page's change and its sign data's video.
+    void aReplacedVideoIsTheSignDataVideo_data()
+    {
+        QTest::addColumn<qint64>("sign");
+        QTest::newRow("with a sense") << qint64(2);
+        QTest::newRow("without senses") << qint64(3);
+    }
+
     void aReplacedVideoIsTheSignDataVideo()
     {
-        dict->show(2);
+        QFETCH(qint64, sign);
+        dict->show(sign);
         dict->enterEditing();
-        MediaObject replacement = dict->senseRow(104)->video();
-        replacement.setFilename(QStringLiteral("/elsewhere/better.mp4"));
+        QVERIFY(!dict->page->dirty());
         QSignalSpy amended(dict->page, &InfoPage::amended);
-        dict->page->onCurrentVideoAmended(replacement, 2, {});
+        replaceVideo(dict->manager->sign->media_object);
         QCOMPARE(amended.count(), 1);
+        QVERIFY(dict->page->dirty());
         const Json data = dict->page->getSignData();
         QCOMPARE(data["path"], Json("/elsewhere/better.mp4"));
         QVERIFY(MediaObject::fromJson(data["media_object"]).isReplaced());
         QTRY_COMPARE(amended.count(), 2);
         dict->page->leaveEditingMode();
-        QVERIFY(JsonStore::text(dict->page->getSignData(), "path").endsWith(QLatin1String("sign_id2.mp4")));
+        QVERIFY(JsonStore::text(dict->page->getSignData(), "path")
+                    .endsWith(QStringLiteral("sign_id%1.mp4").arg(sign)));
+    }
+
+    // Building rows processes events: a reset that arrives meanwhile is
+    // carried out after the build, so the page never holds two signs.
+    void aResetDuringARebuildFollowsIt()
+    {
+        dict->show(2);
+        const QStringList signTwo = layoutKinds(dict->page);
+        const SignPtr two = dict->manager->sign;
+        dict->manager->findSignById(1);
+        const SignPtr one = dict->manager->sign;
+        QMetaObject::invokeMethod(
+            dict->page, [this, two] { dict->page->onModelReset(two, true); }, Qt::QueuedConnection);
+        dict->page->onModelReset(one, true);
+        QCOMPARE(layoutKinds(dict->page), signTwo);
+        QCOMPARE(dict->page->current_sign_id, Json(2));
+        QCOMPARE(dict->page->selected_widget.data(), dict->senseRow(104));
+        QCOMPARE(dict->page->getSignData()["senses"].size(), size_t(1));
     }
 
     void leavingWithoutSavingShowsTheSignAsBefore()
