@@ -86,6 +86,9 @@ int main(int argc, char **argv)
     app.pm->setOldDictionaries(
         std::make_shared<OldDictionarySupport>(app.shippedResources().path(QStringLiteral("codes_convert"))));
     DialogAnswerer::setUnattended(true);
+    // The driver has no window of its own: the close of a question it was
+    // shown must not end it.
+    app.setQuitOnLastWindowClosed(false);
     DictDriver driver(*app.pm);
     CommandReader reader(driver, replies);
     const int result = app.exec();
