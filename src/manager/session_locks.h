@@ -19,7 +19,8 @@ class QWidget;
 // per sign being edited, project.lock, full_project.lock, and an upload lock
 // per dictionary id in the working folder. A file not refreshed for
 // `lockTimeoutSeconds` (measured against this session's own session file)
-// counts as abandoned.
+// counts as abandoned, and so does one of this machine whose process has
+// ended.
 class SessionLocks : public QObject
 {
     Q_OBJECT
@@ -115,6 +116,11 @@ private:
     Claim claimOf(const QString &path, const FileVersion &version) const;
     bool takeable(const QString &path) const;
     bool modifiedLongAgo(double modifiedSeconds) const;
+    // Whether the file names a process of this machine that no longer runs
+    // (or whose id another process has taken since): its session has ended
+    // whatever the file's age.
+    bool holderHasEnded(const QString &path, double modifiedSeconds) const;
+    bool holderHasEnded(const struct LockData &data, double modifiedSeconds) const;
     bool ownedOnDisk(const QString &path) const;
     bool heldByThisSession(const struct LockData &data) const;
     bool ownerIsThisSession(const struct LockData &data) const;

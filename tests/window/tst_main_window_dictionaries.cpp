@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
+#include <memory>
+#include <vector>
 
 using namespace WindowFixture;
 
@@ -406,6 +408,34 @@ private Q_SLOTS:
         QVERIFY(askedContains(session));
         QVERIFY(!askedContains(QStringLiteral("Deletion complete")));
         other.send(QStringLiteral("quit"));
+    }
+
+    // Runs of this machine killed with the dictionary open have ended: their
+    // session files keep nobody from deleting it.
+    void sessionFilesOfKilledRunsDoNotKeepTheDictionary()
+    {
+        Dictionary dictionary(QStringLiteral("Crashed"));
+        const QString dir = QFileInfo(dictionary.projectFile()).path();
+        std::vector<std::unique_ptr<DriverProcess>> runs;
+        for (int run = 1; run <= 3; ++run) {
+            runs.push_back(std::make_unique<DriverProcess>(TestRegistry::sandbox() + QStringLiteral("/killed%1").arg(run)));
+            QVERIFY(runs.back()->start());
+            QVERIFY(runs.back()->send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok")));
+        }
+        for (const auto &run : runs)
+            run->killProcessGroup();
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("*.user")}, QDir::Files).size(), 3);
+
+        Window fixture;
+        typePassword(QStringLiteral("70968"));
+        DialogAnswerer::answerPath(dictionary.projectFile());
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->deleteProjects();
+
+        QVERIFY2(!askedContains(QStringLiteral("Cannot delete dictionary")), qPrintable(DialogAnswerer::askedTexts().join('|')));
+        QVERIFY(askedContains(QStringLiteral("Deletion complete\nCrashed")));
+        QVERIFY(!QFileInfo::exists(dir));
     }
 
     void cannotDeleteWithoutOtherUsersBlamesOtherPrograms()
