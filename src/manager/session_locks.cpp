@@ -373,7 +373,9 @@ bool SessionLocks::acquireSignLock(const QString &signId)
 
 bool SessionLocks::acquireProjectLock(QWidget *widget, bool ignore_merge_lock)
 {
-    if (!ignore_merge_lock && lockedForMerging(widget))
+    // A merge refuses quietly without a widget: the program's own writes
+    // (sign count, repairs, stamps) are no command of the user's.
+    if (!ignore_merge_lock && (widget ? lockedForMerging(widget) : mergePending()))
         return false;
     if (!projectLock)
         return false;
@@ -474,9 +476,14 @@ bool SessionLocks::lockedForEditing(QWidget *widget)
     return true;
 }
 
+bool SessionLocks::mergePending() const
+{
+    return !dictionaryDir.isEmpty() && QFileInfo::exists(mergeDir());
+}
+
 bool SessionLocks::lockedForMerging(QWidget *widget)
 {
-    if (dictionaryDir.isEmpty() || !QFileInfo::exists(mergeDir()))
+    if (!mergePending())
         return false;
     showLockedMessageBox(widget, tr("Another dictionary is currently being merged with this one.") + brokenLine()
                                      + tr("Complete merge before further editing."));

@@ -47,6 +47,8 @@ public:
     QStringList getOtherProjectUsers(const QString &projectFileOrDir) const;
 
     // --- acquiring -------------------------------------------------------
+    // The project lock tells a refusal, and a pending merge, over `widget`;
+    // without one (the program's own writes) it refuses without a word.
     bool acquireSignLocks(const QStringList &signIds, const QString &currentSignId);
     // Takes one sign's lock without giving up any other on refusal.
     bool acquireSignLock(const QString &signId);
@@ -58,6 +60,9 @@ public:
     // --- queries ---------------------------------------------------------
     bool isProjectFullyLocked() const;
     bool lockedForEditing(QWidget *widget);
+    // Whether another dictionary is being merged into this one.
+    bool mergePending() const;
+    // The same, telling the user over `widget` when it is.
     bool lockedForMerging(QWidget *widget);
     std::optional<QString> getLockSessionFromFile(const QString &lockFile) const;
     bool lockFileHasExpired(const QString &path) const;

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -436,6 +437,35 @@ private Q_SLOTS:
         QVERIFY2(!askedContains(QStringLiteral("Cannot delete dictionary")), qPrintable(DialogAnswerer::askedTexts().join('|')));
         QVERIFY(askedContains(QStringLiteral("Deletion complete\nCrashed")));
         QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    // While another dictionary is being merged into this one, the program's
+    // own writes (the sign count at an open, a reload or a change of display
+    // language) are refused without a word; the user hears of the merge when
+    // a command of theirs needs the dictionary.
+    void aPendingMergeIsToldOnlyToTheUsersCommands()
+    {
+        Dictionary dictionary(QStringLiteral("Merging"));
+        QVERIFY(QDir().mkpath(QFileInfo(dictionary.projectFile()).path() + QStringLiteral("_merge")));
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        fixture.window->reloadProject(true);
+        QTranslator german;
+        QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QApplication::processEvents();
+        QCoreApplication::removeTranslator(&german);
+        QApplication::processEvents();
+        QCOMPARE(DialogAnswerer::askedTexts(), QStringList());
+
+        manager().findSignById(1);
+        QApplication::processEvents();
+        fixture.window->editSignAction->trigger();
+        QVERIFY(!fixture.window->editing);
+        QCOMPARE(DialogAnswerer::askedTexts(),
+                 QStringList{QStringLiteral("Another dictionary is currently being merged with this one.\n"
+                                            "Complete merge before further editing.")});
     }
 
     void cannotDeleteWithoutOtherUsersBlamesOtherPrograms()
