@@ -1,10 +1,12 @@
 // The window's commands on whole dictionaries: deleting behind the deletion
 // password, refusing to delete a dictionary another session has open, and
 // making a new dictionary through the wizard.
+#include "core/json_store.h"
 #include "core/settings_store.h"
 #include "driver_process.h"
 #include "exchange/archive_support.h"
 #include "manager/dictionary_archives.h"
+#include "manager/my_path_watcher.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
 #include "test_files.h"
@@ -125,6 +127,7 @@ private Q_SLOTS:
         DialogAnswerer::clearAnswers();
         DialogAnswerer::clearAsked();
         manager().setDictionaryArchives(nullptr);
+        manager().fileSystemWatcher.setInterval(MyPathWatcher::kPollMs);
     }
 
     void importGoesToTheArchives()
@@ -466,6 +469,49 @@ private Q_SLOTS:
         QCOMPARE(DialogAnswerer::askedTexts(),
                  QStringList{QStringLiteral("Another dictionary is currently being merged with this one.\n"
                                             "Complete merge before further editing.")});
+    }
+
+    // After an open the window writes the sign count into the dictionary
+    // file when the file's count is off, keeping the file's time stamp as it
+    // found it: here one that does not match the file's modification date,
+    // as older releases left it. That write of the program's own asks for no
+    // reload; a save of another user still does.
+    void onlyAnotherUsersSaveAsksForAReload_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::newRow("opened alone") << false;
+        QTest::newRow("another user deletes a sign") << true;
+    }
+
+    void onlyAnotherUsersSaveAsksForAReload()
+    {
+        QFETCH(bool, otherUser);
+        Dictionary dictionary(QStringLiteral("Counted"));
+        Json project = DictionaryFolder::projectObject(QStringLiteral("Counted"));
+        project["timeStamp"] = "99";
+        project["signCount"] = 7;
+        project["meaningCategories"] = Json::array();
+        dictionary.folder.writeProject(project);
+        const int pollMs = 300;
+        manager().fileSystemWatcher.setInterval(pollMs);
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        const QString projectName = QFileInfo(dictionary.projectFile()).fileName();
+        QCOMPARE(JsonStore::integer(dictionary.folder.readJson(projectName), "signCount"), qint64(3));
+
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other"));
+        if (otherUser) {
+            QVERIFY(other.start());
+            QVERIFY(other.send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok")));
+            QCOMPARE(other.send(QStringLiteral("delete-sign 3"), 60000), QStringLiteral("ok 3"));
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.window->reloadProjectAction->isVisible(), 2 * pollMs + 1000);
+            other.send(QStringLiteral("quit"));
+        } else {
+            QTest::qWait(4 * pollMs);
+            QVERIFY(!fixture.window->reloadProjectAction->isVisible());
+            QVERIFY(!manager().projectChanged());
+        }
     }
 
     void cannotDeleteWithoutOtherUsersBlamesOtherPrograms()
