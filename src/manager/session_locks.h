@@ -47,11 +47,11 @@ public:
     QStringList getOtherProjectUsers(const QString &projectFileOrDir) const;
 
     // --- acquiring -------------------------------------------------------
-    // The project lock tells a refusal, and a pending merge, over `widget`;
-    // without one (the program's own writes) it refuses without a word.
     bool acquireSignLocks(const QStringList &signIds, const QString &currentSignId);
     // Takes one sign's lock without giving up any other on refusal.
     bool acquireSignLock(const QString &signId);
+    // The project lock tells a refusal, and a pending merge, over `widget`;
+    // without one (the program's own writes) it refuses without a word.
     bool acquireProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false);
     bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
                                 const QString &message = QString());
