@@ -633,7 +633,14 @@ bool ProjectManager::projectTimestampChanged() const
     const std::optional<Json> onDisk = JsonStore::readFile(project->filename());
     if (!onDisk || !onDisk->is_object() || onDisk->empty())
         return false;
-    return JsonStore::text(*onDisk, "timeStamp") != project->getModifiedTimeStampProject();
+    // Saves only move the file's time stamp on. It is this session's when it
+    // is the stamp of its last save, or the one the file held when this
+    // session last read or wrote it whole: a file whose stamp does not match
+    // its modification date (left so by older releases) keeps that stamp
+    // through this session's own rewrites, such as the sign count after an
+    // open.
+    const QString stamp = JsonStore::text(*onDisk, "timeStamp");
+    return stamp != project->getModifiedTimeStampProject() && stamp != JsonStore::text(project->jsn, "timeStamp");
 }
 
 bool ProjectManager::pendingProjectTimestampChange() const

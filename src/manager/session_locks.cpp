@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -122,8 +123,11 @@ std::optional<QString> SessionLocks::thisUser() const
 QStringList SessionLocks::getProjectUsers(const QString &projectFile) const
 {
     QStringList users;
-    for (const QString &path : filesIn(QFileInfo(projectFile).absolutePath(), QStringLiteral("*.user")))
-        users.append(QFileInfo(path).completeBaseName());
+    for (const QString &path : filesIn(QFileInfo(projectFile).absolutePath(), QStringLiteral("*.user"))) {
+        const std::optional<double> modified = LockFiles::modifiedSeconds(path);
+        if (modified && !holderHasEnded(path, *modified))
+            users.append(QFileInfo(path).completeBaseName());
+    }
     return users;
 }
 
@@ -144,7 +148,31 @@ QStringList SessionLocks::getOtherProjectUsers(const QString &projectFileOrDir) 
 bool SessionLocks::lockFileHasExpired(const QString &path) const
 {
     const std::optional<double> modified = LockFiles::modifiedSeconds(path);
-    return !modified || modifiedLongAgo(*modified);
+    return !modified || modifiedLongAgo(*modified) || holderHasEnded(path, *modified);
+}
+
+bool SessionLocks::holderHasEnded(const QString &path, double modifiedSeconds) const
+{
+    const std::optional<QByteArray> content = LockFiles::read(path);
+    const std::optional<LockData> data = content ? LockData::parse(*content) : std::nullopt;
+    return data && holderHasEnded(*data, modifiedSeconds);
+}
+
+bool SessionLocks::holderHasEnded(const LockData &data, double modifiedSeconds) const
+{
+    // Only this machine's processes can be looked at; another machine's
+    // files expire by time alone.
+    if (data.node != ProcessInfo::nodeName())
+        return false;
+    bool numeric = false;
+    const qint64 pid = data.pid.toLongLong(&numeric);
+    if (!numeric)
+        return true;
+    // The holder wrote the file last at its modification time by the folder's
+    // clock and at `timestamp` by this machine's clock: a process that started
+    // after both only took over the id of the one that wrote it.
+    const double written = std::max(modifiedSeconds, data.timestamp);
+    return !ProcessInfo::isProcessRunningSince(pid, written);
 }
 
 bool SessionLocks::modifiedLongAgo(double modifiedSeconds) const
@@ -210,8 +238,9 @@ SessionLocks::Claim SessionLocks::claimOf(const QString &path, const FileVersion
     }
     if (heldByThisSession(*data))
         return Claim::Own;
-    // A process of this user on this machine that has ended.
-    return ownerIsThisSession(*data) ? Claim::Abandoned : Claim::None;
+    // A process of this machine that has ended.
+    return ownerIsThisSession(*data) || holderHasEnded(*data, double(version.modifiedNs) / 1e9) ? Claim::Abandoned
+                                                                                                 : Claim::None;
 }
 
 bool SessionLocks::takeable(const QString &path) const
@@ -344,7 +373,9 @@ bool SessionLocks::acquireSignLock(const QString &signId)
 
 bool SessionLocks::acquireProjectLock(QWidget *widget, bool ignore_merge_lock)
 {
-    if (!ignore_merge_lock && lockedForMerging(widget))
+    // A merge refuses quietly without a widget: the program's own writes
+    // (sign count, repairs, stamps) are no command of the user's.
+    if (!ignore_merge_lock && (widget ? lockedForMerging(widget) : mergePending()))
         return false;
     if (!projectLock)
         return false;
@@ -445,9 +476,14 @@ bool SessionLocks::lockedForEditing(QWidget *widget)
     return true;
 }
 
+bool SessionLocks::mergePending() const
+{
+    return !dictionaryDir.isEmpty() && QFileInfo::exists(mergeDir());
+}
+
 bool SessionLocks::lockedForMerging(QWidget *widget)
 {
-    if (dictionaryDir.isEmpty() || !QFileInfo::exists(mergeDir()))
+    if (!mergePending())
         return false;
     showLockedMessageBox(widget, tr("Another dictionary is currently being merged with this one.") + brokenLine()
                                      + tr("Complete merge before further editing."));

@@ -19,7 +19,8 @@ class QWidget;
 // per sign being edited, project.lock, full_project.lock, and an upload lock
 // per dictionary id in the working folder. A file not refreshed for
 // `lockTimeoutSeconds` (measured against this session's own session file)
-// counts as abandoned.
+// counts as abandoned, and so does one of this machine whose process has
+// ended.
 class SessionLocks : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     bool acquireSignLocks(const QStringList &signIds, const QString &currentSignId);
     // Takes one sign's lock without giving up any other on refusal.
     bool acquireSignLock(const QString &signId);
+    // The project lock tells a refusal, and a pending merge, over `widget`;
+    // without one (the program's own writes) it refuses without a word.
     bool acquireProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false);
     bool acquireFullProjectLock(QWidget *widget = nullptr, bool ignore_merge_lock = false,
                                 const QString &message = QString());
@@ -57,6 +60,9 @@ public:
     // --- queries ---------------------------------------------------------
     bool isProjectFullyLocked() const;
     bool lockedForEditing(QWidget *widget);
+    // Whether another dictionary is being merged into this one.
+    bool mergePending() const;
+    // The same, telling the user over `widget` when it is.
     bool lockedForMerging(QWidget *widget);
     std::optional<QString> getLockSessionFromFile(const QString &lockFile) const;
     bool lockFileHasExpired(const QString &path) const;
@@ -115,6 +121,11 @@ private:
     Claim claimOf(const QString &path, const FileVersion &version) const;
     bool takeable(const QString &path) const;
     bool modifiedLongAgo(double modifiedSeconds) const;
+    // Whether the file names a process of this machine that no longer runs
+    // (or whose id another process has taken since): its session has ended
+    // whatever the file's age.
+    bool holderHasEnded(const QString &path, double modifiedSeconds) const;
+    bool holderHasEnded(const struct LockData &data, double modifiedSeconds) const;
     bool ownedOnDisk(const QString &path) const;
     bool heldByThisSession(const struct LockData &data) const;
     bool ownerIsThisSession(const struct LockData &data) const;

@@ -3,6 +3,7 @@
 #include "dictionary_folder.h"
 #include "driver_process.h"
 #include "core/json_store.h"
+#include "core/process_info.h"
 #include "manager/lock_data.h"
 #include "test_registry.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -182,7 +184,44 @@ private Q_SLOTS:
     }
 };
 
+// Runs of this machine killed while they had the dictionary open leave their
+// session files behind; their processes have ended, so those files are no
+// sessions any more.
+class KilledRunsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aCleanRunSweepsTheSessionsOfKilledRuns()
+    {
+        const QString root = TestRegistry::sandbox();
+        DictionaryFolder dictionary(root, QStringLiteral("shared/demo"));
+        dictionary.writeProject(DictionaryFolder::projectObject());
+        dictionary.writeSign(1, DictionaryFolder::signObject(1, 101, QStringLiteral("gloss1")));
+        // Three runs have it open together, then all three are killed.
+        std::vector<std::unique_ptr<DriverProcess>> runs;
+        for (int run = 1; run <= 3; ++run) {
+            runs.push_back(std::make_unique<DriverProcess>(root + QStringLiteral("/killed%1").arg(run)));
+            QVERIFY(runs.back()->start());
+            QVERIFY(runs.back()->send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok ")));
+        }
+        for (const auto &run : runs)
+            run->killProcessGroup();
+        QCOMPARE(sessionFiles(dictionary.dir()).size(), 3);
+        {
+            DriverProcess clean(root + QStringLiteral("/clean"));
+            QVERIFY(clean.start());
+            QVERIFY(clean.send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok ")));
+            QCOMPARE(sessionFiles(dictionary.dir()),
+                     QStringList{ProcessInfo::userName() + QStringLiteral("_%1.user").arg(clean.pid())});
+            QCOMPARE(clean.send(QStringLiteral("quit")), QStringLiteral("ok"));
+        }
+        QCOMPARE(sessionFiles(dictionary.dir()), QStringList());
+    }
+};
+
 TALVO_TEST(MultiSessionTest)
 TALVO_TEST(ChangeNoticeTest)
 TALVO_TEST(LockExpiryTest)
+TALVO_TEST(KilledRunsTest)
 #include "tst_multi_session.moc"

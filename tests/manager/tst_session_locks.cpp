@@ -22,13 +22,13 @@
 
 namespace {
 
-QByteArray lockJson(const QString &node, const QString &user, const QString &pid)
+QByteArray lockJson(const QString &node, const QString &user, const QString &pid, double timestamp = 1.5)
 {
     LockData data;
     data.node = node;
     data.username = user;
     data.pid = pid;
-    data.timestamp = 1.5;
+    data.timestamp = timestamp;
     return data.toJson();
 }
 
@@ -169,6 +169,65 @@ private Q_SLOTS:
         QVERIFY(!locks->lockFileHasExpired(lock));
         setAge(lock, reference, 1801);
         QVERIFY(locks->lockFileHasExpired(lock));
+    }
+
+    // A file of this machine whose process has ended, or whose id a later
+    // process has taken, has expired however fresh it is; another machine's
+    // files expire by time alone.
+    void expiryOfEndedProcesses_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("process");
+        QTest::addColumn<double>("writtenAgo"); // modification time, by the folder's clock
+        QTest::addColumn<double>("stampedAgo"); // the lock data's time stamp, by the writer's clock
+        QTest::addColumn<bool>("expired");
+        QTest::newRow("dead process here") << "here" << "dead" << 0.0 << 0.0 << true;
+        QTest::newRow("id taken by a process started after the write") << "here" << "later" << 30.0 << 30.0 << true;
+        QTest::newRow("live process older than the file") << "here" << "live" << 0.0 << 0.0 << false;
+        QTest::newRow("this process") << "here" << "mine" << 0.0 << 0.0 << false;
+        QTest::newRow("folder's clock behind this machine's") << "here" << "later" << 30.0 << 0.0 << false;
+        QTest::newRow("pid not a number here") << "here" << "x" << 0.0 << 0.0 << true;
+        QTest::newRow("dead process on another machine") << "elsewhere" << "dead" << 0.0 << 0.0 << false;
+        QTest::newRow("later process on another machine") << "elsewhere" << "later" << 30.0 << 30.0 << false;
+    }
+
+    void expiryOfEndedProcesses()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QString, process);
+        QFETCH(double, writtenAgo);
+        QFETCH(double, stampedAgo);
+        QFETCH(bool, expired);
+        QProcess later; // started now, after the files were written
+        QString pid = process == QLatin1String("dead") ? deadPid
+            : process == QLatin1String("live")         ? livePid
+            : process == QLatin1String("mine")         ? QString::number(QCoreApplication::applicationPid())
+                                                       : QStringLiteral("x");
+        if (process == QLatin1String("later")) {
+            if (!ProcessInfo::processStartSeconds(QCoreApplication::applicationPid()))
+                QSKIP("This system does not tell when a process started.");
+            later.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(later.waitForStarted(5000));
+            pid = QString::number(later.processId());
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        const QByteArray json = lockJson(machine == QLatin1String("here") ? node() : QStringLiteral("another-machine"),
+                                         QStringLiteral("ana"), pid, double(now.toMSecsSinceEpoch()) / 1000.0 - stampedAgo);
+        const QString session = dir + QStringLiteral("/ana_") + pid + QStringLiteral(".user");
+        const QString lock = signLock(QStringLiteral("5"));
+        for (const QString &path : {session, lock}) {
+            writeFile(path, json);
+            setAge(path, now, writtenAgo);
+        }
+
+        QCOMPARE(locks->lockFileHasExpired(session), expired);
+        QCOMPARE(locks->getProjectUsers(dir + QStringLiteral("/dict.json")).contains(QFileInfo(session).completeBaseName()),
+                 !expired);
+        QCOMPARE(locks->acquireSignLocks({QStringLiteral("5")}, QString()), expired);
+        locks->removeExpiredUserLocks();
+        QCOMPARE(QFileInfo::exists(session), !expired);
+        later.kill();
+        later.waitForFinished(5000);
     }
 
     void ownership_data()

@@ -1,10 +1,12 @@
 // The window's commands on whole dictionaries: deleting behind the deletion
 // password, refusing to delete a dictionary another session has open, and
 // making a new dictionary through the wizard.
+#include "core/json_store.h"
 #include "core/settings_store.h"
 #include "driver_process.h"
 #include "exchange/archive_support.h"
 #include "manager/dictionary_archives.h"
+#include "manager/my_path_watcher.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
 #include "test_files.h"
@@ -21,6 +23,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QTranslator>
+#include <memory>
+#include <vector>
 
 using namespace WindowFixture;
 
@@ -122,6 +127,7 @@ private Q_SLOTS:
         DialogAnswerer::clearAnswers();
         DialogAnswerer::clearAsked();
         manager().setDictionaryArchives(nullptr);
+        manager().fileSystemWatcher.setInterval(MyPathWatcher::kPollMs);
     }
 
     void importGoesToTheArchives()
@@ -406,6 +412,106 @@ private Q_SLOTS:
         QVERIFY(askedContains(session));
         QVERIFY(!askedContains(QStringLiteral("Deletion complete")));
         other.send(QStringLiteral("quit"));
+    }
+
+    // Runs of this machine killed with the dictionary open have ended: their
+    // session files keep nobody from deleting it.
+    void sessionFilesOfKilledRunsDoNotKeepTheDictionary()
+    {
+        Dictionary dictionary(QStringLiteral("Crashed"));
+        const QString dir = QFileInfo(dictionary.projectFile()).path();
+        std::vector<std::unique_ptr<DriverProcess>> runs;
+        for (int run = 1; run <= 3; ++run) {
+            runs.push_back(std::make_unique<DriverProcess>(TestRegistry::sandbox() + QStringLiteral("/killed%1").arg(run)));
+            QVERIFY(runs.back()->start());
+            QVERIFY(runs.back()->send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok")));
+        }
+        for (const auto &run : runs)
+            run->killProcessGroup();
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("*.user")}, QDir::Files).size(), 3);
+
+        Window fixture;
+        typePassword(QStringLiteral("70968"));
+        DialogAnswerer::answerPath(dictionary.projectFile());
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->deleteProjects();
+
+        QVERIFY2(!askedContains(QStringLiteral("Cannot delete dictionary")), qPrintable(DialogAnswerer::askedTexts().join('|')));
+        QVERIFY(askedContains(QStringLiteral("Deletion complete\nCrashed")));
+        QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    // While another dictionary is being merged into this one, the program's
+    // own writes (the sign count at an open, a reload or a change of display
+    // language) are refused without a word; the user hears of the merge when
+    // a command of theirs needs the dictionary.
+    void aPendingMergeIsToldOnlyToTheUsersCommands()
+    {
+        Dictionary dictionary(QStringLiteral("Merging"));
+        QVERIFY(QDir().mkpath(QFileInfo(dictionary.projectFile()).path() + QStringLiteral("_merge")));
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        fixture.window->reloadProject(true);
+        QTranslator german;
+        QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QApplication::processEvents();
+        QCoreApplication::removeTranslator(&german);
+        QApplication::processEvents();
+        QCOMPARE(DialogAnswerer::askedTexts(), QStringList());
+
+        manager().findSignById(1);
+        QApplication::processEvents();
+        fixture.window->editSignAction->trigger();
+        QVERIFY(!fixture.window->editing);
+        QCOMPARE(DialogAnswerer::askedTexts(),
+                 QStringList{QStringLiteral("Another dictionary is currently being merged with this one.\n"
+                                            "Complete merge before further editing.")});
+    }
+
+    // After an open the window writes the sign count into the dictionary
+    // file when the file's count is off, keeping the file's time stamp as it
+    // found it: here one that does not match the file's modification date,
+    // as older releases left it. That write of the program's own asks for no
+    // reload; a save of another user still does.
+    void onlyAnotherUsersSaveAsksForAReload_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::newRow("opened alone") << false;
+        QTest::newRow("another user deletes a sign") << true;
+    }
+
+    void onlyAnotherUsersSaveAsksForAReload()
+    {
+        QFETCH(bool, otherUser);
+        Dictionary dictionary(QStringLiteral("Counted"));
+        Json project = DictionaryFolder::projectObject(QStringLiteral("Counted"));
+        project["timeStamp"] = "99";
+        project["signCount"] = 7;
+        project["meaningCategories"] = Json::array();
+        dictionary.folder.writeProject(project);
+        const int pollMs = 300;
+        manager().fileSystemWatcher.setInterval(pollMs);
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        QVERIFY(manager().currentProject());
+        const QString projectName = QFileInfo(dictionary.projectFile()).fileName();
+        QCOMPARE(JsonStore::integer(dictionary.folder.readJson(projectName), "signCount"), qint64(3));
+
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other"));
+        if (otherUser) {
+            QVERIFY(other.start());
+            QVERIFY(other.send(QStringLiteral("open ") + dictionary.projectFile()).startsWith(QLatin1String("ok")));
+            QCOMPARE(other.send(QStringLiteral("delete-sign 3"), 60000), QStringLiteral("ok 3"));
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.window->reloadProjectAction->isVisible(), 2 * pollMs + 1000);
+            other.send(QStringLiteral("quit"));
+        } else {
+            QTest::qWait(4 * pollMs);
+            QVERIFY(!fixture.window->reloadProjectAction->isVisible());
+            QVERIFY(!manager().projectChanged());
+        }
     }
 
     void cannotDeleteWithoutOtherUsersBlamesOtherPrograms()
