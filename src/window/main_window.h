@@ -325,10 +325,6 @@ public:
     // shows the dialect text and the ticked ids are answered.
     std::optional<QList<qint64>> selectDialects(QPushButton &button);
 
-    // ---- the web site's commands (main_window_help_site.cpp) ----------------
-    // Hides the check boxes among the items of `widget`'s layout.
-    static void hideCheckbox(QWidget *widget);
-
     // ---- the testing tools (main_window_testing.cpp) ------------------------
     // Makes the dialogs that compare and merge two versions of a dictionary.
     MergeDialogFactories merge_dialogs;
