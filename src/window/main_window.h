@@ -389,6 +389,9 @@ private:
     void removeConvertedPictures(Project &project);
     bool projectOpen() const;
     void setFilterIcons(bool on);
+    // Lets the component list take its room from the palette page, not from
+    // the window (main_window_view.cpp).
+    void keepSignPaneHeight();
     void openNewProject(const QString &file, const NewDictionaryWizard &wizard);
     void showCreationRefusal(const NewProjectData &data, const QString &refusal);
     // Tells the user the command is not in this version yet.
