@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -339,6 +340,16 @@ void StartupWidget::mouseReleaseEvent(QMouseEvent *event)
     }
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
+}
+
+void StartupWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || btnBox->isHidden() || !start_btn->isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    start_btn->click();
 }
 
 void StartupWidget::resizeEvent(QResizeEvent *event)

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace ChooserTexts {
 
@@ -35,18 +34,45 @@ std::optional<QDateTime> storedTime(const QString &iso)
     return ProjectManager::to_local_datetime(*moment);
 }
 
+QString shortDateFormat(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString widened;
+    bool quoted = false; // text in single quotes is taken as it is
+    qsizetype at = 0;
+    while (at < format.size()) {
+        const QChar letter = format.at(at);
+        qsizetype end = at + 1;
+        if (letter == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted) {
+            while (end < format.size() && format.at(end) == letter)
+                ++end;
+        }
+        const qsizetype run = end - at;
+        if (!quoted && letter == QLatin1Char('y'))
+            widened += QStringLiteral("yyyy");
+        else if (!quoted && run == 1 && (letter == QLatin1Char('d') || letter == QLatin1Char('M')))
+            widened += QString(2, letter);
+        else
+            widened += format.mid(at, run);
+        at = end;
+    }
+    return widened;
+}
+
 QString getProjectModifiedDate(const QDateTime &local)
 {
     const QLocale locale;
-    static const QRegularExpression trailingDigits(QStringLiteral("\\d+$"));
-    QString date = locale.toString(local.date(), QLocale::ShortFormat);
-    date.replace(trailingDigits, QString::number(local.date().year()));
-    return date + QLatin1Char(' ') + locale.toString(local.time(), QStringLiteral("hh:mm AP"));
+    return locale.toString(local.date(), shortDateFormat(locale)) + QLatin1Char(' ')
+        + locale.toString(local.time(), QStringLiteral("hh:mm AP"));
 }
 
 QString getFileModifiedDate(const QDateTime &modified)
 {
-    return QLocale().toString(modified, QLocale::ShortFormat);
+    const QLocale locale;
+    return locale.toString(modified.date(), shortDateFormat(locale)) + QLatin1Char(' ')
+        + locale.toString(modified.time(), QLocale::ShortFormat);
 }
 
 } // namespace ChooserTexts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -12,12 +13,18 @@ namespace ChooserTexts {
 QString getFileSize(qint64 bytes);
 QString getFileSize(const QString &path); // empty when the size cannot be read
 
-// A stored ISO 8601 time as local date (four-digit year) and 12-hour time,
-// "12/31/2024 03:15 PM" in a US locale; nothing when it cannot be parsed.
+// The locale's short date form with day and month in two digits and the
+// year in four: "MM/dd/yyyy" in a US locale, "dd.MM.yyyy" in a German one.
+QString shortDateFormat(const QLocale &locale);
+
+// A stored ISO 8601 time as local date (short form, four-digit year) and
+// 12-hour time, "12/31/2024 03:15 PM" in a US locale; nothing when it cannot
+// be parsed.
 std::optional<QDateTime> storedTime(const QString &iso);
 QString getProjectModifiedDate(const QDateTime &local);
 
-// A file's modification date as the locale writes it short.
+// A file's modification time: the date as for dictionaries and the locale's
+// short time, "01/05/2025 3:15 PM" in a US locale.
 QString getFileModifiedDate(const QDateTime &modified);
 
 } // namespace ChooserTexts

@@ -5,6 +5,7 @@
 #include "exchange/chooser_delegates.h"
 #include "exchange/chooser_texts.h"
 #include "exchange/talvo_table_widget_item.h"
+#include "exchange/view_switch_button.h"
 #include "manager/project_manager.h"
 
 #include <QApplication>
@@ -219,15 +220,13 @@ QHBoxLayout *TalvoFileDialog::buildFolderRow()
     forward_btn->setEnabled(false);
     row->addSpacing(NAV_BUTTON_SIDE);
 
-    list_btn = new QRadioButton(this);
+    list_btn = new ViewSwitchButton(this);
     list_btn->setObjectName(QStringLiteral("list_btn"));
     list_btn->setIcon(viewIcon(":/detail_view_checked.png", ":/detail_view_unchecked.png"));
-    detail_btn = new QRadioButton(this);
+    detail_btn = new ViewSwitchButton(this);
     detail_btn->setObjectName(QStringLiteral("detail_btn"));
     detail_btn->setIcon(viewIcon(":/list_view_checked.png", ":/list_view_unchecked.png"));
     for (QRadioButton *button : {list_btn, detail_btn}) {
-        // The pictures are the buttons: no indicator of their own.
-        button->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 0px; height: 0px; }"));
         button->setIconSize(QSize(20, 20));
         row->addWidget(button);
     }

@@ -304,7 +304,7 @@ void FinderList::onSenseChanged()
 void FinderList::onHeaderResized(int section, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize)
-    if (section == 0)
+    if (section == 0 && !finder_list->fittingGlossColumn())
         getSettings()->setValue(QStringLiteral("GlossColWidth"), newSize);
     refreshList();
 }

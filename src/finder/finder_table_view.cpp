@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +66,28 @@ void FinderTableView::setupHeader()
 void FinderTableView::defaultSettings()
 {
     setColumnWidth(0, m_pane.window()->width() / 6 + 20);
+    if (isVisible())
+        fitGlossColumn();
+}
+
+void FinderTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitGlossColumn();
+}
+
+void FinderTableView::fitGlossColumn()
+{
+    QHeaderView *header = horizontalHeader();
+    const int chosen = getSettings()->value(kGlossColWidth, 0).toInt();
+    const int wanted = chosen > 0 ? chosen : columnWidth(0);
+    const int room = viewport()->width() - header->sectionSizeHint(1);
+    const int width = std::max(header->minimumSectionSize(), std::min(wanted, room));
+    if (width == columnWidth(0))
+        return;
+    m_fitting = true;
+    setColumnWidth(0, width);
+    m_fitting = false;
 }
 
 void FinderTableView::clear()

@@ -26,6 +26,9 @@ public:
     void setupHeader();
     // The Gloss column at the main window's width / 6 + 20.
     void defaultSettings();
+    // True while the view narrows or widens the Gloss column to the room it
+    // has (a width the user did not choose, and that is not stored).
+    bool fittingGlossColumn() const { return m_fitting; }
     void clear();
 
     int getMaxTextWidth(int column = 0) const;
@@ -45,8 +48,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Keeps the Dialect column and its heading in view: the Gloss column
+    // gives way while the view is too narrow for both, and takes its chosen
+    // width ("GlossColWidth") again once there is room.
+    void fitGlossColumn();
     // The first selected index, or an invalid one.
     QModelIndex firstSelected() const;
     int maxWidth(const QStringList &texts) const;
@@ -54,4 +62,5 @@ private:
     FinderList &m_pane;
     ProjectManager &m_manager;
     FinderTableModel *m_model = nullptr;
+    bool m_fitting = false;
 };

@@ -69,10 +69,15 @@ void fitToText(QErrorMessage &reminder)
     reminder.adjustSize();
 }
 
+QString highlightColour()
+{
+    return QApplication::palette().color(QPalette::Highlight).name();
+}
+
 void remind(const QString &title, const QString &heading, const QString &toolHint, const QString &buttonHint,
             const QString &picture)
 {
-    const QString highlight = QApplication::palette().color(QPalette::Highlight).name();
+    const QString highlight = highlightColour();
     const QString image = QStringLiteral("<img src='%1' style='vertical-align: middle;'>");
     QErrorMessage reminder;
     reminder.setObjectName(QStringLiteral("reminder"));
@@ -101,7 +106,8 @@ void errorLastRun(ErrorLogs &logs, const QStringList &crashFiles, const QStringL
     }
     if (remindSet() && !errorFiles.isEmpty()) {
         remind(tr("Report Error"), tr("You have an error report waiting to be sent."),
-               tr("Please send us your report by clicking on the palette(highlight) tool icon."),
+               tr("Please send us your report by clicking on the <span style='color: %1;'>tool icon</span>.")
+                   .arg(highlightColour()),
                tr("Then click on 'Send Error Report'."), QStringLiteral(":/mail_error.png"));
     }
     if (remindSet() && !feedbackFile.isEmpty() && !logs.getFeedbackFile().isEmpty()) {

@@ -254,6 +254,7 @@ void MainWindow::setSizePolicies()
     componentsList->setSelectionMode(QAbstractItemView::SingleSelection);
     componentsList->setStyleSheet(QStringLiteral("border-style:hidden"));
     componentInfoWidget->setMinimumWidth(20);
+    componentInfoWidget->installEventFilter(this);
     scrollArea->setBackgroundRole(QPalette::Base);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFocusPolicy(Qt::NoFocus);
@@ -347,6 +348,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched && watched == transcode_settings_dock.data() && filterTranscodeDockEvent(event))
         return true;
+    // The component list's height follows its items and width.
+    if (watched == componentInfoWidget && event->type() == QEvent::LayoutRequest)
+        keepSignPaneHeight();
     return QMainWindow::eventFilter(watched, event);
 }
 

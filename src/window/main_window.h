@@ -325,10 +325,6 @@ public:
     // shows the dialect text and the ticked ids are answered.
     std::optional<QList<qint64>> selectDialects(QPushButton &button);
 
-    // ---- the web site's commands (main_window_help_site.cpp) ----------------
-    // Hides the check boxes among the items of `widget`'s layout.
-    static void hideCheckbox(QWidget *widget);
-
     // ---- the testing tools (main_window_testing.cpp) ------------------------
     // Makes the dialogs that compare and merge two versions of a dictionary.
     MergeDialogFactories merge_dialogs;
@@ -392,6 +388,9 @@ private:
     void removeConvertedPictures(Project &project);
     bool projectOpen() const;
     void setFilterIcons(bool on);
+    // Lets the component list take its room from the palette page, not from
+    // the window (main_window_view.cpp).
+    void keepSignPaneHeight();
     void openNewProject(const QString &file, const NewDictionaryWizard &wizard);
     void showCreationRefusal(const NewProjectData &data, const QString &refusal);
     // Tells the user the command is not in this version yet.

@@ -4,7 +4,6 @@
 #include "window/main_window.h"
 
 #include "core/app_constants.h"
-#include "core/report_site_client.h"
 #include "core/software_updater.h"
 #include "core/system_info.h"
 #include "shell/dialog_answerer.h"
@@ -15,10 +14,7 @@
 #include "shell/update_dialog.h"
 #include "window/window_host.h"
 
-#include <QCheckBox>
-#include <QErrorMessage>
 #include <QFile>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -97,17 +93,8 @@ void MainWindow::onSendFeedback()
 
 void MainWindow::onReportError()
 {
-    if (!ReportSiteClient::reachable()) {
-        QErrorMessage notice(this);
-        notice.setObjectName(QStringLiteral("report_error_notice"));
-        notice.setWindowTitle(tr("Report Error"));
-        notice.showMessage(QStringLiteral("<p style='color: red;'><b>%1</b></p><p>%2</p>")
-                               .arg(tr("No Internet access or Talvo website unavailable"),
-                                    tr("Please connect to the Internet and try again")));
-        hideCheckbox(&notice);
-        DialogAnswerer::run(notice);
-        return;
-    }
+    // Without the web site the box offers to save the report for later, and
+    // the user can still discard it.
     ErrorLogs &logs = ShellHost::installed()->logs();
     ErrorMessageBox box(ErrorMessageBox::Kind::Report, this);
     box.setObjectName(QStringLiteral("error_report_box"));
@@ -122,16 +109,5 @@ void MainWindow::onReportError()
     if (box.report_sent || box.discardedAll()) {
         for (const QString &file : logs.getOldErrorLogFiles())
             QFile::remove(file);
-    }
-}
-
-void MainWindow::hideCheckbox(QWidget *widget)
-{
-    QLayout *layout = widget ? widget->layout() : nullptr;
-    if (!layout)
-        return;
-    for (int index = 0; QLayoutItem *item = layout->itemAt(index); ++index) {
-        if (qobject_cast<QCheckBox *>(item->widget()))
-            item->widget()->hide();
     }
 }

@@ -27,12 +27,14 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +173,12 @@ void MainWindow::switchCompInfo(QWidget *page)
 {
     if (page != scrollArea && page != componentWidget)
         page = compInfoStack->currentWidget() == scrollArea ? static_cast<QWidget *>(componentWidget) : scrollArea;
+    // The list goes before the page changes: the pane never asks for the
+    // list's room and the palette's own minimum at once.
+    if (page == scrollArea) {
+        componentsList->hide();
+        keepSignPaneHeight();
+    }
     compInfoStack->setCurrentWidget(page);
     // Without a sign shown neither page can be switched to.
     const bool signShown = last_sign != nullptr;
@@ -183,7 +191,6 @@ void MainWindow::switchCompInfo(QWidget *page)
             handshapeViewGroup->hide();
             photoHelpAction->setVisible(false);
         }
-        componentsList->hide();
         clearParamBtn->hide();
         if (editing) {
             addSenseAction->setVisible(true);
@@ -199,6 +206,7 @@ void MainWindow::switchCompInfo(QWidget *page)
     photoHelpAction->setVisible(true);
     photoHelp();
     componentsList->show();
+    keepSignPaneHeight();
     if (editing) {
         addSenseAction->setVisible(false);
         clearParamBtn->show();
@@ -206,6 +214,19 @@ void MainWindow::switchCompInfo(QWidget *page)
     } else {
         clearParamBtn->hide();
     }
+}
+
+// The palette page shows the component list above the palette: the list
+// takes its room from the palette's minimum height rather than from the
+// window, so showing the palette (or the list growing on it) never makes the
+// window taller. The information page gives the palette its own minimum.
+void MainWindow::keepSignPaneHeight()
+{
+    const int listRoom = componentsList->minimumHeight() + componentInfoWidget->layout()->spacing();
+    const int height =
+        componentsList->isHidden() ? 0 : std::max(1, compInfoStack->minimumSizeHint().height() - listRoom);
+    if (compInfoStack->minimumHeight() != height)
+        compInfoStack->setMinimumHeight(height);
 }
 
 void MainWindow::switchToComponents()

@@ -6,6 +6,7 @@
 #include "fake_web_site.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,8 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -246,6 +249,26 @@ private Q_SLOTS:
                           app->getFeedbackFile());
         QCOMPARE(titles, (QStringList{QStringLiteral("Report Error"), QStringLiteral("Send Feedback")}));
         app->removeFeedback();
+    }
+
+    void errorReminderShowsTheToolIconInTheHighlightColour()
+    {
+        MyApp *app = MyApp::instance();
+        MyApp::getSettings()->setValue(QStringLiteral("ErrorRemind"), 1);
+        QString shown;
+        QColor toolIconColour;
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            const QTextDocument *text = dialog.findChild<QTextEdit *>()->document();
+            shown = text->toPlainText();
+            const QTextCursor words = text->find(QStringLiteral("tool icon"));
+            if (!words.isNull())
+                toolIconColour = words.charFormat().foreground().color();
+            dialog.accept();
+        });
+        app->errorLastRun({}, {MyApp::getWorkingDir() + QStringLiteral("/error-other_1_2.log")}, QString());
+        QVERIFY2(shown.contains(QStringLiteral("Please send us your report by clicking on the tool icon.")),
+                 qPrintable(shown));
+        QCOMPARE(toolIconColour, QApplication::palette().color(QPalette::Highlight));
     }
 
     void systemErrorShowsPathAndIsNotLogged()

@@ -78,6 +78,36 @@ private Q_SLOTS:
         QVERIFY(!part<QDialogButtonBox>(widget, "btnBox")->isVisible()); // messages take over
     }
 
+    void enterDoesWhatStartDoes_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return on the window") << QStringLiteral("StartupWidget") << int(Qt::Key_Return);
+        QTest::newRow("Enter on the window") << QStringLiteral("StartupWidget") << int(Qt::Key_Enter);
+        QTest::newRow("Return on the language box") << QStringLiteral("trans_combo") << int(Qt::Key_Return);
+        QTest::newRow("Return on the dictionary button") << QStringLiteral("project_btn") << int(Qt::Key_Return);
+        QTest::newRow("Enter on Start") << QStringLiteral("start_btn") << int(Qt::Key_Enter);
+    }
+
+    void enterDoesWhatStartDoes()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        StartupWidget widget(QStringLiteral("0.9.6"), QStringLiteral("260801"));
+        widget.show();
+        QSignalSpy startup(&widget, &StartupWidget::startup);
+        QWidget *target = focus == widget.objectName() ? &widget : widget.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(startup.size(), 0); // nothing to start while the program prepares itself
+        widget.showProjectControls();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(startup.size(), 1);
+        QCOMPARE(startup.first().first().toString(), QStringLiteral("NO DICTIONARY"));
+        QVERIFY(!part<QDialogButtonBox>(widget, "btnBox")->isVisible()); // messages take over
+    }
+
     void missingLastDictionaryIsReported()
     {
         const QString stored = QStringLiteral("C:\\gone\\<b>Signs</b>.json");

@@ -13,6 +13,7 @@
 #include "zip_maker.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +59,17 @@ private:
             project["modifiedDateTime"] = modified.toStdString();
             dictionary.writeFile(title + QStringLiteral(".json"), JsonStore::serialise(project));
         }
+    }
+
+    // How many pixels of `image` have the colour `rgb`, fully opaque.
+    static int pixelsOf(const QImage &image, QRgb rgb)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == rgb ? 1 : 0;
+        }
+        return count;
     }
 
     static QStringList column(const TalvoFileDialog &chooser, int column)
@@ -115,7 +127,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::newRow("last afternoon of 2024") << "2024-12-31T15:15:00.000000+00:00" << "12/31/2024 03:15 PM";
-        QTest::newRow("offset turned into local time") << "2025-01-05T09:05:00.000000+02:00" << "1/5/2025 07:05 AM";
+        QTest::newRow("offset turned into local time") << "2025-01-05T09:05:00.000000+02:00" << "01/05/2025 07:05 AM";
     }
 
     void dateTexts()
@@ -126,6 +138,40 @@ private Q_SLOTS:
         QVERIFY(local);
         QCOMPARE(ChooserTexts::getProjectModifiedDate(*local), shown);
         QVERIFY(!ChooserTexts::storedTime(QStringLiteral("yesterday")));
+    }
+
+    void shortDateFormsWithFourDigitYears_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates) << "01/05/2025";
+        QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "05/01/2025";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "05.01.2025";
+        QTest::newRow("Swedish, year first") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2025-01-05";
+    }
+
+    void shortDateFormsWithFourDigitYears()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QCOMPARE(locale.toString(QDate(2025, 1, 5), ChooserTexts::shortDateFormat(locale)), date);
+    }
+
+    void fileDatesHaveFourDigitYears()
+    {
+        const QDateTime modified(QDate(2025, 1, 5), QTime(15, 15));
+        const QString text = QStringLiteral("01/05/2025 ") + QLocale().toString(modified.time(), QLocale::ShortFormat);
+        QCOMPARE(ChooserTexts::getFileModifiedDate(modified), text);
+        const QString folder = at(QStringLiteral("dated"));
+        const QString file = folder + QStringLiteral("/clip.mp4");
+        TestFiles::write(file, "v");
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(modified, QFileDevice::FileModificationTime));
+        touched.close();
+        const auto chooser = shown(DialogType::VIDEO_FILE);
+        chooser->setupProjectTable(folder);
+        QCOMPARE(column(*chooser, DATE_COL), QStringList{text});
     }
 
     // ---- sorting -----------------------------------------------------------
@@ -146,7 +192,7 @@ private Q_SLOTS:
         table(*chooser)->sortByColumn(DATE_COL, Qt::AscendingOrder);
         QCOMPARE(column(*chooser, PROJECT_NAME_COL).mid(0, 3), (QStringList{"Bb", "Cc", "aa"}));
         QCOMPARE(column(*chooser, DATE_COL).mid(0, 3),
-                 (QStringList{"6/1/2023 10:00 AM", "12/31/2024 03:15 PM", "1/5/2025 10:00 AM"}));
+                 (QStringList{"06/01/2023 10:00 AM", "12/31/2024 03:15 PM", "01/05/2025 10:00 AM"}));
     }
 
     void sortsFilesBySizeInBytes()
@@ -275,6 +321,32 @@ private Q_SLOTS:
         const auto pictures = shown(DialogType::PICTURE_FILE);
         QVERIFY(part<QRadioButton>(*pictures, "list_btn")->isChecked());
         QCOMPARE(getSettings()->value(QStringLiteral("TalvoFileDialogViewMode/DialogType.PICTURE_FILE")).toInt(), 1);
+    }
+
+    // The button that is on shows its blue "checked" picture, the other its
+    // grey one: counted in what the button draws, by the checked picture's
+    // opaque colour.
+    void viewButtonsDrawWhichViewIsOn()
+    {
+        const auto chooser = shown(DialogType::OPEN_PROJECT);
+        auto *list = part<QRadioButton>(*chooser, "list_btn");
+        auto *detail = part<QRadioButton>(*chooser, "detail_btn");
+        const QImage listOn = QImage(QStringLiteral(":/detail_view_checked.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage detailOn = QImage(QStringLiteral(":/list_view_checked.png")).convertToFormat(QImage::Format_ARGB32);
+        const QRgb blue = listOn.pixel(listOn.width() / 4, listOn.height() / 4);
+        QCOMPARE(qAlpha(blue), 255);
+        QCOMPARE(detailOn.pixel(detailOn.width() / 4, detailOn.height() / 4), blue);
+        const auto drawnBlue = [blue](QRadioButton *button) { return pixelsOf(button->grab().toImage(), blue); };
+
+        QVERIFY(list->isChecked());
+        QVERIFY(pixelsOf(listOn, blue) > 0);
+        QCOMPARE(drawnBlue(list), pixelsOf(listOn, blue));
+        QCOMPARE(drawnBlue(detail), 0);
+
+        QTest::mouseClick(detail, Qt::LeftButton);
+        QVERIFY(detail->isChecked());
+        QCOMPARE(drawnBlue(detail), pixelsOf(detailOn, blue));
+        QCOMPARE(drawnBlue(list), 0);
     }
 
     void headingsAndTexts()

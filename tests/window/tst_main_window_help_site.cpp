@@ -1,7 +1,7 @@
 // The window's commands that talk to the product web site, against a small
 // site on 127.0.0.1: the two update notices, feedback filled in from the
-// feedback file, the error report's no-connection message without a check
-// box, and earlier runs' error logs kept or removed after a report.
+// feedback file, the error report without the web site, and earlier runs'
+// error logs kept or removed after a report.
 #include "core/app_constants.h"
 #include "core/error_records.h"
 #include "fake_web_site.h"
@@ -9,17 +9,15 @@
 #include "shell/error_logs.h"
 #include "shell/error_message_box.h"
 #include "shell/feedback_box.h"
+#include "shell/last_run_prompts.h"
 #include "test_files.h"
 #include "window_fixture.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QErrorMessage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 using namespace WindowFixture;
 
@@ -200,34 +198,53 @@ private Q_SLOTS:
         QCOMPARE(typed, QString());
     }
 
-    void reportErrorWithoutTheSiteShowsNoCheckBox()
+    void offlineTheReportCanBeSavedOrDiscarded_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("saved") << QStringLiteral("acceptButton") << false;
+        QTest::newRow("discarded") << QStringLiteral("discardButton") << true;
+    }
+
+    // Without the web site the report box still opens, in its save form, so
+    // that a waiting report can be dropped; once dropped, the reminder at the
+    // next start has nothing to remind of.
+    void offlineTheReportCanBeSavedOrDiscarded()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removed);
         qputenv("TALVO_WEBSITE", FakeWebSite::closedRoot().toUtf8());
         const QString earlier = earlierRunLog();
         Window fixture;
-        QString title;
-        QString text;
-        int checkBoxes = -1;
-        int visibleCheckBoxes = -1;
+        QString acceptText;
+        QStringList reported;
         DialogAnswerer::answerWith([&](QDialog &dialog) {
-            auto &notice = dynamic_cast<QErrorMessage &>(dialog);
-            title = notice.windowTitle();
-            text = notice.findChild<QTextEdit *>()->toPlainText();
-            const QList<QCheckBox *> boxes = notice.findChildren<QCheckBox *>();
-            checkBoxes = int(boxes.size());
-            visibleCheckBoxes = int(std::count_if(boxes.begin(), boxes.end(), [](QCheckBox *box) { return box->isVisible(); }));
-            notice.accept();
+            auto *box = dynamic_cast<ErrorMessageBox *>(&dialog);
+            if (!box)
+                return;
+            acceptText = part<QPushButton>(*box, "acceptButton")->text();
+            for (const ErrorRecord &record : box->errorMessages())
+                reported << record.error_message;
+            part<QPushButton>(*box, button.toLatin1().constData())->click();
         });
 
         fixture.window->onReportError();
 
-        QCOMPARE(title, QStringLiteral("Report Error"));
-        QVERIFY2(text.contains(QStringLiteral("No Internet access or Talvo website unavailable")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("Please connect to the Internet and try again")));
-        QCOMPARE(checkBoxes, 1);
-        QCOMPARE(visibleCheckBoxes, 0);
-        QVERIFY(QFileInfo::exists(earlier));
+        QCOMPARE(acceptText, QStringLiteral("Save"));
+        QCOMPARE(reported, QStringList{QStringLiteral("earlier failure")});
+        QCOMPARE(QFileInfo::exists(earlier), !removed);
+
+        getSettings()->setValue(QStringLiteral("ErrorRemind"), 1);
+        DialogAnswerer::clearAnswers();
+        QString reminder;
+        DialogAnswerer::answerWith([&reminder](QDialog &dialog) {
+            reminder = dialog.windowTitle();
+            dialog.accept();
+        });
+        LastRunPrompts::errorLastRun(logs(), {}, logs().getOldErrorLogFiles(), QString());
+        QCOMPARE(reminder, removed ? QString() : QStringLiteral("Report Error"));
         QFile::remove(earlier);
+        logs().resetErrorLog();
     }
 
     void earlierLogsAfterAReport_data()

@@ -5,6 +5,7 @@
 #include "formsearch/location_view.h"
 #include "formsearch/search_dlg.h"
 #include "finder/finder_list.h"
+#include "finder/finder_table_view.h"
 #include "signpage/extra_media_selector.h"
 #include "signpage/info_page.h"
 #include "signpage/video_widget_vlc.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -57,6 +59,14 @@ QList<int> handlePositions(const QSplitter *splitter)
     for (int i = 1; i < splitter->count(); ++i)
         positions << (splitter->orientation() == Qt::Horizontal ? splitter->handle(i)->x() : splitter->handle(i)->y());
     return positions;
+}
+
+// What the first start leaves behind: the next start restores the window.
+void markStarted()
+{
+    auto settings = getSettings();
+    settings->setValue(QStringLiteral("FirstRun"), 0);
+    settings->sync();
 }
 
 } // namespace
@@ -383,6 +393,68 @@ private Q_SLOTS:
         QCOMPARE(again.window->geometry(), geometry);
         QCOMPARE(again.window->splitterMain->sizes(), mainSizes);
         QCOMPARE(again.window->splitterMediaPlayers->sizes(), mediaSizes);
+    }
+
+    // The palette page shows the component list above it; switching to it
+    // and back never changes the window's height, also in a window built
+    // after a restart.
+    void switchingPagesKeepsTheWindowHeightAfterARestart()
+    {
+        Dictionary dictionary;
+        {
+            Window first;
+            first.open(dictionary.projectFile());
+            QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
+            first.window->setStates();
+        }
+        markStarted();
+        Window again;
+        MainWindow &window = *again.window;
+        window.restoreSettings();
+        again.open(dictionary.projectFile());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int height = window.height();
+        for (QWidget *page : {static_cast<QWidget *>(window.componentWidget), static_cast<QWidget *>(window.scrollArea),
+                              static_cast<QWidget *>(window.componentWidget)}) {
+            window.switchCompInfo(page);
+            QApplication::processEvents();
+            QCOMPARE(window.compInfoStack->currentWidget(), page);
+            QCOMPARE(window.height(), height);
+        }
+    }
+
+    // The first run lays the window out maximised; after a restart the
+    // gloss list's heading still shows the Dialect column whole, and the
+    // Gloss column's chosen width is kept for when there is room.
+    void theGlossListHeadingIsWholeAfterARestart()
+    {
+        Dictionary dictionary;
+        int chosen = 0;
+        {
+            Window first;
+            first.open(dictionary.projectFile());
+            QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
+            first.window->defaultSettings(true);
+            QTRY_VERIFY(first.window->isMaximized());
+            chosen = getSettings()->value(QStringLiteral("GlossColWidth")).toInt();
+            QVERIFY(chosen > 0);
+            first.window->setStates();
+        }
+        markStarted();
+        Window again;
+        MainWindow &window = *again.window;
+        window.restoreSettings();
+        again.open(dictionary.projectFile());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        const QTableView *list = window.finder_list->finder_list;
+        const QHeaderView *header = list->horizontalHeader();
+        QVERIFY(header->isVisible());
+        QVERIFY2(header->sectionPosition(1) + header->sectionSize(1) <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 in %3").arg(header->sectionPosition(1)).arg(header->sectionSize(1))
+                                .arg(list->viewport()->width())));
+        QVERIFY(header->sectionSize(1) >= header->sectionSizeHint(1));
+        QCOMPARE(getSettings()->value(QStringLiteral("GlossColWidth")).toInt(), chosen);
     }
 
     void titles_data()

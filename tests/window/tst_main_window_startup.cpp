@@ -1,6 +1,10 @@
 // The start-up choice, the no-dictionary pop-up, Alt alone, the sign count
 // and a read-only dictionary, offscreen.
 #include "driver_process.h"
+#include "finder/finder_list.h"
+#include "finder/finder_table_view.h"
+#include "signpage/info_page.h"
+#include "signpage/sense_widget.h"
 #include "window/my_mac_toolbar.h"
 #include "window/no_dictionary_popup.h"
 #include "window_fixture.h"
@@ -121,6 +125,48 @@ private Q_SLOTS:
         QVERIFY(fixture.host.calls.contains(QStringLiteral("showProjectControls again")));
         fixture.window->initialProjectSelection(QString());
         QVERIFY(!fixture.window->isVisible());
+    }
+
+    void theHighlightedSenseIsThatOfTheHighlightedGloss_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("first open") << false;
+        QTest::newRow("opened after another dictionary") << true;
+    }
+
+    // The first gloss of the list, "aardvark", is the second sense of its
+    // sign: that sense is the one highlighted on the sign page.
+    void theHighlightedSenseIsThatOfTheHighlightedGloss()
+    {
+        QFETCH(bool, reopened);
+        Dictionary other(QStringLiteral("Other"));
+        Dictionary dictionary(QStringLiteral("Senses"));
+        Json sign = DictionaryFolder::signObject(1, 101, QStringLiteral("zebra"));
+        Json second = sign["senses"][0];
+        second["id"] = 102;
+        second["glossTexts"][0]["text"] = "aardvark";
+        sign["senses"].push_back(second);
+        dictionary.folder.writeSign(1, sign);
+        Window fixture;
+        MainWindow &window = *fixture.window;
+        if (reopened) {
+            fixture.open(other.projectFile());
+            DialogAnswerer::answerPath(dictionary.projectFile());
+            window.openProject();
+        } else {
+            fixture.open(dictionary.projectFile());
+        }
+        const auto selectedSense = [&window] {
+            auto *row = qobject_cast<SenseWidget *>(window.infoPage->selected_widget.data());
+            return row ? row->sense_id() : Json();
+        };
+        QTRY_COMPARE(selectedSense(), Json(102));
+
+        const QModelIndex current = window.finder_list->finder_list->currentIndex();
+        QCOMPARE(current.data().toString(), QStringLiteral("aardvark"));
+        QCOMPARE(window.finder_list->sign_texts.at(current.row()).sense_id, Json(102));
+        QVERIFY(qobject_cast<SenseWidget *>(window.infoPage->selected_widget.data())->isSelected());
+        QCOMPARE(manager().sign->current_sense_id, Json(102));
     }
 
     void theSignCountIsWrittenUnderTheProjectLock()

@@ -1844,7 +1844,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please send us your report by clicking on the palette(highlight) tool icon.</source>
+        <source>Please send us your report by clicking on the &lt;span style=&apos;color: %1;&apos;&gt;tool icon&lt;/span&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

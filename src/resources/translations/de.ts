@@ -1844,8 +1844,8 @@
         <translation>Ein Fehlerbericht wartet darauf, gesendet zu werden.</translation>
     </message>
     <message>
-        <source>Please send us your report by clicking on the palette(highlight) tool icon.</source>
-        <translation>Bitte senden Sie uns Ihren Bericht, indem Sie auf das Werkzeugsymbol klicken.</translation>
+        <source>Please send us your report by clicking on the &lt;span style=&apos;color: %1;&apos;&gt;tool icon&lt;/span&gt;.</source>
+        <translation>Bitte senden Sie uns Ihren Bericht, indem Sie auf das &lt;span style=&apos;color: %1;&apos;&gt;Werkzeugsymbol&lt;/span&gt; klicken.</translation>
     </message>
     <message>
         <source>Then click on &apos;Send Error Report&apos;.</source>
