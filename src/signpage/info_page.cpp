@@ -259,7 +259,9 @@ void InfoPage::rebuild(const SignPtr &sign)
 {
     current_editor = nullptr;
     int selectPosition = 1;
-    const bool previousWasSense = qobject_cast<SenseWidget *>(selected_widget.data()) != nullptr;
+    // The sign's current sense is selected again after a sense row, and on
+    // the page's first sign (that of the gloss row highlighted in the list).
+    const bool previousWasSense = !selected_widget || qobject_cast<SenseWidget *>(selected_widget.data()) != nullptr;
     if (ever_selected && !isEmptySign(sign) && current_sign && signIdOf(sign) == signIdOf(current_sign)) {
         const int position = positionOf(selected_widget);
         selectPosition = position >= 0 ? position : 1;

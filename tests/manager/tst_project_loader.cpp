@@ -751,7 +751,7 @@ void TestProjectLoader::signFilesAreListedAsASortedFolderListingGivesThem()
     DictionaryFolder folder(root(), QStringLiteral("listing-order"));
     const QStringList names = {"10.json", "9.json", "100.json", "1 (copy).json", "1.json", "1-copy.json", "1_copy.json",
                                "Copy of 1.json", "a.json", "B.json", "b2.json", "_x.json", "~y.json",
-                               QString::fromUtf8("\xc3\x84.json"), QString::fromUtf8("\xc3\xa4b.json"), "Z.JSON",
+                               QString::fromUtf8("\xc3\x84.json"), QString::fromUtf8("\xc3\xa4" "b.json"), "Z.JSON",
                                "z1.Json", ".hidden.json", "notes.txt", "5.json.lock"};
     for (const QString &name : names)
         folder.writeFile(QStringLiteral("_signs/") + name);
