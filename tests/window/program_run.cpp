@@ -52,6 +52,13 @@ bool waitForNoWindow(const QString &pattern, int timeoutMs)
     return false;
 }
 
+QStringList visibleWindowsOf(qint64 pid)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(pid)})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QRect geometryOf(const QString &window)
 {
     const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});

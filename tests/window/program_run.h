@@ -20,6 +20,8 @@ QString xdotool(const QStringList &arguments);
 QString waitForWindow(const QString &pattern, int timeoutMs = 30000);
 // Whether no visible window matches `pattern` within `timeoutMs`.
 bool waitForNoWindow(const QString &pattern, int timeoutMs = 10000);
+// The visible windows of the process `pid`.
+QStringList visibleWindowsOf(qint64 pid);
 QRect geometryOf(const QString &window);
 void click(const QPoint &at);
 // Each key (xdotool's names) pressed in turn, with a pause after each.

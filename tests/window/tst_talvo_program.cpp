@@ -85,9 +85,7 @@ private Q_SLOTS:
         QVERIFY2(!window.isEmpty(), "the main window did not show");
         QThread::msleep(1500);
         const QRect main = geometryOf(window);
-        const QStringList ours = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"), QString::number(run.program.processId())})
-                                     .split(QLatin1Char('\n'));
+        const QStringList ours = visibleWindowsOf(run.program.processId());
         bool popupAtTheCorner = false;
         for (const QString &candidate : ours) {
             const QRect at = geometryOf(candidate);
