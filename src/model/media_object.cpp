@@ -184,6 +184,12 @@ void MediaObject::setOrigFilename(const QString &filename)
     m_origFilename = forwardSlashes(filename);
 }
 
+void MediaObject::replaceFile(const MediaObject &chosen)
+{
+    m_filename = chosen.m_filename;
+    m_hash = chosen.m_hash;
+}
+
 bool MediaObject::isGif() const
 {
     return m_filename.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive);

@@ -69,6 +69,9 @@ public:
     void setHash(const QVariant &hash) { m_hash = hash.toString(); }
     QString orig_filename() const { return m_origFilename; }
     void setOrigFilename(const QString &filename);
+    // Takes the file chosen in the editor in place of this one, with its
+    // hash; the original file name stays, so the record counts as replaced.
+    void replaceFile(const MediaObject &chosen);
 
     // The file name's extension is ".gif", in any case.
     bool isGif() const;

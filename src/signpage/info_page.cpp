@@ -589,7 +589,7 @@ void InfoPage::onCurrentVideoAmended(const MediaObject &media, int, const QList<
     } else if (sign_video && media.mediatype() == QLatin1String("sign")) {
         // A sign without senses has no row to select; its video is the
         // page's own.
-        sign_video->setFilename(media.filename());
+        sign_video->replaceFile(media);
     }
     emit amended();
     QTimer::singleShot(kSettleMs, this, [this] { emit amended(); });

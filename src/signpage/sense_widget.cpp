@@ -131,7 +131,7 @@ void SenseWidget::setStyles()
 void SenseWidget::setVideo(const MediaObject &media)
 {
     if (sign_video)
-        sign_video->setFilename(media.filename());
+        sign_video->replaceFile(media);
 }
 
 void SenseWidget::setSenseOrder(int order)

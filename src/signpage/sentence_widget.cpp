@@ -67,7 +67,7 @@ void SentenceWidget::updateToolTips()
 
 void SentenceWidget::setVideo(const MediaObject &media)
 {
-    sentence.media_object.setFilename(media.filename());
+    sentence.media_object.replaceFile(media);
 }
 
 void SentenceWidget::setTexts(const QList<SentenceText> &texts)

@@ -321,6 +321,10 @@ private Q_SLOTS:
         const Json stored = dictionary->folder.readJson(QStringLiteral("_signs/") + signFile);
         QCOMPARE(QString::fromStdString(stored.value("path", std::string())), QStringLiteral("/_signs/") + videoFile);
         QVERIFY(QFileInfo(dictionary->folder.dir() + QStringLiteral("/_signs/") + videoFile).size() > 0);
+        // The hash is that of the chosen file, which a later choice of it is
+        // compared with.
+        QCOMPARE(JsonStore::text(stored, "hash"),
+                 ProjectManager::getFreshHash(TestRegistry::sandbox() + QStringLiteral("/source/plum.mp4")));
     }
 
     void refusingTheQuestionLeavesNothingOfANewSign()

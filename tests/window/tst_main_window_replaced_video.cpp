@@ -1,6 +1,7 @@
 // A video replaced in the sign editor through the player's media button stays
 // a change until it is saved, whatever row the user selects after it, and the
-// save writes it into the sign file.
+// save writes it into the sign file with the hash of the chosen file, so that
+// choosing that file again finds it in the dictionary.
 #include "core/json_store.h"
 #include "shell/dialog_answerer.h"
 #include "signpage/info_page.h"
@@ -118,14 +119,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("sign");
         QTest::addColumn<QString>("replaced"); // the row whose video is replaced; none without senses
         QTest::addColumn<QString>("then");     // the row clicked after the replacement
-        QTest::addColumn<QString>("key");      // where the sign file names the video
+        QTest::addColumn<QString>("record");   // the record of the sign file that holds the video
         QTest::addColumn<QString>("stored");
 
         QTest::newRow("sign video, then the sentence row")
-            << qint64(1) << "sense" << "sentence" << "/path" << "/_signs/plum_id1.mp4";
+            << qint64(1) << "sense" << "sentence" << "" << "/_signs/plum_id1.mp4";
         QTest::newRow("sentence video, then the sense row")
-            << qint64(1) << "sentence" << "sense" << "/senses/0/sentences/0/path" << "/_sentences/plum_id301.mp4";
-        QTest::newRow("sign without senses") << qint64(3) << "" << "" << "/path" << "/_signs/plum_id3.mp4";
+            << qint64(1) << "sentence" << "sense" << "/senses/0/sentences/0" << "/_sentences/plum_id301.mp4";
+        QTest::newRow("sign without senses") << qint64(3) << "" << "" << "" << "/_signs/plum_id3.mp4";
     }
 
     void aReplacedVideoIsSaved()
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QFETCH(qint64, sign);
         QFETCH(QString, replaced);
         QFETCH(QString, then);
-        QFETCH(QString, key);
+        QFETCH(QString, record);
         QFETCH(QString, stored);
 
         manager().findSignById(sign);
@@ -162,8 +163,16 @@ private Q_SLOTS:
         QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Sign saved"));
         QVERIFY(window().editing);
         const Json file = dictionary->folder.readJson(QStringLiteral("_signs/%1.json").arg(sign));
-        QCOMPARE(JsonStore::toQString(file.value(Json::json_pointer(key.toStdString()), Json())), stored);
+        const auto stringAt = [&file, &record](const char *key) {
+            return JsonStore::toQString(file.value(Json::json_pointer((record + key).toStdString()), Json()));
+        };
+        QCOMPARE(stringAt("/path"), stored);
         QVERIFY(dictionary->folder.exists(stored.mid(1)));
+        // The hash is that of the chosen file, as for a new sign's video: the
+        // same file chosen again is the one now in the dictionary.
+        QCOMPARE(stringAt("/hash"), ProjectManager::getFreshHash(chosenVideo()));
+        QCOMPARE(manager().getFileByHash(chosenVideo(), replaced == QLatin1String("sentence") ? QStringLiteral("sent") : QStringLiteral("sign")),
+                 dictionary->folder.dir() + stored);
         QTRY_VERIFY(!window().dirty());
         saveFollowsDirty();
 
