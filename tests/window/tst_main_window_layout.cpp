@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QScreen>
+#include <functional>
 
 using namespace WindowFixture;
 
@@ -67,6 +68,31 @@ void markStarted()
     auto settings = getSettings();
     settings->setValue(QStringLiteral("FirstRun"), 0);
     settings->sync();
+}
+
+// A window built as after a restart: a first window opened the dictionary,
+// `prepare` changed it, and it saved its state to the settings; the second
+// one restored that state and opened the dictionary too. None when the
+// first never showed.
+std::unique_ptr<Window> restartedWindow(const Dictionary &dictionary,
+                                        const std::function<void(MainWindow &)> &prepare = {})
+{
+    {
+        Window first;
+        first.open(dictionary.projectFile());
+        if (!QTest::qWaitForWindowExposed(first.window.get()))
+            return nullptr;
+        if (prepare)
+            prepare(*first.window);
+        first.window->setStates();
+    }
+    markStarted();
+    auto again = std::make_unique<Window>();
+    again->window->restoreSettings();
+    again->open(dictionary.projectFile());
+    if (!QTest::qWaitForWindowExposed(again->window.get()))
+        return nullptr;
+    return again;
 }
 
 } // namespace
@@ -401,18 +427,9 @@ private Q_SLOTS:
     void switchingPagesKeepsTheWindowHeightAfterARestart()
     {
         Dictionary dictionary;
-        {
-            Window first;
-            first.open(dictionary.projectFile());
-            QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
-            first.window->setStates();
-        }
-        markStarted();
-        Window again;
-        MainWindow &window = *again.window;
-        window.restoreSettings();
-        again.open(dictionary.projectFile());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::unique_ptr<Window> again = restartedWindow(dictionary);
+        QVERIFY(again);
+        MainWindow &window = *again->window;
         const int height = window.height();
         for (QWidget *page : {static_cast<QWidget *>(window.componentWidget), static_cast<QWidget *>(window.scrollArea),
                               static_cast<QWidget *>(window.componentWidget)}) {
@@ -430,22 +447,14 @@ private Q_SLOTS:
     {
         Dictionary dictionary;
         int chosen = 0;
-        {
-            Window first;
-            first.open(dictionary.projectFile());
-            QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
-            first.window->defaultSettings(true);
-            QTRY_VERIFY(first.window->isMaximized());
+        const std::unique_ptr<Window> again = restartedWindow(dictionary, [&chosen](MainWindow &first) {
+            first.defaultSettings(true);
+            QTRY_VERIFY(first.isMaximized());
             chosen = getSettings()->value(QStringLiteral("GlossColWidth")).toInt();
-            QVERIFY(chosen > 0);
-            first.window->setStates();
-        }
-        markStarted();
-        Window again;
-        MainWindow &window = *again.window;
-        window.restoreSettings();
-        again.open(dictionary.projectFile());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        });
+        QVERIFY(again);
+        QVERIFY(chosen > 0);
+        MainWindow &window = *again->window;
         QApplication::processEvents();
         const QTableView *list = window.finder_list->finder_list;
         const QHeaderView *header = list->horizontalHeader();
