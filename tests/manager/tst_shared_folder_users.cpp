@@ -147,14 +147,17 @@ class TwoAccountsTest : public SharedFolderFixture
 
     static constexpr uid_t kAnaUid = 65533;
     static constexpr gid_t kGroup = DriverProcess::kNobody;
-    // Other accounts reach it (the test's private folder they cannot).
+    // Other accounts reach it (the test's private folder and the build tree
+    // they may not): the dictionary, the drivers' homes and their program.
     std::unique_ptr<QTemporaryDir> reachable;
+    QString program;
     std::unique_ptr<DriverProcess> ana, bo;
 
     std::unique_ptr<DriverProcess> startAs(const QString &name, uid_t uid, const QString &userName)
     {
         auto driver = std::make_unique<DriverProcess>(root + QLatin1Char('/') + name);
         driver->setAccount({uid, kGroup, userName});
+        driver->setProgram(program);
         driver->setUmask(002);
         if (!driver->start())
             return nullptr;
@@ -179,6 +182,8 @@ private Q_SLOTS:
                                                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                                         | QFile::ExeOther));
         makeDictionary(2, reachable->path());
+        program = DriverProcess::programForOtherAccounts(reachable->path() + QStringLiteral("/program"));
+        QVERIFY(!program.isEmpty());
         // The folder belongs to the group; new files take its group.
         const QString shared = root + QStringLiteral("/shared");
         QVERIFY(DriverProcess::giveTo(shared, kAnaUid, kGroup));

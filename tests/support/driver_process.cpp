@@ -36,11 +36,31 @@ QString DriverProcess::program()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tools/talvo-dict-driver");
 }
 
-QString DriverProcess::programWithTranscoder(const QString &folder, const QString &ffmpeg, const QString &otherRuns)
+// A copy of the driver in `folder`, with an empty ffmpeg_linux folder beside it.
+static QString programCopy(const QString &folder)
 {
     QDir().mkpath(folder + QStringLiteral("/ffmpeg_linux"));
+    const QString original = DriverProcess::program();
     const QString copy = folder + QStringLiteral("/talvo-dict-driver");
-    if (!QFile::copy(program(), copy) || !QFile::setPermissions(copy, QFile::permissions(program())))
+    if (!QFile::copy(original, copy) || !QFile::setPermissions(copy, QFile::permissions(original)))
+        return QString();
+    return copy;
+}
+
+QString DriverProcess::programForOtherAccounts(const QString &folder)
+{
+    const QString copy = programCopy(folder);
+    const QString transcoder = QStringLiteral("/ffmpeg_linux/talvo_ffmpeg");
+    const QString real = QFileInfo(QFileInfo(program()).path() + transcoder).canonicalFilePath();
+    if (copy.isEmpty() || real.isEmpty() || !QFile::link(real, folder + transcoder))
+        return QString();
+    return copy;
+}
+
+QString DriverProcess::programWithTranscoder(const QString &folder, const QString &ffmpeg, const QString &otherRuns)
+{
+    const QString copy = programCopy(folder);
+    if (copy.isEmpty())
         return QString();
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "for last in \"$@\"; do :; done\n"

@@ -56,6 +56,10 @@ public:
     // `ffmpeg`, every other run runs the shell lines `otherRuns` (with the
     // run's arguments in "$@"). Empty when it cannot be made.
     static QString programWithTranscoder(const QString &folder, const QString &ffmpeg, const QString &otherRuns);
+    // A copy of the driver program in `folder` beside a link to the real
+    // transcoder, for other accounts: the build tree may lie in a folder
+    // only its owner can enter. Empty when it cannot be made.
+    static QString programForOtherAccounts(const QString &folder);
     static bool runningAsRoot();
     // Makes `path` and everything below it belong to user 65534 (as root).
     static bool giveToNobody(const QString &path);
