@@ -169,6 +169,19 @@ QImage waitForColour(const QRect &area, QColor colour, const QString &keepAs, in
     return shot;
 }
 
+std::optional<QPoint> findOnScreen(const QString &keepAs,
+                                   const std::function<std::optional<QPoint>(const QImage &)> &find, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QPoint> found;
+    while (!found && clock.elapsed() < timeoutMs) {
+        QThread::msleep(300);
+        found = find(screen(keepAs));
+    }
+    return found;
+}
+
 std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size)
 {
     const QImage drawn = QIcon(icon).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -235,7 +248,8 @@ QString Run::pressStart(const QString &mainPattern)
 
 bool Run::endsCleanly(int timeoutMs)
 {
-    return program.waitForFinished(timeoutMs) && program.exitStatus() == QProcess::NormalExit
+    const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(timeoutMs);
+    return ended && program.exitStatus() == QProcess::NormalExit
            && program.exitCode() == 0;
 }
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace ProgramRun {
@@ -39,6 +40,12 @@ int pixelsOf(const QImage &shot, const QRect &area, QColor colour);
 // (a video plays there), at most `timeoutMs`; the last screen is kept.
 QImage waitForColour(const QRect &area, QColor colour, const QString &keepAs, int least = 1000,
                      int timeoutMs = 20000);
+// Reads the screen until `find` finds its place on it (a window repaints
+// a little after its title changed), at most `timeoutMs`; the last screen
+// is kept as `keepAs`.
+std::optional<QPoint> findOnScreen(const QString &keepAs,
+                                   const std::function<std::optional<QPoint>(const QImage &)> &find,
+                                   int timeoutMs = 10000);
 // The centre of the place in `area` of the shot that shows the picture
 // `icon` drawn at `size` (a tool button's icon), if any.
 std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size);

@@ -105,8 +105,8 @@ private:
     // Types `text` over the gloss of the selected sense.
     void typeGloss(const QString &text)
     {
-        const QImage shot = screen(QStringLiteral("editor-open.png"));
-        const std::optional<QPoint> field = glossFieldOfSelectedSense(shot, geometryOf(window));
+        const auto fieldOn = [&](const QImage &shot) { return glossFieldOfSelectedSense(shot, geometryOf(window)); };
+        const std::optional<QPoint> field = findOnScreen(QStringLiteral("editor-open.png"), fieldOn);
         QVERIFY2(field, "no gloss field of a selected sense on the screen");
         click(*field);
         QThread::msleep(300);
@@ -137,10 +137,18 @@ private:
     }
 
     // Alt alone opens the tools menu; its last entry closes the program.
+    // On a busy machine the menu may not have opened when the keys after
+    // Alt arrive: then Escape and again.
     void closeFromTheMenu()
     {
-        focusMain();
-        keys({QStringLiteral("alt"), QStringLiteral("Up"), QStringLiteral("Return")});
+        for (int attempt = 0; attempt < 3 && run->program.state() != QProcess::NotRunning; ++attempt) {
+            focusMain();
+            keys({QStringLiteral("alt")});
+            QThread::msleep(500);
+            keys({QStringLiteral("Up"), QStringLiteral("Return")});
+            if (!run->program.waitForFinished(10000))
+                keys({QStringLiteral("Escape")});
+        }
         QVERIFY2(run->endsCleanly(), "the program did not end cleanly");
         QCOMPARE(sessionFiles(folder()), QStringList());
     }
@@ -199,9 +207,10 @@ private Q_SLOTS:
         start(QStringLiteral("delete-") + QTest::currentDataTag());
         const QByteArray before = signFile(1);
         openEditor();
-        const QImage shot = screen(QStringLiteral("editor-before-delete.png"));
-        const std::optional<QPoint> trash =
-            findIcon(shot, geometryOf(window), QStringLiteral(":/trash24.png"), kToolIconSize);
+        const auto trashOn = [&](const QImage &shot) {
+            return findIcon(shot, geometryOf(window), QStringLiteral(":/trash24.png"), kToolIconSize);
+        };
+        const std::optional<QPoint> trash = findOnScreen(QStringLiteral("editor-before-delete.png"), trashOn);
         QVERIFY2(trash, "no Delete button on the screen");
         click(*trash);
         answerQuestion(QStringLiteral("delete-question-%1.png").arg(QTest::currentDataTag()), presses);
