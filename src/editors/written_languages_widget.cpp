@@ -179,7 +179,7 @@ LanguagesWidget::~LanguagesWidget()
 
 // ---- building ---------------------------------------------------------------
 
-QWidget *LanguagesWidget::makeKeyboardCell(const Row &row, const QString &stored)
+QWidget *LanguagesWidget::makeKeyboardCell(int id, const QString &stored)
 {
     const QString sameSentence =
         tr("When you need to type with this language in Talvo, the keyboard will automatically change for you.");
@@ -187,7 +187,7 @@ QWidget *LanguagesWidget::makeKeyboardCell(const Row &row, const QString &stored
     auto *chooser = new KeyboardComboBox(m_engines);
     chooser->setToolTip(QStringLiteral("<p>%1</p><p>%2</p>")
                             .arg(tr("Click to set the keyboard layout to be used with this language."), sameSentence));
-    const QString value = row.id() > 0 ? stored : (m_ibus ? m_ibus->current_keyboard() : QString());
+    const QString value = id > 0 ? stored : (m_ibus ? m_ibus->current_keyboard() : QString());
     if (const auto parts = splitKeyboard(value)) {
         const auto engineName = m_ibus ? m_ibus->engine_name(parts->second) : std::nullopt;
         if (engineName)
@@ -196,7 +196,7 @@ QWidget *LanguagesWidget::makeKeyboardCell(const Row &row, const QString &stored
     connect(chooser, &KeyboardComboBox::current_keyboard_changed, this, &LanguagesWidget::onSetKeyboard);
     return chooser;
 #else
-    Q_UNUSED(row)
+    Q_UNUSED(id)
     Q_UNUSED(stored)
     auto *sample = new QLineEdit;
     sample->setMinimumWidth(32);
@@ -265,7 +265,7 @@ void LanguagesWidget::onAddLanguage(const std::optional<Language> &language)
     row.font->setCurrentFont(QFont(family));
     orig_font_family_dict.insert(id, row.font->currentFont().family());
     const QString stored = id > 0 && m_keyboards ? m_keyboards->getKeyboard(id) : QString();
-    row.keyboard = makeKeyboardCell(row, stored);
+    row.keyboard = makeKeyboardCell(id, stored);
     row.keyboard->setObjectName(QStringLiteral("languageKeyboard%1").arg(index + 1));
     if (id > 0) {
         row.keyboard->setProperty(kKeyboardValue, stored);

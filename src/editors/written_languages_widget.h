@@ -147,7 +147,7 @@ private:
     void onReadyToSave();
     void resetTabOrder();
 
-    QWidget *makeKeyboardCell(const Row &row, const QString &stored);
+    QWidget *makeKeyboardCell(int id, const QString &stored);
     void placeRow(int row);
     void updateMoveButtons();
     void refuse(const QString &title, const QString &text);
