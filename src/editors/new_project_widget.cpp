@@ -29,6 +29,7 @@ NewProjectDlg::NewProjectDlg(ProjectManager &manager, QWidget *parent, ProjectCh
     notebook = new QTabWidget;
     notebook->setObjectName(QStringLiteral("notebook"));
     notebook->setTabPosition(QTabWidget::South);
+    notebook->setUsesScrollButtons(false);
     notebook->setStyleSheet(QStringLiteral("QTabWidget::pane {background: palette(window); border: none;}"));
     whatProjectWidget = new ProjectWidget(this, std::move(choices));
     whatDialectsWidget = new DialectsWidget(manager, this, true, true);

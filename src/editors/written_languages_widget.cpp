@@ -185,6 +185,9 @@ QWidget *LanguagesWidget::makeKeyboardCell(int id, const QString &stored)
         tr("When you need to type with this language in Talvo, the keyboard will automatically change for you.");
 #if defined(Q_OS_LINUX)
     auto *chooser = new KeyboardComboBox(m_engines);
+    // Wide enough for the engine names its list shows.
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(24);
     chooser->setToolTip(QStringLiteral("<p>%1</p><p>%2</p>")
                             .arg(tr("Click to set the keyboard layout to be used with this language."), sameSentence));
     const QString value = id > 0 ? stored : (m_ibus ? m_ibus->current_keyboard() : QString());
