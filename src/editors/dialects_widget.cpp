@@ -32,6 +32,9 @@ const QString kMarkedStyle =
 
 bool isFocal(const Dialect &dialect) { return dialect.focal; }
 
+// A field of blanks only counts as empty.
+bool blank(const QLineEdit *field) { return field->text().trimmed().isEmpty(); }
+
 QLabel *boldLabel(const QString &text)
 {
     auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(text));
@@ -289,7 +292,7 @@ void DialectsWidget::onRemoveBtnPressed()
             refuse(tr("Cannot Delete Focal Dialect"), tr("Set another focal dialect before deleting this one."));
             return;
         }
-        if (editor(row, NAME_COL)->text().isEmpty() && editor(row, ABBR_COL)->text().isEmpty()) {
+        if (blank(editor(row, NAME_COL)) && blank(editor(row, ABBR_COL))) {
             removeRow(row);
         } else if (!askDelete(row)) {
             setDeleteFlag(row, false);
@@ -314,8 +317,7 @@ bool DialectsWidget::isDirty() const
         for (int row = 1; row < m_rows; ++row) {
             const bool focal = focalRadio(row)->isChecked();
             const bool existing = rowId(row) != 0 && !deleteFlag(row);
-            const bool incomplete =
-                editor(row, NAME_COL)->text().isEmpty() || editor(row, ABBR_COL)->text().isEmpty();
+            const bool incomplete = blank(editor(row, NAME_COL)) || blank(editor(row, ABBR_COL));
             if ((focal || existing) && incomplete)
                 return false;
         }
@@ -330,8 +332,7 @@ void DialectsWidget::onReadyToSave()
 {
     if (m_rows > 1) {
         const int last = m_rows - 1;
-        addDialectBtn->setEnabled(deleteFlag(last) || (!editor(last, NAME_COL)->text().isEmpty() &&
-                                                        !editor(last, ABBR_COL)->text().isEmpty()));
+        addDialectBtn->setEnabled(deleteFlag(last) || (!blank(editor(last, NAME_COL)) && !blank(editor(last, ABBR_COL))));
     }
     emit saveReady(isDirty());
 }
@@ -339,7 +340,7 @@ void DialectsWidget::onReadyToSave()
 void DialectsWidget::onTextEdited(const QString &)
 {
     emit saveReady(isDirty());
-    addDialectBtn->setEnabled(name && abbr && !name->text().isEmpty() && !abbr->text().isEmpty());
+    addDialectBtn->setEnabled(name && abbr && !blank(name) && !blank(abbr));
 }
 
 void DialectsWidget::onAddDialect(const std::optional<Dialect> &dialect)
@@ -423,7 +424,7 @@ QList<QVariantList> DialectsWidget::getDialects() const
         const qint64 id = rowId(row);
         const QString rowName = editor(row, NAME_COL)->text();
         const QString rowAbbr = editor(row, ABBR_COL)->text();
-        if (!deleteFlag(row) && !rowName.isEmpty() && !rowAbbr.isEmpty())
+        if (!deleteFlag(row) && !blank(editor(row, NAME_COL)) && !blank(editor(row, ABBR_COL)))
             rows.append({id, rowName, rowAbbr, focalRadio(row)->isChecked()});
         else if (deleteFlag(row) && id != 0)
             rows.append({-qAbs(id), rowName, rowAbbr, false});

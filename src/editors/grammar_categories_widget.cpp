@@ -240,7 +240,7 @@ QList<QVariantList> GramCatWidget::getGramCat() const
     QList<QVariantList> rows;
     for (int row = 0; row < typeTable->rowCount(); ++row) {
         const QString text = typeTable->item(row, NAME_COL)->text();
-        if (!text.isEmpty())
+        if (!text.trimmed().isEmpty())
             rows.append({typeTable->item(row, ID_COL)->text().toLongLong(), text});
     }
     return rows;
@@ -252,9 +252,9 @@ bool GramCatWidget::isDirty() const
     for (int row = 0; row < typeTable->rowCount(); ++row) {
         const QString text = typeTable->item(row, NAME_COL)->text();
         const qint64 id = typeTable->item(row, ID_COL)->text().toLongLong();
-        if (id != 0 && text.isEmpty())
+        if (id != 0 && text.trimmed().isEmpty())
             return false;
-        if (!text.isEmpty() && text != typeTable->item(row, NAME_COL)->data(Qt::UserRole).toString())
+        if (!text.trimmed().isEmpty() && text != typeTable->item(row, NAME_COL)->data(Qt::UserRole).toString())
             changed = true;
         if (typeTable->item(row, REMOVE_COL)->data(Qt::UserRole).toInt() == kMarked)
             changed = true;
@@ -266,7 +266,7 @@ void GramCatWidget::onReadyToSave()
 {
     const int rows = typeTable->rowCount();
     if (rows > 0)
-        addGramCatBtn->setEnabled(!typeTable->item(rows - 1, NAME_COL)->text().isEmpty());
+        addGramCatBtn->setEnabled(!typeTable->item(rows - 1, NAME_COL)->text().trimmed().isEmpty());
     emit saveReady(isDirty());
 }
 
@@ -288,7 +288,7 @@ void GramCatItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     QStyleOptionViewItem look(option);
     const bool marked = isMarkedDeleted(index.row());
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (index.column() == NAME_COL && text.isEmpty()) {
+    if (index.column() == NAME_COL && text.trimmed().isEmpty()) {
         const QRect box = option.rect.adjusted(2, 2, -2, -2);
         painter->fillRect(box, QColor(Qt::magenta).lighter(180));
         painter->setPen(Qt::blue);

@@ -60,6 +60,8 @@ void act(DialectsWidget &grid, const QString &step)
         type(grid.abbr, words.value(2));
     } else if (verb == QLatin1String("focal")) {
         grid.findChild<QRadioButton *>(QStringLiteral("dialectFocal") + words[1])->click();
+    } else if (verb == QLatin1String("blank")) {
+        type(grid.findChild<QLineEdit *>(QStringLiteral("dialectName") + words[1]), QStringLiteral("   "));
     } else if (verb == QLatin1String("answer")) {
         DialogAnswerer::answer(words[1]);
     }
@@ -129,6 +131,10 @@ private Q_SLOTS:
                                       << QStringList{};
         QTest::newRow("existing dialect without a name holds back")
             << QStringList{"rename 3"} << Rows{rows[0], rows[1]} << false << QStringList{};
+        QTest::newRow("a name of blanks is empty")
+            << QStringList{"blank 3"} << Rows{rows[0], rows[1]} << false << QStringList{};
+        QTest::newRow("a new row of blanks") << QStringList{"add", "blank 4", "abbr 4 W"} << rows << false
+                                             << QStringList{};
         QTest::newRow("existing dialect without a name, marked")
             << QStringList{"rename 3", "mark 3"} << east.mid(0, 2) + Rows{{qint64(-3), "", "E", false}} << true
             << QStringList{};

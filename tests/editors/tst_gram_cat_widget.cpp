@@ -43,6 +43,8 @@ void act(GramCatWidget &table, const QString &step)
     } else if (words[0] == QLatin1String("add")) {
         table.onAddGramCat();
         table.typeTable->item(table.typeTable->rowCount() - 1, editors::NAME_COL)->setText(words.value(1));
+    } else if (words[0] == QLatin1String("blank")) {
+        table.typeTable->item(words[1].toInt(), editors::NAME_COL)->setText(QStringLiteral("   "));
     } else if (words[0] == QLatin1String("answer")) {
         DialogAnswerer::answer(words[1]);
     }
@@ -104,6 +106,9 @@ private Q_SLOTS:
                                       << QStringList{};
         QTest::newRow("emptied name holds back")
             << QStringList{"rename 1", "rename 2 Action"} << Rows{rows[0], {qint64(2), "Action"}} << false
+            << QStringList{};
+        QTest::newRow("a name of blanks is empty")
+            << QStringList{"blank 1", "rename 2 Action"} << Rows{rows[0], {qint64(2), "Action"}} << false
             << QStringList{};
         QTest::newRow("new row") << QStringList{"add Adv"} << rows + Rows{{qint64(0), "Adv"}} << true
                                  << QStringList{};
