@@ -7,7 +7,10 @@
 #include "editors_fixture.h"
 #include "test_files.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,6 +142,23 @@ private Q_SLOTS:
         QTest::keyClicks(page.project_description_edit, QStringLiteral("of signs "));
         QVERIFY(page.preview_btn->isEnabled());
         QCOMPARE(page.about_project(), QStringLiteral("<b>Atlas</b>\n\nof signs"));
+    }
+
+    // The rendered description opens web and mail links only.
+    void theDescriptionOpensOnlyWebAndMailLinks()
+    {
+        ManagerTestApp &app = *ManagerTestApp::instance();
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &app, "noteOpenedUrl");
+        app.opened_urls.clear();
+        ProjectWidget page(nullptr, {});
+        for (const char *link : {"file:///etc/passwd", "https://example.org/a", "smb://host/share",
+                                 "mailto:ana@example.org", "http://example.org/b"})
+            emit page.project_description_preview->anchorClicked(QUrl(QLatin1String(link)));
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QCOMPARE(app.opened_urls, (QList<QUrl>{QUrl("https://example.org/a"), QUrl("mailto:ana@example.org"),
+                                               QUrl("http://example.org/b")}));
     }
 
     void okOnceAllThreeTabsAreComplete()
