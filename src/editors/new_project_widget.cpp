@@ -112,6 +112,7 @@ void NewProjectDlg::startFrom(const NewProjectDlg &previous)
 
     const QList<QVariantList> languages = previous.gloss_languages();
     const auto families = previous.getFontFamilies();
+    const KeyboardLayouts keyboards = previous.getKeyboardLayouts();
     for (int index = 0; index < languages.size(); ++index) {
         if (index > 0)
             whatLanguagesWidget->onAddLanguage();
@@ -122,6 +123,10 @@ void NewProjectDlg::startFrom(const NewProjectDlg &previous)
             if (key.toString() == name->text())
                 whatLanguagesWidget->findChild<QFontComboBox *>(QStringLiteral("languageFont%1").arg(index + 1))
                     ->setCurrentFont(QFont(family));
+        }
+        for (const auto &[key, keyboard] : keyboards) {
+            if (key.toString() == name->text())
+                whatLanguagesWidget->setKeyboardOf(index + 1, keyboard);
         }
     }
     for (int tab = 1; tab < notebook->count(); ++tab)

@@ -415,6 +415,22 @@ void LanguagesWidget::setInitialFocus()
         m_rows.first().name->setFocus();
 }
 
+void LanguagesWidget::setKeyboardOf(int row, const QString &keyboard)
+{
+    if (row < 1 || row > m_rows.size())
+        return;
+#if defined(Q_OS_LINUX)
+    const auto parts = splitKeyboard(keyboard);
+    const auto engineName = parts && m_ibus ? m_ibus->engine_name(parts->second) : std::nullopt;
+    if (engineName)
+        static_cast<KeyboardComboBox *>(m_rows[row - 1].keyboard)
+            ->setCurrentText(QStringLiteral("%1[%2]").arg(parts->first, *engineName));
+#else
+    m_rows[row - 1].keyboard->setProperty(kKeyboardValue, keyboard);
+    setKeyboardLooks(row - 1);
+#endif
+}
+
 // ---- results ----------------------------------------------------------------
 
 LanguagesWidget::Key LanguagesWidget::keyOf(const Row &row) const

@@ -65,6 +65,9 @@ public:
     void onAddLanguage(const std::optional<Language> &language = std::nullopt);
     void clear();
     void setInitialFocus();
+    // Gives the row `row` (1 at the top) the keyboard value `keyboard`, as
+    // if the user chose it.
+    void setKeyboardOf(int row, const QString &keyboard);
     QList<QPair<QVariant, int>> getFontSizes() const;
     QList<QPair<QVariant, QString>> getFontFamilies() const;
     KeyboardLayouts getKeyboardLayouts() const;

@@ -202,9 +202,11 @@ private Q_SLOTS:
         DialogAnswerer::answer(QStringLiteral("OK"));
         bool refusedAgain = false;
         QString titleAgain;
-        DialogAnswerer::answerWith([&refusedAgain, &titleAgain](QDialog &dialog) {
+        KeyboardLayouts keyboardsAgain;
+        DialogAnswerer::answerWith([&refusedAgain, &titleAgain, &keyboardsAgain](QDialog &dialog) {
             auto &wizard = dynamic_cast<NewProjectDlg &>(dialog);
             titleAgain = wizard.project_name();
+            keyboardsAgain = wizard.getKeyboardLayouts();
             refusedAgain = !wizard.whatProjectWidget->valid_project_name &&
                            wizard.whatProjectWidget->exist_proj_label->isVisible();
             wizard.CancelBtn->click();
@@ -217,6 +219,9 @@ private Q_SLOTS:
                      askedContains(QStringLiteral("Ngala: Signs & Words!")),
                  qPrintable(DialogAnswerer::askedTexts().join('|')));
         QCOMPARE(titleAgain, kTitle);
+        QCOMPARE(keyboardsAgain,
+                 (KeyboardLayouts{{QStringLiteral("English"), QStringLiteral("English[xkb:us::eng]")},
+                                  {QStringLiteral("Ελληνικά"), QStringLiteral("Greek[xkb:gr::ell]")}}));
         QVERIFY(refusedAgain);
         QVERIFY(!manager().currentProject());
         other.send(QStringLiteral("quit"));
