@@ -40,7 +40,7 @@ MyApp::MyApp(int &argc, char **argv)
     : QApplication(argc, argv)
     , errorLogs(WorkingFolders::workingDir())
     , updater(std::make_unique<SoftwareUpdater>(webClient, update_success, update_abort))
-    , keyboards(std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
+    , keyboardSwitcher(std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
           [this](int languageId) { return pm ? pm->getLangName(languageId) : QString(); },
           [this] { return searchBoxLanguage(); },
           [](int state) { getSettings()->setValue(QStringLiteral("autoKeyboardSwitchState"), state); }}))
@@ -62,7 +62,7 @@ MyApp::MyApp(int &argc, char **argv)
     startupKeyboard = getKeyboard();
     if (win32ControlledFolderAccessCheck() == 2)
         endAtOnce(0);
-    keyboards->setStartupKeyboard(startupKeyboard);
+    keyboardSwitcher->setStartupKeyboard(startupKeyboard);
     setSomePaths();
     prepareWorkingFolders();
     setupErrorReporting();
@@ -369,23 +369,23 @@ HelpFiles &MyApp::helpFiles()
 QString MyApp::getHelpFile() { return helpFiles().getHelpFile(); }
 void MyApp::openHelpPage(const QString &page, const QString &anchor) { helpFiles().openPage(page, anchor); }
 
-QString MyApp::getKeyboard(std::optional<int> languageId) const { return keyboards->getKeyboard(languageId); }
-QString MyApp::getKeyboardName(const QString &keyboard) const { return keyboards->getKeyboardName(keyboard); }
+QString MyApp::getKeyboard(std::optional<int> languageId) const { return keyboardSwitcher->getKeyboard(languageId); }
+QString MyApp::getKeyboardName(const QString &keyboard) const { return keyboardSwitcher->getKeyboardName(keyboard); }
 
 QString MyApp::getKeyboardByName(const QString &ibusLanguage, const QString &engineName) const
 {
-    return keyboards->getKeyboardByName(ibusLanguage, engineName);
+    return keyboardSwitcher->getKeyboardByName(ibusLanguage, engineName);
 }
 
-void MyApp::setKeyboardLayouts(const KeyboardLayouts &layouts) { keyboards->setKeyboardLayouts(layouts); }
+void MyApp::setKeyboardLayouts(const KeyboardLayouts &layouts) { keyboardSwitcher->setKeyboardLayouts(layouts); }
 
 void MyApp::setKeyboardValue(const QVariant &language, const QString &keyboard)
 {
-    keyboards->setKeyboardValue(language, keyboard);
+    keyboardSwitcher->setKeyboardValue(language, keyboard);
 }
 
-void MyApp::changeKeyboard(std::optional<int> languageId) { keyboards->changeKeyboard(languageId); }
-void MyApp::resetKeyboard() { keyboards->resetKeyboard(); }
+void MyApp::changeKeyboard(std::optional<int> languageId) { keyboardSwitcher->changeKeyboard(languageId); }
+void MyApp::resetKeyboard() { keyboardSwitcher->resetKeyboard(); }
 
 std::optional<int> MyApp::searchBoxLanguage() const
 {

@@ -162,6 +162,7 @@ public:
     void setSearchType(const QString &type) override { searchType = type; }
     bool isClosing() const override { return closing; }
     std::optional<QString> translationFile(const QString &language) const override;
+    KeyboardSwitcher *keyboards() const override { return keyboardSwitcher.get(); }
     void errorShown() override;
 
     ProjectManager *pm = nullptr;
@@ -194,6 +195,6 @@ private:
     std::unique_ptr<SoftwareUpdater> updater;
     std::unique_ptr<Translations> translator;
     std::unique_ptr<HelpFiles> help;
-    std::unique_ptr<KeyboardSwitcher> keyboards;
+    std::unique_ptr<KeyboardSwitcher> keyboardSwitcher;
     StartupWorkers workers;
 };

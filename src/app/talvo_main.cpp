@@ -104,6 +104,7 @@ int talvoMain(int argc, char **argv)
     offerUpdate(app);
 
     MainWindow mainWindow(*app.pm, &app);
+    mainWindow.new_dictionary_wizard = newProjectDlgFactory(mainWindow, *app.pm);
     QDir(WorkingFolders::updatesDir()).removeRecursively();
     mainWindow.restoreSettings();
     mainWindow.ensureUsingActiveMonitor(&startup);

@@ -2,6 +2,8 @@
 
 #include "shell/shell_host.h"
 
+class KeyboardSwitcher;
+
 #include <QString>
 #include <optional>
 
@@ -65,4 +67,6 @@ public:
     virtual std::optional<QString> translationFile(const QString &language) const = 0;
     // Loads the display language `language`.
     virtual void setupTranslators(const QString &language) = 0;
+    // The program's keyboard switching for the written languages.
+    virtual KeyboardSwitcher *keyboards() const = 0;
 };

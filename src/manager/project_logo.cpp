@@ -27,7 +27,7 @@ QStringList ProjectLogo::conversionArguments(const QString &picture, int height,
 {
     QStringList arguments{QStringLiteral("-stdin"), QStringLiteral("-y"), QStringLiteral("-i"), picture};
     if (height > kMaxHeight)
-        arguments << QStringLiteral("-vf") << QStringLiteral("scale=200:-2");
+        arguments << QStringLiteral("-vf") << QStringLiteral("scale=-2:200");
     // One picture, written to exactly the file named ("%" is no pattern).
     arguments << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-update") << QStringLiteral("1")
               << target;

@@ -1,10 +1,15 @@
 #include "shell/linux_keyboard.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
 constexpr int kIbusTimeoutMs = 5000;
+// How long a freshly started daemon is given to list its engines.
+constexpr int kDaemonStartMs = 2000;
+constexpr int kRelistPauseMs = 100;
 
 int lineCount(const QString &output)
 {
@@ -36,8 +41,15 @@ std::optional<Keyboard> Keyboard::build(const std::function<void()> &switchOff)
 {
     QString listing = runIbus({QStringLiteral("list-engine")});
     if (lineCount(listing) < 2) {
-        QProcess::startDetached(QStringLiteral("ibus-daemon"), {QStringLiteral("--daemonize")});
+        const bool daemonStarted =
+            QProcess::startDetached(QStringLiteral("ibus-daemon"), {QStringLiteral("--daemonize")});
+        QElapsedTimer started;
+        started.start();
         listing = runIbus({QStringLiteral("list-engine")});
+        while (daemonStarted && lineCount(listing) < 2 && started.elapsed() < kDaemonStartMs) {
+            QThread::msleep(kRelistPauseMs);
+            listing = runIbus({QStringLiteral("list-engine")});
+        }
     }
     if (lineCount(listing) < 2) {
         if (switchOff)

@@ -17,12 +17,15 @@ public:
     using EngineMap = QMap<QString, QList<QPair<QString, QString>>>;
 
     // Lists the engines ("ibus list-engine"), starting "ibus-daemon" once when
-    // the list is empty. Without engines `switchOff` is called (automatic
-    // keyboard switching is turned off) and nothing is built.
+    // the list is empty and listing again for up to 2 s while it starts.
+    // Without engines `switchOff` is called (automatic keyboard switching is
+    // turned off) and nothing is built.
     static std::optional<Keyboard> build(const std::function<void()> &switchOff);
 
     static EngineMap parseEngineList(const QString &output);
 
+    // The engines listed, per ibus language.
+    const EngineMap &engines() const { return m_engines; }
     QString current_keyboard() const;
     std::optional<QString> engine_name(const QString &engine) const;
     std::optional<QString> engine_by_name(const QString &language, const QString &name) const;

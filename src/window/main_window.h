@@ -309,6 +309,9 @@ public:
     // user it is not available.
     NewDictionaryWizardFactory new_dictionary_wizard;
     void createProject();
+    // The program's chooser of the folder for a new dictionary; nothing
+    // when it was cancelled.
+    std::optional<QString> chooseProjectLocation();
     void deleteProjects();
     // Asks for the deletion password until it is typed or the question is
     // cancelled; the testing switches typed there answer false.

@@ -77,6 +77,14 @@ void MainWindow::createProject()
     }
 }
 
+std::optional<QString> MainWindow::chooseProjectLocation()
+{
+    const std::unique_ptr<TalvoFileDialog> chooser(getTalvoFileDialog(DialogType::PROJECT_LOCATION, QString(), QString()));
+    if (!chooser || !runChooser(*chooser))
+        return std::nullopt;
+    return chooser->selected_path;
+}
+
 void MainWindow::openNewProject(const QString &file, const NewDictionaryWizard &wizard)
 {
     project_filename_to_open = file;

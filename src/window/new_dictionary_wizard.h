@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class MainWindow;
+class ProjectManager;
 class QWidget;
 
 // What the New dictionary command needs of the new-dictionary wizard: run it,
@@ -36,3 +38,8 @@ public:
 // user filled in last time, whose entries the new one starts from.
 using NewDictionaryWizardFactory =
     std::function<std::unique_ptr<NewDictionaryWizard>(QWidget *parent, const NewDictionaryWizard *previous)>;
+
+// The program's wizard, the editors' NewProjectDlg, run over `window`: its
+// details page chooses the folder with the program's chooser and the logo
+// through the window's media choice.
+NewDictionaryWizardFactory newProjectDlgFactory(MainWindow &window, ProjectManager &manager);

@@ -27,8 +27,10 @@ bool ToolsMenu::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Space) {
-            entry->trigger();
+            // Closed first, as for a click: the entry's command may run a
+            // dialog, during which a menu deleted on close would go away.
             close();
+            entry->trigger();
             return true;
         }
     }

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QTest::newRow("200 high") << 200
                                   << QStringList{"-stdin", "-y", "-i", "in.jpg", "-frames:v", "1", "-update", "1", "out.png"};
         QTest::newRow("201 high") << 201
-                                  << QStringList{"-stdin", "-y", "-i", "in.jpg", "-vf", "scale=200:-2", "-frames:v", "1",
+                                  << QStringList{"-stdin", "-y", "-i", "in.jpg", "-vf", "scale=-2:200", "-frames:v", "1",
                                                  "-update", "1", "out.png"};
     }
 
@@ -229,7 +229,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("logo");
         QTest::newRow("small picture kept") << QSize(100, 150) << QSize(100, 150);
-        QTest::newRow("tall picture scaled") << QSize(400, 300) << QSize(200, 150);
+        QTest::newRow("wide picture scaled to 200 high") << QSize(400, 300) << QSize(266, 200);
+        QTest::newRow("tall narrow picture scaled to 200 high") << QSize(100, 400) << QSize(50, 200);
     }
 
     void logoIsScaledByFfmpeg()

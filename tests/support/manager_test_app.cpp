@@ -23,6 +23,9 @@ ManagerTestApp::ManagerTestApp(int &argc, char **argv)
     ShellHost::install(this);
     ManagerHost::install(this);
     pm = new ProjectManager(this);
+    keyboardSwitcher = std::make_unique<KeyboardSwitcher>(KeyboardSwitcher::Context{
+        [this](int languageId) { return pm->getLangName(languageId); }, [] { return std::optional<int>(); },
+        [](int state) { ProjectManager::setAutoKeyboard(Qt::CheckState(state)); }});
     ProjectServices::install(pm);
     pm->updateConfiguration();
     pm->cleanTempDir();

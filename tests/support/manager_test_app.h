@@ -3,11 +3,13 @@
 #include "core/shipped_resources.h"
 #include "manager/manager_host.h"
 #include "shell/error_logs.h"
+#include "shell/keyboard_switcher.h"
 
 #include <QApplication>
 #include <QUrl>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class ProjectManager;
 
@@ -55,6 +57,9 @@ public:
     bool isClosing() const override { return closing; }
     std::optional<QString> translationFile(const QString &) const override { return std::nullopt; }
     void setupTranslators(const QString &) override {}
+    // Keyboard switching as the program does it, over the open dictionary's
+    // language names (ibus is whatever the test puts on PATH).
+    KeyboardSwitcher *keyboards() const override { return keyboardSwitcher.get(); }
     ErrorLogs &logs() override { return errorLogs; }
     QString getDocsDir() const override { return resources.docsDir(); }
     // The shipped help of the test's resources, opened through the desktop's
@@ -72,4 +77,5 @@ Q_SIGNALS:
 private:
     ErrorLogs errorLogs;
     ShippedResources resources;
+    std::unique_ptr<KeyboardSwitcher> keyboardSwitcher;
 };

@@ -243,6 +243,36 @@ private Q_SLOTS:
         QCOMPARE(fixture.secondFired.count(), 1);
     }
 
+    // An entry's command may run a dialog of its own, during which a menu
+    // that deletes itself on close goes away: the menu is closed before the
+    // command runs, by key as by click.
+    void menuClosesBeforeItsEntryRuns_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Return") << true;
+        QTest::newRow("click") << false;
+    }
+
+    void menuClosesBeforeItsEntryRuns()
+    {
+        QFETCH(bool, byKey);
+        MenuFixture fixture;
+        QVERIFY(fixture.open());
+        bool openWhileRunning = true;
+        connect(fixture.second, &QAction::triggered, this,
+                [&fixture, &openWhileRunning] { openWhileRunning = fixture.menu.isVisible(); });
+        fixture.menu.setActiveAction(fixture.second);
+        if (byKey) {
+            QTest::keyClick(&fixture.menu, Qt::Key_Return);
+        } else {
+            const QPoint on = fixture.menu.actionGeometry(fixture.second).center();
+            QTest::mouseMove(&fixture.menu, on);
+            QTest::mousePress(&fixture.menu, Qt::LeftButton, {}, on);
+        }
+        QCOMPARE(fixture.secondFired.count(), 1);
+        QVERIFY(!openWhileRunning);
+    }
+
     void otherKeysStillMoveInTheMenu()
     {
         MenuFixture fixture;

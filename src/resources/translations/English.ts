@@ -1451,6 +1451,121 @@
     </message>
 </context>
 <context>
+    <name>DialectsWidget</name>
+    <message>
+        <source>SIGN VARIETIES WHICH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show focal abbreviation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Dialects&lt;/strong&gt; can be added or edited later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See &apos;Edit dialects&apos; under the blue tools icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Dialects? Click here to add one more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next - Which written language(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Sign uses this dialect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs use this dialect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will be changed to the focal dialect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These will be changed to the focal dialect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Delete Last Dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one dialect is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Delete Focal Dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set another focal dialect before deleting this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to keep this dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete this dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete dialect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DictionaryStamp</name>
     <message>
         <source>The changes are saved, but the dictionary file could not be updated:</source>
@@ -1814,6 +1929,157 @@
     <name>LanguageSettings</name>
     <message>
         <source>language_display_name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesWidget</name>
+    <message>
+        <source>WRITTEN LANGUAGES WHICH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRITTEN LANGUAGE SETTINGS WHAT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample text / keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glosses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use automatic keyboard switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Languages&lt;/strong&gt; can be added or edited later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See &apos;Edit written languages&apos; under the blue tools icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Languages? Click here to add one more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you need to type with this language in Talvo, the keyboard will automatically change for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the keyboard layout to be used with this language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to the keyboard layout to be used with this language, and then type a few characters into this field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose language for gloss list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the keyboard layout currently set for this language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this written language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot hide language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one language must be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another search language first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of signs affected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this language?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another search language first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one language is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one language must be visible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another language has this name: fonts and keyboards are kept per name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2652,18 +2918,6 @@ Drag and drop a single parameter onto this icon to remove it.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Internet access or Talvo website unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please connect to the Internet and try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Report error in Talvo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2794,6 +3048,45 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>Error reports, feedback and the record of unsaved changes cannot be kept until it can be written. Please make room or change its permissions, then start Talvo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDlg</name>
+    <message>
+        <source>Create New Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which dialect(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which written language(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Ok&apos; to create your new dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and change details by clicking on the tabs above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3111,6 +3404,105 @@ Drag and drop a single parameter onto this icon to remove it.
     </message>
     <message>
         <source>The dictionary is locked against editing by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWidget</name>
+    <message>
+        <source>(optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICTIONARY LOGO WHAT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add dictionary logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove dictionary logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICTIONARY TITLE WHAT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIGN LANGUAGE WHAT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICTIONARY VERSION WHAT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing dictionary title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STORE DICTIONARY WHERE?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dictionary location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICTIONARY CREATED WHO?:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABOUT DICTIONARY?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may use HTML tags to style your description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to change between editing and viewing HTML style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a short description of your dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change &lt;strong&gt;About Dictionary?&lt;/strong&gt; information later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See other items under the blue tools icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next - Which dialect(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3710,6 +4102,68 @@ Drag and drop a single parameter onto this icon to remove it.
     <name>WebProjectUploadDlg</name>
     <message>
         <source>Dictionary was locked against updating by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editors::GramCatItemDelegate</name>
+    <message>
+        <source>required</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editors::GramCatWidget</name>
+    <message>
+        <source>GRAMMAR CATEGORIES WHICH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More grammar categories? Click here to add one more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to keep this grammar category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to delete this grammar category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Grammatical Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign(s) use this grammar category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It will be removed from these signs if you continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

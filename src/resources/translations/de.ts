@@ -1451,6 +1451,121 @@
     </message>
 </context>
 <context>
+    <name>DialectsWidget</name>
+    <message>
+        <source>SIGN VARIETIES WHICH?</source>
+        <translation>WELCHE GEBÄRDENVARIETÄTEN?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation>Gebärden</translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation>Bedeutungen</translation>
+    </message>
+    <message>
+        <source>Show focal abbreviation?</source>
+        <translation>Abkürzung des Hauptdialekts zeigen?</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Dialects&lt;/strong&gt; can be added or edited later.</source>
+        <translation>&lt;strong&gt;Dialekte&lt;/strong&gt; können später hinzugefügt oder bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>See &apos;Edit dialects&apos; under the blue tools icon.</source>
+        <translation>Siehe „Dialekte bearbeiten“ unter dem blauen Werkzeugsymbol.</translation>
+    </message>
+    <message>
+        <source>More Dialects? Click here to add one more</source>
+        <translation>Weitere Dialekte? Hier klicken, um einen hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next - Which written language(s)?</source>
+        <translation>Weiter – Welche Schriftsprache(n)?</translation>
+    </message>
+    <message>
+        <source>Focal</source>
+        <translation>Hauptdialekt</translation>
+    </message>
+    <message>
+        <source>1 Sign uses this dialect.</source>
+        <translation>1 Gebärde verwendet diesen Dialekt.</translation>
+    </message>
+    <message>
+        <source>Signs use this dialect:</source>
+        <translation>Gebärden verwenden diesen Dialekt:</translation>
+    </message>
+    <message>
+        <source>This will be changed to the focal dialect.</source>
+        <translation>Sie wird in den Hauptdialekt geändert.</translation>
+    </message>
+    <message>
+        <source>These will be changed to the focal dialect:</source>
+        <translation>Sie werden in den Hauptdialekt geändert:</translation>
+    </message>
+    <message>
+        <source>Delete Dialect</source>
+        <translation>Dialekt löschen</translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation>Möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Last Dialect</source>
+        <translation>Letzter Dialekt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>At least one dialect is required</source>
+        <translation>Mindestens ein Dialekt ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Focal Dialect</source>
+        <translation>Hauptdialekt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Set another focal dialect before deleting this one.</source>
+        <translation>Legen Sie einen anderen Hauptdialekt fest, bevor Sie diesen löschen.</translation>
+    </message>
+    <message>
+        <source>Click to keep this dialect</source>
+        <translation>Klicken, um diesen Dialekt zu behalten</translation>
+    </message>
+    <message>
+        <source>Click to delete this dialect</source>
+        <translation>Klicken, um diesen Dialekt zu löschen</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Click to delete dialect</source>
+        <translation>Klicken, um den Dialekt zu löschen</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryStamp</name>
     <message>
         <source>The changes are saved, but the dictionary file could not be updated:</source>
@@ -1815,6 +1930,157 @@
     <message>
         <source>language_display_name</source>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesWidget</name>
+    <message>
+        <source>WRITTEN LANGUAGES WHICH?</source>
+        <translation>WELCHE SCHRIFTSPRACHEN?</translation>
+    </message>
+    <message>
+        <source>WRITTEN LANGUAGE SETTINGS WHAT?</source>
+        <translation>WELCHE EINSTELLUNGEN DER SCHRIFTSPRACHEN?</translation>
+    </message>
+    <message>
+        <source>Language name</source>
+        <translation>Name der Sprache</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Sample text / keyboard</source>
+        <translation>Beispieltext / Tastatur</translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation>Gebärden</translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation>Bedeutungen</translation>
+    </message>
+    <message>
+        <source>Glosses</source>
+        <translation>Glossen</translation>
+    </message>
+    <message>
+        <source>Use automatic keyboard switching</source>
+        <translation>Tastatur automatisch umschalten</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Languages&lt;/strong&gt; can be added or edited later.</source>
+        <translation>&lt;strong&gt;Sprachen&lt;/strong&gt; können später hinzugefügt oder bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>See &apos;Edit written languages&apos; under the blue tools icon.</source>
+        <translation>Siehe „Schriftsprachen bearbeiten“ unter dem blauen Werkzeugsymbol.</translation>
+    </message>
+    <message>
+        <source>More Languages? Click here to add one more</source>
+        <translation>Weitere Sprachen? Hier klicken, um eine hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>When you need to type with this language in Talvo, the keyboard will automatically change for you.</source>
+        <translation>Wenn Sie in Talvo in dieser Sprache schreiben, wird die Tastatur automatisch für Sie umgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Click to set the keyboard layout to be used with this language.</source>
+        <translation>Klicken, um die Tastaturbelegung für diese Sprache festzulegen.</translation>
+    </message>
+    <message>
+        <source>Change to the keyboard layout to be used with this language, and then type a few characters into this field.</source>
+        <translation>Wechseln Sie zur Tastaturbelegung für diese Sprache und tippen Sie dann einige Zeichen in dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Choose language for gloss list</source>
+        <translation>Sprache für die Glossenliste wählen</translation>
+    </message>
+    <message>
+        <source>Show or hide language</source>
+        <translation>Sprache zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Change font size</source>
+        <translation>Schriftgröße ändern</translation>
+    </message>
+    <message>
+        <source>This is the keyboard layout currently set for this language.</source>
+        <translation>Dies ist die Tastaturbelegung, die für diese Sprache eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>Delete this written language</source>
+        <translation>Diese Schriftsprache löschen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Cannot hide language</source>
+        <translation>Sprache kann nicht verborgen werden</translation>
+    </message>
+    <message>
+        <source>At least one language must be displayed.</source>
+        <translation>Mindestens eine Sprache muss angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Select another search language first.</source>
+        <translation>Wählen Sie zuerst eine andere Suchsprache.</translation>
+    </message>
+    <message>
+        <source>Remove Language</source>
+        <translation>Sprache entfernen</translation>
+    </message>
+    <message>
+        <source>Language name:</source>
+        <translation>Name der Sprache:</translation>
+    </message>
+    <message>
+        <source>Number of signs affected:</source>
+        <translation>Anzahl betroffener Gebärden:</translation>
+    </message>
+    <message>
+        <source>Remove this language?</source>
+        <translation>Diese Sprache entfernen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cannot delete language</source>
+        <translation>Sprache kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Select another search language first</source>
+        <translation>Wählen Sie zuerst eine andere Suchsprache</translation>
+    </message>
+    <message>
+        <source>At least one language is required.</source>
+        <translation>Mindestens eine Sprache ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>At least one language must be visible.</source>
+        <translation>Mindestens eine Sprache muss sichtbar sein.</translation>
+    </message>
+    <message>
+        <source>Another language has this name: fonts and keyboards are kept per name.</source>
+        <translation>Eine andere Sprache hat diesen Namen: Schriftarten und Tastaturen werden pro Name gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2655,18 +2921,6 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <translation>Sie können Ihre Rückmeldung auch mit Ihrem eigenen E-Mail-Programm senden an:</translation>
     </message>
     <message>
-        <source>Report Error</source>
-        <translation>Fehler melden</translation>
-    </message>
-    <message>
-        <source>No Internet access or Talvo website unavailable</source>
-        <translation>Kein Internetzugang oder Talvo-Website nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Please connect to the Internet and try again</source>
-        <translation>Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut</translation>
-    </message>
-    <message>
         <source>Report error in Talvo</source>
         <translation>Fehler in Talvo melden</translation>
     </message>
@@ -2798,6 +3052,45 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>Error reports, feedback and the record of unsaved changes cannot be kept until it can be written. Please make room or change its permissions, then start Talvo again.</source>
         <translation>Fehlerberichte, Feedback und die Aufzeichnung nicht gespeicherter Änderungen können erst aufbewahrt werden, wenn er beschreibbar ist. Bitte schaffen Sie Platz oder ändern Sie seine Berechtigungen, und starten Sie Talvo dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDlg</name>
+    <message>
+        <source>Create New Dictionary</source>
+        <translation>Neues Wörterbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Dictionary details</source>
+        <translation>Angaben zum Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Which dialect(s)?</source>
+        <translation>Welche(r) Dialekt(e)?</translation>
+    </message>
+    <message>
+        <source>Which written language(s)?</source>
+        <translation>Welche Schriftsprache(n)?</translation>
+    </message>
+    <message>
+        <source>Click &apos;Ok&apos; to create your new dictionary.</source>
+        <translation>Klicken Sie auf „Ok“, um Ihr neues Wörterbuch anzulegen.</translation>
+    </message>
+    <message>
+        <source>View and change details by clicking on the tabs above.</source>
+        <translation>Angaben ansehen und ändern Sie über die Reiter oben.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
+        <translation>Wörterbuch-Logo ändern</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3408,105 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>The dictionary is locked against editing by another user.</source>
         <translation>Das Wörterbuch ist von einem anderen Benutzer für die Bearbeitung gesperrt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWidget</name>
+    <message>
+        <source>(optional)</source>
+        <translation>(optional)</translation>
+    </message>
+    <message>
+        <source>DICTIONARY LOGO WHAT?</source>
+        <translation>WELCHES WÖRTERBUCH-LOGO?</translation>
+    </message>
+    <message>
+        <source>Add dictionary logo</source>
+        <translation>Wörterbuch-Logo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove dictionary logo</source>
+        <translation>Wörterbuch-Logo entfernen</translation>
+    </message>
+    <message>
+        <source>DICTIONARY TITLE WHAT?</source>
+        <translation>WELCHER WÖRTERBUCHTITEL?</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>SIGN LANGUAGE WHAT?</source>
+        <translation>WELCHE GEBÄRDENSPRACHE?</translation>
+    </message>
+    <message>
+        <source>DICTIONARY VERSION WHAT?</source>
+        <translation>WELCHE WÖRTERBUCHVERSION?</translation>
+    </message>
+    <message>
+        <source>Existing dictionary title</source>
+        <translation>Wörterbuchtitel existiert bereits</translation>
+    </message>
+    <message>
+        <source>STORE DICTIONARY WHERE?</source>
+        <translation>WÖRTERBUCH WO SPEICHERN?</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Change dictionary location</source>
+        <translation>Speicherort des Wörterbuchs ändern</translation>
+    </message>
+    <message>
+        <source>DICTIONARY CREATED WHO?:</source>
+        <translation>WÖRTERBUCH ERSTELLT VON WEM?:</translation>
+    </message>
+    <message>
+        <source>ABOUT DICTIONARY?</source>
+        <translation>ÜBER DAS WÖRTERBUCH?</translation>
+    </message>
+    <message>
+        <source>Preview HTML</source>
+        <translation>HTML-Vorschau</translation>
+    </message>
+    <message>
+        <source>You may use HTML tags to style your description.</source>
+        <translation>Sie können HTML-Tags verwenden, um Ihre Beschreibung zu gestalten.</translation>
+    </message>
+    <message>
+        <source>Click here to change between editing and viewing HTML style.</source>
+        <translation>Hier klicken, um zwischen Bearbeiten und HTML-Ansicht zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Write a short description of your dictionary.</source>
+        <translation>Schreiben Sie eine kurze Beschreibung Ihres Wörterbuchs.</translation>
+    </message>
+    <message>
+        <source>You can change &lt;strong&gt;About Dictionary?&lt;/strong&gt; information later.</source>
+        <translation>Sie können die Angaben unter &lt;strong&gt;Über das Wörterbuch?&lt;/strong&gt; später ändern.</translation>
+    </message>
+    <message>
+        <source>See other items under the blue tools icon.</source>
+        <translation>Weitere Punkte finden Sie unter dem blauen Werkzeugsymbol.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next - Which dialect(s)?</source>
+        <translation>Weiter – Welche(r) Dialekt(e)?</translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
+        <translation>Wörterbuch-Logo ändern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -3714,6 +4106,68 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>Dictionary was locked against updating by:</source>
         <translation>Das Wörterbuch wurde für Aktualisierungen gesperrt von:</translation>
+    </message>
+</context>
+<context>
+    <name>editors::GramCatItemDelegate</name>
+    <message>
+        <source>required</source>
+        <translation>erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>editors::GramCatWidget</name>
+    <message>
+        <source>GRAMMAR CATEGORIES WHICH?</source>
+        <translation>WELCHE GRAMMATISCHEN KATEGORIEN?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation>Gebärden</translation>
+    </message>
+    <message>
+        <source>Senses</source>
+        <translation>Bedeutungen</translation>
+    </message>
+    <message>
+        <source>More grammar categories? Click here to add one more</source>
+        <translation>Weitere grammatische Kategorien? Hier klicken, um eine hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to keep this grammar category</source>
+        <translation>Klicken, um diese grammatische Kategorie zu behalten</translation>
+    </message>
+    <message>
+        <source>Click to delete this grammar category</source>
+        <translation>Klicken, um diese grammatische Kategorie zu löschen</translation>
+    </message>
+    <message>
+        <source>Delete Grammatical Category</source>
+        <translation>Grammatische Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Sign(s) use this grammar category:</source>
+        <translation>Gebärde(n) verwenden diese grammatische Kategorie:</translation>
+    </message>
+    <message>
+        <source>It will be removed from these signs if you continue.</source>
+        <translation>Sie wird aus diesen Gebärden entfernt, wenn Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation>Möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>
