@@ -160,7 +160,7 @@ QString ImportProjectDlg::folderName() const
 
 bool ImportProjectDlg::replace() const
 {
-    return replace_box->isVisible() && replace_box->isEnabled() && replace_box->isChecked();
+    return !replace_box->isHidden() && replace_box->isEnabled() && replace_box->isChecked();
 }
 
 ImportDestination::Kind ImportProjectDlg::destinationKind() const

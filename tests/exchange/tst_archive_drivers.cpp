@@ -5,7 +5,9 @@
 #include "dictionary_folder.h"
 #include "driver_process.h"
 #include "test_registry.h"
+#include "zip_maker.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -91,13 +93,46 @@ class ArchiveDriversTest : public QObject
         return driver;
     }
 
+    // The dictionary's main file renamed after its folder, as a dictionary
+    // that an import may replace has it.
+    QString namedAfterItsFolder()
+    {
+        const QString file = asl->dir() + QStringLiteral("/asl.json");
+        return QFile::rename(asl->projectFile(), file) ? file : QString();
+    }
+
     QString exportPath(const QString &name) const { return root->path() + QStringLiteral("/out/") + name; }
+
+    QStringList partFiles() const
+    {
+        return QDir(root->path() + QStringLiteral("/out")).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    // An archive of the same dictionary, written earlier.
+    bool makeOlderArchiveOfAsl(const QString &archive)
+    {
+        const Json project = asl->readJson(QStringLiteral("demo.json"));
+        const bool made = makeZip(archive, {{QStringLiteral("asl/demo.json"), JsonStore::serialise(project)}});
+        return made && QFile::setPermissions(archive, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                          | QFile::WriteUser | QFile::ReadGroup);
+    }
 
 private Q_SLOTS:
     void init()
     {
         root = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/talvo-archives-XXXXXX"));
         QVERIFY(root->isValid());
+        // Open to an unprivileged driver.
+        QVERIFY(QFile::setPermissions(root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                        | QFile::ExeOther));
         QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/out")));
         location = root->path() + QStringLiteral("/imported");
         QVERIFY(QDir().mkpath(location));
@@ -166,6 +201,184 @@ private Q_SLOTS:
         QCOMPARE(got.keys(), expected.keys());
         QVERIFY(got == expected);
         QVERIFY(!QFileInfo::exists(location + QStringLiteral("/sign-lang-import")));
+    }
+
+    void aViewOnlyArchiveImportsReadOnly()
+    {
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        QVERIFY(ann->send(QStringLiteral("open ") + asl->projectFile()).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        QCOMPARE(ann->send(QStringLiteral("export %1 view-only").arg(archive)), QStringLiteral("ok"));
+        QCOMPARE(int(QFileInfo(archive).permissions()) & 0x7077, 0x4044);
+
+        // Root may write any file: the reader of the archive is another user.
+        QVERIFY(DriverProcess::giveToNobody(location));
+        DriverProcess bob(root->path() + QStringLiteral("/bob"), true);
+        QVERIFY(bob.start());
+        const QString imported = bob.send(QStringLiteral("import %1 %2 asl").arg(archive, location));
+        QVERIFY2(imported.startsWith(QLatin1String("ok ")), qPrintable(imported));
+        QVERIFY2(imported.contains(QLatin1String("\"readWrite\":false")), qPrintable(imported));
+        QCOMPARE(int(QFileInfo(location + QStringLiteral("/asl/asl.json")).permissions()) & 0x7077, 0x4044);
+    }
+
+    void aLinkedMediaFileIsNotExported()
+    {
+        const QString secret = root->path() + QStringLiteral("/secret.txt");
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not for the archive");
+        file.close();
+        const QString video = asl->dir() + QStringLiteral("/_signs/gloss2_id2.mp4");
+        QVERIFY(QFile::remove(video));
+        QVERIFY(QFile::link(secret, video));
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        QVERIFY(ann->send(QStringLiteral("open ") + asl->projectFile()).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        QCOMPARE(ann->send(QStringLiteral("export ") + archive), QStringLiteral("ok"));
+        const QString listing = pythonListing(archive).join(QLatin1Char('\n'));
+        QVERIFY(listing.contains(QLatin1String("asl/_signs/gloss1_id1.mp4")));
+        QVERIFY2(!listing.contains(QLatin1String("gloss2_id2")), qPrintable(listing));
+    }
+
+    // Replacing needs Replace ticked and the same dictionary id; a dictionary
+    // another user has open, or an archive that fails to unpack, leaves the
+    // old dictionary as it was.
+    void replacing()
+    {
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        const QString projectFile = namedAfterItsFolder();
+        QVERIFY(!projectFile.isEmpty());
+        QVERIFY(ann->send(QStringLiteral("open ") + projectFile).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        QCOMPARE(ann->send(QStringLiteral("export ") + archive), QStringLiteral("ok"));
+        QCOMPARE(ann->send(QStringLiteral("close")), QStringLiteral("ok"));
+        const QString dictionaries = root->path() + QStringLiteral("/dicts");
+        const QMap<QString, QByteArray> before = filesBelow(asl->dir());
+
+        auto bob = startDriver(QStringLiteral("bob"));
+        QVERIFY(bob);
+        const QString withoutReplace = bob->send(QStringLiteral("import %1 %2 asl").arg(archive, dictionaries));
+        QVERIFY2(withoutReplace.startsWith(QLatin1String("refused")), qPrintable(withoutReplace));
+
+        QVERIFY(ann->send(QStringLiteral("open ") + projectFile).startsWith(QLatin1String("ok ")));
+        const QString whileOpen = bob->send(QStringLiteral("import %1 %2 asl replace").arg(archive, dictionaries));
+        QVERIFY2(whileOpen.startsWith(QLatin1String("refused")) && whileOpen.contains(QLatin1String("Cannot overwrite dictionary")),
+                 qPrintable(whileOpen));
+        QCOMPARE(ann->send(QStringLiteral("close")), QStringLiteral("ok"));
+
+        const QString damaged = root->path() + QStringLiteral("/out/damaged.pelda");
+        QVERIFY(QFile::copy(archive, damaged));
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            const qsizetype at = bytes.indexOf("gloss3_id3.mp4");
+            QVERIFY(at > 0);
+            for (qsizetype i = at + 40; i < at + 200; ++i)
+                bytes[i] = char(~bytes[i]);
+            QVERIFY(file.seek(0));
+            file.write(bytes);
+        }
+        const QString broken = bob->send(QStringLiteral("import %1 %2 asl replace").arg(damaged, dictionaries));
+        QVERIFY2(broken.startsWith(QLatin1String("refused")), qPrintable(broken));
+
+        QMap<QString, QByteArray> after = filesBelow(asl->dir());
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
+        QCOMPARE(QDir(dictionaries).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"asl"});
+
+        const QString replaced = bob->send(QStringLiteral("import %1 %2 asl replace").arg(archive, dictionaries));
+        QVERIFY2(replaced.startsWith(QLatin1String("ok ")), qPrintable(replaced));
+        QVERIFY(!asl->exists(QStringLiteral("notes.txt")));
+        QVERIFY(asl->exists(QStringLiteral("asl.json")));
+        QCOMPARE(QDir(dictionaries).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"asl"});
+    }
+
+    // A driver killed while it writes an archive over an older one leaves
+    // the older archive; the next start removes the temporary file.
+    void killedDuringAnExport()
+    {
+        asl->writeFile(QStringLiteral("_signs/gloss3_id3.mp4"), QByteArray(400 << 20, 'z'));
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        QVERIFY(ann->send(QStringLiteral("open ") + asl->projectFile()).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        QVERIFY(makeOlderArchiveOfAsl(archive));
+        const QByteArray oldBytes = readFile(archive);
+        const QFile::Permissions oldMode = QFileInfo(archive).permissions();
+        ann->send(QStringLiteral("answer Yes"));
+        ann->sendOnly(QStringLiteral("export ") + archive);
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && partFiles().isEmpty())
+            QTest::qWait(20);
+        QVERIFY(!partFiles().isEmpty());
+        QTest::qWait(100);
+        ann->killProcessGroup();
+        QCOMPARE(readFile(archive), oldBytes);
+        QCOMPARE(int(QFileInfo(archive).permissions()) & 0x7077, int(oldMode) & 0x7077);
+        auto again = startDriver(QStringLiteral("ann"));
+        QVERIFY(again);
+        QCOMPARE(again->send(QStringLiteral("status")).left(2), QStringLiteral("ok"));
+        QCOMPARE(partFiles(), QStringList());
+        QCOMPARE(readFile(archive), oldBytes);
+    }
+
+    // Another user's save moves the dictionary's date-time while the archive
+    // is written: the archive is dropped and the user told.
+    void aSaveDuringTheExportIsTold()
+    {
+        asl->writeFile(QStringLiteral("_signs/gloss3_id3.mp4"), QByteArray(300 << 20, 'z'));
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        QVERIFY(ann->send(QStringLiteral("open ") + asl->projectFile()).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        ann->sendOnly(QStringLiteral("export ") + archive);
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && partFiles().isEmpty())
+            QTest::qWait(10);
+        QVERIFY(!partFiles().isEmpty());
+        Json project = asl->readJson(QStringLiteral("demo.json"));
+        project["modifiedDateTime"] = "2030-01-01T00:00:00.000000+00:00";
+        asl->writeProject(project);
+        const std::optional<QString> reply = ann->reply(120000);
+        QVERIFY(reply);
+        QVERIFY2(reply->startsWith(QLatin1String("refused")) && reply->contains(QLatin1String("Another user saved")),
+                 qPrintable(*reply));
+        QVERIFY(!QFileInfo::exists(archive));
+        QCOMPARE(partFiles(), QStringList());
+    }
+
+    // A driver killed while it unpacks a replacement leaves the old
+    // dictionary; the next start removes the work folder.
+    void killedDuringAReplacement()
+    {
+        asl->writeFile(QStringLiteral("_signs/gloss3_id3.mp4"), QByteArray(300 << 20, 'z'));
+        auto ann = startDriver(QStringLiteral("ann"));
+        QVERIFY(ann);
+        const QString projectFile = namedAfterItsFolder();
+        QVERIFY(!projectFile.isEmpty());
+        QVERIFY(ann->send(QStringLiteral("open ") + projectFile).startsWith(QLatin1String("ok ")));
+        const QString archive = exportPath(QStringLiteral("asl.pelda"));
+        QCOMPARE(ann->send(QStringLiteral("export ") + archive, 120000), QStringLiteral("ok"));
+        QCOMPARE(ann->send(QStringLiteral("close")), QStringLiteral("ok"));
+        asl->writeFile(QStringLiteral("_signs/gloss3_id3.mp4"), QByteArrayLiteral("changed since"));
+        const QMap<QString, QByteArray> before = filesBelow(asl->dir());
+        const QString dictionaries = root->path() + QStringLiteral("/dicts");
+        ann->sendOnly(QStringLiteral("import %1 %2 asl replace").arg(archive, dictionaries));
+        const QString work = asl->dir() + QStringLiteral("-import/_signs");
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && !QFileInfo::exists(work))
+            QTest::qWait(5);
+        QVERIFY(QFileInfo::exists(work));
+        ann->killProcessGroup();
+        auto again = startDriver(QStringLiteral("ann"));
+        QVERIFY(again);
+        QVERIFY(again->send(QStringLiteral("status")).startsWith(QLatin1String("ok"))); // its start-up is over
+        QCOMPARE(QDir(dictionaries).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"asl"});
+        QVERIFY(filesBelow(asl->dir()) == before);
     }
 };
 
