@@ -104,6 +104,12 @@ void ExportProjectDlg::showEvent(QShowEvent *event)
     current_project_lbl->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     current_project_lbl->setText(currentDictionaryText());
     file_info_layout->insertWidget(0, current_project_lbl);
+    // From the name to the permission, then OK (after the base's order); the
+    // name is what the user came to give.
+    setTabOrder(dict_line_edit, editable_btn);
+    setTabOrder(editable_btn, view_only_btn);
+    setTabOrder(view_only_btn, ok_btn);
+    dict_line_edit->setFocus();
 }
 
 void ExportProjectDlg::hideEvent(QHideEvent *event)

@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -120,6 +121,8 @@ Exporter::Run Exporter::runOnce()
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
+    progress_dlg = &progress;
+    const auto forget = qScopeGuard([this] { progress_dlg = nullptr; });
 
     const Stamp before = stamp();
     const std::optional<QString> inventory = pm.createInventory(nullptr, &progress);
@@ -293,6 +296,8 @@ void Exporter::tellFailed()
 
 void Exporter::tell(const QString &title, const QString &text, bool warning)
 {
+    if (progress_dlg)
+        progress_dlg->hide();
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok,
                     mainWindow());
     box.setTextFormat(Qt::RichText);

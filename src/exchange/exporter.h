@@ -64,4 +64,6 @@ private:
     void tell(const QString &title, const QString &text, bool warning);
 
     ProjectManager &pm;
+    // The run's progress dialog, put away before the run's last word.
+    QProgressDialog *progress_dlg = nullptr;
 };
