@@ -3,6 +3,8 @@
 // disk checked after.
 #include "dictionary_folder.h"
 #include "program_run.h"
+#include "core/json_store.h"
+#include "zip_maker.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -25,6 +27,8 @@ class ArchivesProgramTest : public QObject
     std::unique_ptr<Run> run;
     QString window;
     QString out;
+    // In the destination dialog: from the folder name past Change to Replace, tick it.
+    const QStringList replaceKeys{QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")};
 
     void start(const QString &name)
     {
@@ -49,6 +53,34 @@ class ArchivesProgramTest : public QObject
     {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), which});
         QThread::msleep(300);
+    }
+
+    // A start-up with the archive chosen: Start, Yes to the question; the
+    // destination dialog's window.
+    QString importAtStartUp(const QString &archive)
+    {
+        {
+            QSettings settings = run->settings();
+            settings.setValue(QStringLiteral("lastOpenedDatabase"), archive);
+            settings.setValue(QStringLiteral("FirstRun"), 0);
+        }
+        run->start();
+        const QString startup = waitForWindow(QStringLiteral("^Talvo$"));
+        if (startup.isEmpty())
+            return QString();
+        const QRect at = geometryOf(startup);
+        QThread::msleep(1000);
+        click(QPoint(at.right() - 130, at.bottom() - 22));
+        const QString question = waitForWindow(QStringLiteral("^ $"), 15000);
+        if (question.isEmpty())
+            return QString();
+        QThread::msleep(500);
+        screen(QStringLiteral("import-question.png"));
+        focus(question);
+        keys({QStringLiteral("shift+Tab"), QStringLiteral("space")}); // Yes
+        const QString destination = waitForWindow(QStringLiteral("^Import Dictionary \\(step 2 of 2\\)"), 15000);
+        QThread::msleep(500);
+        return destination;
     }
 
 private Q_SLOTS:
@@ -91,6 +123,62 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo::exists(archive), qPrintable(QDir(out).entryList().join(QLatin1Char(' '))));
         QCOMPARE(int(QFileInfo(archive).permissions()) & 0x7077, 0x4044);
         QVERIFY(!run->program.waitForFinished(500));
+    }
+
+    // An archive chosen in the start-up window is imported after a question;
+    // the destination holds the same dictionary, which Replace replaces.
+    void startUpArchiveReplacesWithReplace()
+    {
+        run = std::make_unique<Run>(QStringLiteral("import-replace"));
+        const QString projects = run->root + QStringLiteral("/home/Talvo/projects");
+        DictionaryFolder old(projects, QStringLiteral("asl"));
+        Json project = DictionaryFolder::projectObject(QStringLiteral("ASL"));
+        project["projectId"] = "asl-id";
+        old.writeFile(QStringLiteral("asl.json"), JsonStore::serialise(project));
+        old.writeFile(QStringLiteral("old-only.txt"), "from before");
+        project["projectName"] = "ASL new";
+        const QString archive = run->root + QStringLiteral("/asl.pelda");
+        QVERIFY(makeZip(archive, {{QStringLiteral("asl/asl.json"), JsonStore::serialise(project)},
+                                  {QStringLiteral("asl/_signs/1.json"),
+                                   JsonStore::serialise(DictionaryFolder::signObject(1, 11, QStringLiteral("new")))}}));
+        const QString destination = importAtStartUp(archive);
+        QVERIFY2(!destination.isEmpty(), "no destination dialog");
+        screen(QStringLiteral("import-destination.png"));
+        focus(destination);
+        keys(replaceKeys);
+        QThread::msleep(300);
+        screen(QStringLiteral("import-replace-ticked.png"));
+        keys({QStringLiteral("Return")});
+        const QString done = waitForWindow(QStringLiteral("^Import complete$"), 30000);
+        QVERIFY2(!done.isEmpty(), "no word of the import");
+        screen(QStringLiteral("import-done.png"));
+        focus(done);
+        keys({QStringLiteral("Return")});
+        QVERIFY2(!waitForWindow(QStringLiteral("^ASL new - Talvo"), 15000).isEmpty(), "the imported dictionary is not open");
+        QVERIFY(!QFileInfo::exists(projects + QStringLiteral("/asl/old-only.txt")));
+        QVERIFY(QFileInfo::exists(projects + QStringLiteral("/asl/_signs/1.json")));
+        QCOMPARE(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"asl"});
+    }
+
+    // Cancelling the import of a start-up archive writes nothing and gives
+    // the start-up window its controls back.
+    void startUpArchiveImportCancelled()
+    {
+        run = std::make_unique<Run>(QStringLiteral("import-cancel"));
+        const QString archive = run->root + QStringLiteral("/fresh.pelda");
+        Json project = DictionaryFolder::projectObject(QStringLiteral("Fresh"));
+        QVERIFY(makeZip(archive, {{QStringLiteral("fresh/fresh.json"), JsonStore::serialise(project)}}));
+        const QString destination = importAtStartUp(archive);
+        QVERIFY2(!destination.isEmpty(), "no destination dialog");
+        focus(destination);
+        keys({QStringLiteral("Escape")});
+        QVERIFY2(waitForNoWindow(QStringLiteral("^Import Dictionary")), "the destination dialog stayed");
+        QThread::msleep(1000);
+        screen(QStringLiteral("import-cancelled-startup.png"));
+        QVERIFY(!waitForWindow(QStringLiteral("^Talvo$"), 5000).isEmpty());
+        QVERIFY(!run->program.waitForFinished(500));
+        QCOMPARE(QDir(run->root + QStringLiteral("/home/Talvo/projects")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 
