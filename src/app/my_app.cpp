@@ -68,12 +68,10 @@ MyApp::MyApp(int &argc, char **argv)
     setupErrorReporting();
     ShellHost::install(this);
     ManagerHost::install(this);
+    ChooserFactory::install(this);
     pm = new ProjectManager(this);
     ProjectServices::install(pm);
-    const auto archives = std::make_shared<ArchiveSupport>(*pm);
-    pm->setDictionaryArchives(archives);
-    connect(pm, &ProjectManager::import_archive, this,
-            [archives](const QString &archivePath) { archives->importArchive(archivePath); });
+    pm->setDictionaryArchives(std::make_shared<ArchiveSupport>(*pm));
     pm->setOldDictionaries(std::make_shared<OldDictionarySupport>(resources.path(QStringLiteral("codes_convert"))));
     workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();
@@ -94,6 +92,7 @@ MyApp::~MyApp()
     if (!finishStartupWorkers())
         endAtOnce(1);
     ProjectServices::install(nullptr);
+    ChooserFactory::install(nullptr);
     ManagerHost::install(nullptr);
     ShellHost::install(nullptr);
 }
@@ -411,13 +410,12 @@ bool MyApp::dirty() const
 TalvoFileDialog *MyApp::getTalvoFileDialog(DialogType type, const QString &title, const QString &mediaDir)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    auto *chooser = new TalvoFileDialog(*pm);
+    TalvoFileDialog *chooser = ChooserFactory::build(*pm, type, title, mediaDir);
     chooser->setStartupChoice([this]() -> std::optional<QString> {
         if (startup_widget && startup_widget->isVisible())
             return startup_widget->project();
         return std::nullopt;
     });
-    chooser->setupForKind(type, title, mediaDir);
     QGuiApplication::restoreOverrideCursor();
     return chooser;
 }

@@ -4,6 +4,7 @@
 #include "core/shipped_resources.h"
 #include "core/software_updater.h"
 #include "core/web_site_client.h"
+#include "exchange/chooser_factory.h"
 #include "exchange/dialog_type.h"
 #include "manager/manager_host.h"
 #include "shell/error_logs.h"
@@ -36,7 +37,7 @@ class StartupWidget;
 // member `pm` and the main window through `getMainWindow`; the layers below
 // reach what they need of it through the hosts it installs (ShellHost,
 // ManagerHost) and the dictionary services of `pm` (ProjectServices).
-class MyApp : public QApplication, public ManagerHost, public WindowHost
+class MyApp : public QApplication, public ManagerHost, public WindowHost, public ChooserFactory
 {
     Q_OBJECT
     Q_PROPERTY(bool editing READ editing)

@@ -42,6 +42,8 @@ public:
 
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
+    // Gives the descriptor up to a new owner.
+    int release() { return std::exchange(m_fd, -1); }
     void reset(int fd = -1)
     {
         if (m_fd >= 0)
@@ -439,6 +441,37 @@ Result check(const QString &root, const QString &path)
     if (Result checked = openPlaceOfFile(root, path, place, found); !checked)
         return checked;
     return found ? Result::done() : Result::failed(path, ENOENT);
+}
+
+Result openForReading(const QString &root, const QString &path, QFile &file)
+{
+    Place place;
+    if (Result opened = openPlace(root, path, place); !opened)
+        return opened;
+    Descriptor descriptor;
+    struct stat info;
+    if (Result readable = openForReading(place, descriptor, info); !readable)
+        return readable;
+    // Reading blocks again, as a regular file's does anyway.
+    ::fcntl(descriptor.get(), F_SETFL, ::fcntl(descriptor.get(), F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Result::failed(path, EIO);
+    (void)descriptor.release();
+    return Result::done();
+}
+
+Result openNew(const QString &root, const QString &path, QFile &file)
+{
+    Place place;
+    if (Result opened = openPlace(root, path, place); !opened)
+        return opened;
+    Descriptor descriptor(::openat(place.folder.get(), place.name.constData(), kCreateFlags, kPlainFileMode));
+    if (!descriptor.valid())
+        return Result::failed(path, errno);
+    if (!file.open(descriptor.get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return Result::failed(path, EIO);
+    (void)descriptor.release();
+    return Result::done();
 }
 
 std::optional<QByteArray> read(const QString &root, const QString &path, Result *why)

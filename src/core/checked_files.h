@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QFile;
+
 // File operations inside a folder that other users share (a dictionary
 // folder). Any file in such a folder may have been planted by someone else,
 // so every operation is given the folder it must stay in (`root`, trusted as
@@ -66,6 +68,15 @@ Result check(const QString &root, const QString &path);
 // The content of a regular file; nothing when refused or unreadable (`why`
 // tells which).
 std::optional<QByteArray> read(const QString &root, const QString &path, Result *why = nullptr);
+
+// Opens a regular file for reading as a stream, as `read` checks it; the
+// QFile owns the descriptor.
+Result openForReading(const QString &root, const QString &path, QFile &file);
+
+// Creates a new file for writing as a stream: exclusively (alreadyExists()
+// when anything, a link included, has the name), never through a link on the
+// way. The QFile owns the descriptor.
+Result openNew(const QString &root, const QString &path, QFile &file);
 
 // Replaces the file's content in one step: the bytes go to a temporary file
 // beside it that is renamed over it.

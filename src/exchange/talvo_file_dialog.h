@@ -106,6 +106,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    ProjectManager &manager() const { return pm; }
+
     // The grids and widgets the export chooser adds to.
     QGridLayout *filename_layout = nullptr;
     QGridLayout *footer_layout = nullptr;

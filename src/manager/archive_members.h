@@ -12,9 +12,12 @@ class QuaZip;
 // limit, both as declared and as actually unpacked.
 namespace ArchiveMembers {
 
-// Limits of a dictionary's main member: a project file, an old database.
-constexpr qint64 MAX_PROJECT_FILE_BYTES = qint64(64) << 20;
-constexpr qint64 MAX_DATABASE_BYTES = qint64(1) << 30;
+// Limits of a dictionary's main member read to describe an archive: a
+// project file (kilobytes in practice), and an old database unpacked for
+// its read-write test (a generated 10,000-sign store is 2 MB; a larger one
+// lists as view-only, and an import asks the unpacked store).
+constexpr qint64 MAX_PROJECT_FILE_BYTES = qint64(4) << 20;
+constexpr qint64 MAX_LISTED_DATABASE_BYTES = qint64(64) << 20;
 
 // A relative name without ".." or "." parts, drive letter or leading separator.
 bool isSafeName(const QString &member);

@@ -587,7 +587,11 @@ std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
     box.setDefaultButton(no);
     if (DialogAnswerer::ask(box) != yes)
         return std::nullopt;
-    emit import_archive(archivePath);
+    if (archives)
+        archives->importArchive(archivePath);
+    // The start-up window shows its controls again unless a dictionary opened.
+    if (!project)
+        return std::nullopt;
     return true;
 }
 

@@ -422,8 +422,6 @@ Q_SIGNALS:
     void newSentence(const Json &senseId, const Sentence &sentence);
     void abort_save();
     void save_progress(const QString &path, int progress, double duration, bool complete);
-    // A Pelda archive is to be imported as a dictionary (the exchange does it).
-    void import_archive(const QString &archivePath);
 
 private:
     friend class SignSaver;

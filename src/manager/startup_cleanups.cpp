@@ -89,20 +89,28 @@ void StartupCleanups::cleanTempDir(const QString &tempDir) const
     }
 }
 
+// A record names the temporary file the archive was being written to, which
+// goes; the archive beside it was never touched. A record of an older
+// release names the archive itself, rewritten in place behind a "-backup"
+// copy: the copy is put back.
 bool StartupCleanups::restoreExport(const QString &dest, bool existingReadWrite) const
 {
+    if (!dest.endsWith(QLatin1String(".pelda"), Qt::CaseInsensitive)) {
+        const QFileInfo partial(dest);
+        return !(partial.exists() || partial.isSymLink()) || QFile::remove(dest);
+    }
+    const QString backup = dest + QStringLiteral("-backup");
+    if (!QFileInfo::exists(backup))
+        return true;
     if (QFileInfo::exists(dest)) {
         makeOwnerWritable(dest);
         if (!QFile::remove(dest))
             return false;
     }
-    const QString backup = dest + QStringLiteral("-backup");
-    if (QFileInfo::exists(backup)) {
-        if (!QFile::rename(backup, dest))
-            return false;
-        if (m_setWritePermission)
-            m_setWritePermission(dest, existingReadWrite);
-    }
+    if (!QFile::rename(backup, dest))
+        return false;
+    if (m_setWritePermission)
+        m_setWritePermission(dest, existingReadWrite);
     return true;
 }
 
@@ -127,6 +135,10 @@ void StartupCleanups::cleanExportDir(QFile *crashLog) const
     QFile::remove(recordPath);
 }
 
+// A record names the work folder an import was filling (the destination
+// followed by "-import"): it goes, and a dictionary set aside for a
+// replacement (followed by "-orig") comes back when the new one never took
+// its place. A record of an older release names the destination itself.
 void StartupCleanups::cleanImport(QFile *crashLog) const
 {
     const QString recordPath = m_workingDir + QStringLiteral("/import_crash.json");
@@ -135,18 +147,36 @@ void StartupCleanups::cleanImport(QFile *crashLog) const
     const QByteArray text = readAll(recordPath);
     appendToCrashLog(crashLog, "Import crash: ", text);
     const std::vector<Json> records = RecordSequence::parse(text);
-    const QString dest = records.empty() ? QString() : JsonStore::text(records.front(), "dest");
+    const QString dest = records.empty() ? QString() : QDir::cleanPath(JsonStore::text(records.front(), "dest"));
     if (records.empty())
         std::printf("Import crash record cannot be read\n");
-    QDir folder(dest);
-    if (!dest.isEmpty() && folder.exists() && !folder.removeRecursively()) {
-        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);
-        for (const QFileInfo &file : files)
-            makeOwnerWritable(file.absoluteFilePath());
-        if (!folder.removeRecursively())
-            return; // the record stays for the next start
+    if (!dest.isEmpty() && !removeImportFolder(dest))
+        return; // the record stays for the next start
+    const QString workSuffix = QStringLiteral("-import");
+    if (dest.endsWith(workSuffix)) {
+        const QString folder = dest.chopped(workSuffix.size());
+        const QString displaced = folder + QStringLiteral("-orig");
+        const QFileInfo destination(folder);
+        if (QFileInfo(displaced).isDir() && !destination.exists() && !destination.isSymLink()
+            && !QDir().rename(displaced, folder))
+            return;
     }
     QFile::remove(recordPath);
+}
+
+bool StartupCleanups::removeImportFolder(const QString &folder) const
+{
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString parent = info.absolutePath();
+    // A link or a file under the name was not made by the import: left alone.
+    if (const CheckedFiles::Result removed = CheckedFiles::removeFolder(parent, folder); removed || removed.isRefused())
+        return true;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        if (!file.isSymLink())
+            makeOwnerWritable(file.absoluteFilePath());
+    return bool(CheckedFiles::removeFolder(parent, folder));
 }
 
 void StartupCleanups::recoverAfterCrash(const QString &projectDir) const

@@ -31,6 +31,7 @@ public:
 
 private:
     bool restoreExport(const QString &dest, bool existingReadWrite) const;
+    bool removeImportFolder(const QString &folder) const;
 
     QString m_workingDir;
     RemovalQueue m_queueRemoval;

@@ -89,7 +89,7 @@ bool WritePermission::isArchiveReadWrite(const QString &path) const
         return false;
     const QString suffix = endsWith(*database, ".enc") ? QStringLiteral(".sqlite.enc") : QStringLiteral(".sqlite");
     const std::optional<QString> copy =
-        ArchiveMembers::copyToTemp(zip, *database, suffix, ArchiveMembers::MAX_DATABASE_BYTES);
+        ArchiveMembers::copyToTemp(zip, *database, suffix, ArchiveMembers::MAX_LISTED_DATABASE_BYTES);
     if (!copy)
         return false;
     const bool readWrite = endsWith(*copy, ".enc") ? isSecuredReadWrite(*copy) : isSqliteReadWrite(*copy);

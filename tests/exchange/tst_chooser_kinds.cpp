@@ -271,7 +271,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("accepted");
         QTest::newRow("no extension") << "notes" << "notes.pelda" << "notes.pelda";
         QTest::newRow("extension in capitals") << "notes.PELDA" << "notes.pelda" << "notes.PELDA";
-        QTest::newRow("another extension gets .pelda") << "notes.zip" << "notes.zip.pelda" << "notes.zip.pelda";
     }
 
     void exportTypedNames()

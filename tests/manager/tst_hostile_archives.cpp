@@ -131,6 +131,8 @@ private Q_SLOTS:
         QTest::newRow("parent folder") << "../x.sqlite" << quint32(0);
         QTest::newRow("absolute") << "/tmp/x.sqlite" << quint32(0);
         QTest::newRow("huge") << "a/a.sqlite" << quint32(0xF0000000u);
+        // Past what a listing unpacks for the test (a store is a few MB).
+        QTest::newRow("a thousand MiB") << "a/a.sqlite" << quint32(1000u << 20);
         QTest::newRow("size declared too small") << "a/a.sqlite" << quint32(3);
     }
 

@@ -144,11 +144,39 @@ private Q_SLOTS:
         QVERIFY(TestFiles::read(m_crashLog->fileName()).contains("Export crash: " + record));
     }
 
+    // The export writes beside the archive and renames only a whole archive
+    // over it: the temporary file goes, the archive stays as it is.
+    void interruptedExportRemovesItsTemporaryFile()
+    {
+        const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
+        writeFile(archive, "the earlier archive");
+        const QString partial = archive + QStringLiteral(".0a1b2c.part");
+        writeFile(partial, "half written");
+        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{partial, false}}));
+        cleanups().cleanExportDir(m_crashLog.get());
+        QVERIFY(!QFile::exists(partial));
+        QCOMPARE(TestFiles::read(archive), QByteArray("the earlier archive"));
+        QVERIFY(m_permissions.isEmpty());
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/export_crash.json")));
+    }
+
+    // An older release's record names the archive: without its backup copy
+    // there is nothing to put back, and the archive is left alone.
+    void olderExportRecordWithoutBackupLeavesTheArchive()
+    {
+        const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
+        writeFile(archive, "an archive");
+        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{archive, true}}));
+        cleanups().cleanExportDir(m_crashLog.get());
+        QCOMPARE(TestFiles::read(archive), QByteArray("an archive"));
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/export_crash.json")));
+    }
+
     void exportRecordStaysWhenAnEntryFails()
     {
-        const QString blocked = m_root + QStringLiteral("/exports/blocked.pelda");
+        const QString blocked = m_root + QStringLiteral("/exports/blocked.pelda.1.part");
         writeFile(blocked + QStringLiteral("/inside")); // a folder cannot be deleted as a file
-        const QString later = m_root + QStringLiteral("/exports/later.pelda");
+        const QString later = m_root + QStringLiteral("/exports/later.pelda.2.part");
         writeFile(later, "half written");
         writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{blocked, true}, {later, true}}));
         cleanups().cleanExportDir(m_crashLog.get());
@@ -178,6 +206,34 @@ private Q_SLOTS:
         QVERIFY(QDir(other).exists()); // only the first record's folder
         QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
         QVERIFY(TestFiles::read(m_crashLog->fileName()).contains("Import crash: "));
+    }
+
+    // A replacement unpacks into the work folder ("-import") and sets the old
+    // dictionary aside ("-orig"): the work folder goes, and the old folder
+    // comes back unless the new one took its place.
+    void interruptedReplacement_data()
+    {
+        QTest::addColumn<bool>("newInPlace");
+        QTest::newRow("before the swap") << false;
+        QTest::newRow("after the swap") << true;
+    }
+
+    void interruptedReplacement()
+    {
+        QFETCH(bool, newInPlace);
+        const QString folder = m_root + QStringLiteral("/projects/asl");
+        const QString work = folder + QStringLiteral("-import");
+        writeFile(folder + QStringLiteral("-orig/asl.json"), "old");
+        writeFile(work + QStringLiteral("/asl.json"), "half unpacked");
+        if (newInPlace)
+            writeFile(folder + QStringLiteral("/asl.json"), "new");
+        writeFile(m_working + QStringLiteral("/import_crash.json"),
+                  "{\n    \"pelda\": \"/x/a.pelda\",\n    \"dest\": \"" + work.toUtf8() + "\"\n},\n");
+        cleanups().cleanImport(m_crashLog.get());
+        QVERIFY(!QFileInfo::exists(work));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/asl.json")), newInPlace ? QByteArray("new") : QByteArray("old"));
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("-orig")), newInPlace);
+        QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
     }
 
     void unreadableImportRecordIsDeleted()

@@ -1,4 +1,5 @@
 #include "chooser_fixture.h"
+#include "exchange/chooser_factory.h"
 
 #include "core/json_store.h"
 #include "core/settings_store.h"
@@ -107,9 +108,7 @@ bool clickRow(TalvoFileDialog &chooser, const QString &text, Qt::KeyboardModifie
 TalvoFileDialog *make(ProjectManager &pm, DialogType type, const QString &title,
                              const QString &mediaDir)
 {
-    auto *chooser = new TalvoFileDialog(pm);
-    chooser->setupForKind(type, title, mediaDir);
-    return chooser;
+    return ChooserFactory::build(pm, type, title, mediaDir);
 }
 
 std::unique_ptr<TalvoFileDialog> shown(ProjectManager &pm, DialogType type)

@@ -1,12 +1,19 @@
 #include "dict_driver.h"
 
 #include "core/json_store.h"
+#include "exchange/archive_support.h"
+#include "exchange/import_project_dlg.h"
+#include "exchange/talvo_file_dialog.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
 #include "model/sign_data.h"
 #include "shell/dialog_answerer.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -115,7 +122,9 @@ DictDriver::DictDriver(ProjectManager &manager)
          [this, ok](const QString &file) {
              return pm.importSignsFromProject(file) ? ok : QStringLiteral("refused ") + oneLine(lastWarning);
          }},
-        {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
+        {QStringLiteral("answer"), [this, ok](const QString &text) { heldAnswers.append(text); return ok; }},
+        {QStringLiteral("export"), [this](const QString &arguments) { return exportArchive(arguments); }},
+        {QStringLiteral("import"), [this](const QString &arguments) { return importArchive(arguments); }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
 }
@@ -130,7 +139,87 @@ QString DictDriver::run(const QString &line)
         return QStringLiteral("error unknown command ") + name;
     DialogAnswerer::clearAsked();
     lastWarning.clear();
+    if (name != QLatin1String("export") && name != QLatin1String("import"))
+        passHeldAnswers();
     return found->second(argument);
+}
+
+void DictDriver::passHeldAnswers()
+{
+    for (const QString &text : std::as_const(heldAnswers))
+        DialogAnswerer::answer(text);
+    heldAnswers.clear();
+}
+
+// "ok" when the box of success was shown, else "refused" with what the user
+// was told.
+QString DictDriver::outcome(const QString &success) const
+{
+    const QStringList asked = DialogAnswerer::askedTexts();
+    const bool done = std::any_of(asked.begin(), asked.end(), [&success](const QString &text) { return text.contains(success); });
+    QStringList told = asked;
+    told.append(warnings);
+    const QString message = told.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return done ? QStringLiteral("ok") : QStringLiteral("refused ") + message;
+}
+
+// The export chooser lists the archive's folder, takes the typed name and
+// the permission, and is accepted with its OK button.
+QString DictDriver::exportArchive(const QString &arguments)
+{
+    const QStringList words = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QStringLiteral("error export needs an archive path");
+    const QString archive = words.first();
+    const bool viewOnly = words.contains(QLatin1String("view-only"));
+    DialogAnswerer::answerWith([archive, viewOnly](QDialog &dialog) {
+        auto *chooser = qobject_cast<TalvoFileDialog *>(&dialog);
+        if (!chooser)
+            return;
+        chooser->setupProjectTable(QFileInfo(archive).absolutePath());
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("dict_line_edit"));
+        name->clear();
+        name->insert(QFileInfo(archive).fileName());
+        if (viewOnly)
+            dialog.findChild<QRadioButton *>(QStringLiteral("viewOnlyButton"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    });
+    passHeldAnswers();
+    warnings.clear();
+    pm.exportProject();
+    DialogAnswerer::clearAnswers();
+    return outcome(QStringLiteral("Export successful"));
+}
+
+// The destination dialog gets the location and folder name, Replace when
+// asked, and is accepted with its OK button.
+QString DictDriver::importArchive(const QString &arguments)
+{
+    const QStringList words = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 3)
+        return QStringLiteral("error import needs an archive, a location and a folder name");
+    const QString location = words.at(1);
+    const QString folder = words.at(2);
+    const bool replace = words.contains(QLatin1String("replace"));
+    DialogAnswerer::answerWith([location, folder, replace](QDialog &dialog) {
+        auto *destination = qobject_cast<ImportProjectDlg *>(&dialog);
+        if (!destination)
+            return;
+        destination->setLocation(location);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("folderNameEdit"));
+        name->clear();
+        name->insert(folder);
+        if (replace)
+            dialog.findChild<QCheckBox *>(QStringLiteral("replaceCheckBox"))->setChecked(true);
+        dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+    passHeldAnswers();
+    warnings.clear();
+    ArchiveSupport(pm).importArchive(words.first());
+    DialogAnswerer::clearAnswers();
+    return pm.currentProject() && outcome(QStringLiteral("Import complete")) == QLatin1String("ok")
+               ? QStringLiteral("ok ") + status()
+               : outcome(QStringLiteral("Import complete"));
 }
 
 QString DictDriver::refusedOrOk(bool accepted) const

@@ -43,6 +43,11 @@ private:
     // Saves a record the way the window does, holding the sign's lock.
     QString save(SignData &data);
     QString takeWarnings();
+    QString exportArchive(const QString &arguments);
+    QString importArchive(const QString &arguments);
+    // Gives DialogAnswerer the answers held by `answer`, after the command's own.
+    void passHeldAnswers();
+    QString outcome(const QString &success) const;
 
     ProjectManager &pm;
     // Stands in for the window over which lock boxes are shown.
@@ -53,4 +58,7 @@ private:
     QString lastWarning;
     // Every warning since the last `warnings` command.
     QStringList warnings;
+    // Answers of `answer`, held until the command that asks them queued the
+    // answers of its own dialogs that come first.
+    QStringList heldAnswers;
 };

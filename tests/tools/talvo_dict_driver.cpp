@@ -3,6 +3,7 @@
 // several of them on one dictionary folder to play several users.
 #include "core/shipped_resources.h"
 #include "dict_driver.h"
+#include "exchange/archive_support.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
     ManagerTestApp app(argc, argv);
     app.pm->setOldDictionaries(
         std::make_shared<OldDictionarySupport>(app.shippedResources().path(QStringLiteral("codes_convert"))));
+    app.pm->setDictionaryArchives(std::make_shared<ArchiveSupport>(*app.pm));
     DialogAnswerer::setUnattended(true);
     // The driver has no window of its own: the close of a question it was
     // shown must not end it.

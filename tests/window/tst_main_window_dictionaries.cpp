@@ -178,36 +178,42 @@ private Q_SLOTS:
             other.send(QStringLiteral("quit"));
     }
 
-    // The program's archives: an export needs an open dictionary; reading
-    // and writing archives is not in this version, and the user is told so.
-    void theProgramsArchivesSayWhatTheyCannotDo_data()
+    // The program's archives: an export needs an open dictionary; export
+    // and import begin with their choosers (a cancel there does nothing).
+    void theProgramsArchivesStartWithTheirChoosers_data()
     {
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("import");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("export, no dictionary") << false << false << "No open dictionary";
-        QTest::newRow("export") << true << false
-                                << "Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.";
-        QTest::newRow("import") << true << true
-                                << "Importing dictionary archives (.pelda) is not available in this version of Talvo yet.";
+        QTest::addColumn<QString>("chooser"); // the chooser's class; empty: none shown
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("export, no dictionary") << false << false << ""
+                                              << QStringList{"First, open the dictionary you want to export"};
+        QTest::newRow("export") << true << false << "ExportProjectDlg" << QStringList();
+        QTest::newRow("import") << true << true << "TalvoFileDialog" << QStringList();
     }
 
-    void theProgramsArchivesSayWhatTheyCannotDo()
+    void theProgramsArchivesStartWithTheirChoosers()
     {
         QFETCH(bool, open);
         QFETCH(bool, import);
-        QFETCH(QString, message);
+        QFETCH(QString, chooser);
+        QFETCH(QStringList, told);
         Dictionary dictionary(QStringLiteral("Archived"));
         Window fixture;
         if (open)
             fixture.open(dictionary.projectFile());
         QCOMPARE(bool(manager().currentProject()), open);
         manager().setDictionaryArchives(std::make_shared<ArchiveSupport>(manager()));
+        QString shown;
+        if (!chooser.isEmpty())
+            DialogAnswerer::answerWith(
+                [&shown](QDialog &dialog) { shown = QString::fromLatin1(dialog.metaObject()->className()); });
         if (import)
             fixture.window->importProject();
         else
             fixture.window->exportProject();
-        QCOMPARE(DialogAnswerer::askedTexts(), QStringList{message});
+        QCOMPARE(shown, chooser);
+        QCOMPARE(DialogAnswerer::askedTexts(), told);
     }
 
     void newDictionaryReplacesTheOpenOne()

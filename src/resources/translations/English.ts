@@ -1776,6 +1776,33 @@
     </message>
 </context>
 <context>
+    <name>ExportProjectDlg</name>
+    <message>
+        <source>Permissions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signs can be added and changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone can change this dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People can only view signs, not change them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People can only view this dictionary; they cannot change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current dictionary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -1790,7 +1817,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <source>First, open the dictionary you want to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing file inventory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting dictionary...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot overwrite different dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that cannot be edited&lt;br&gt; with a dictionary that can be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that can be edited&lt;br&gt; with a dictionary that cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another user saved this dictionary while it was being exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export it again to include their changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export successful</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1883,6 +1990,41 @@
     </message>
 </context>
 <context>
+    <name>FileNameValidator</name>
+    <message>
+        <source>Filename must start with a letter or a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &quot;-&quot; or &quot;_&quot; instead of blank space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; can only be used once in the extension &quot;.pelda&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use extension &quot;.pelda&quot; or no extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow this character with a letter or a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use this character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use reserved filename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinderList</name>
     <message>
         <source>Clear Text Box</source>
@@ -1912,6 +2054,29 @@
     </message>
 </context>
 <context>
+    <name>FolderNameValidator</name>
+    <message>
+        <source>Folder must start with a letter or a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &quot;-&quot; or &quot;_&quot; instead of blank space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow this character with a letter or a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use this character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use reserved filename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GramCatWidget</name>
     <message>
         <source>Click to edit grammar categories</source>
@@ -1919,9 +2084,176 @@
     </message>
 </context>
 <context>
+    <name>ImportProjectDlg</name>
+    <message>
+        <source>Import Dictionary (step 2 of 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dictionary location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to previous file dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose different .pelda file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Dictionary already exists in this destination directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change location, dictionary folder name, or replace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace - Project IDs differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder names ending in &quot;-import&quot; or &quot;-orig&quot; are kept for imports in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An earlier import left a folder of this name followed by &quot;-import&quot; or &quot;-orig&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is not empty and holds no dictionary of this name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Importer</name>
     <message>
-        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing dictionary...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space for this archive&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is damaged: a file in it cannot be unpacked whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary was imported but cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that cannot be edited&lt;br&gt; with a dictionary that can be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that can be edited&lt;br&gt; with a dictionary that cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a Talvo archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media files from this dictionary may be open by other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dictionary is open by other users:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot overwrite dictionary</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1776,6 +1776,33 @@
     </message>
 </context>
 <context>
+    <name>ExportProjectDlg</name>
+    <message>
+        <source>Permissions:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+    <message>
+        <source>Signs can be added and changed</source>
+        <translation>Gebärden können hinzugefügt und geändert werden</translation>
+    </message>
+    <message>
+        <source>Anyone can change this dictionary</source>
+        <translation>Jeder kann dieses Wörterbuch ändern</translation>
+    </message>
+    <message>
+        <source>People can only view signs, not change them</source>
+        <translation>Gebärden können nur angesehen, nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>People can only view this dictionary; they cannot change it</source>
+        <translation>Dieses Wörterbuch kann nur angesehen, nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Current dictionary:</source>
+        <translation>Aktuelles Wörterbuch:</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Yes</source>
@@ -1790,8 +1817,88 @@
         <translation>Kein Wörterbuch geöffnet</translation>
     </message>
     <message>
-        <source>Exporting dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
-        <translation>Das Exportieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+        <source>First, open the dictionary you want to export</source>
+        <translation>Öffnen Sie zuerst das Wörterbuch, das Sie exportieren möchten</translation>
+    </message>
+    <message>
+        <source>No filename</source>
+        <translation>Kein Dateiname</translation>
+    </message>
+    <message>
+        <source>Export dictionary</source>
+        <translation>Wörterbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preparing file inventory...</source>
+        <translation>Dateiverzeichnis wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Exporting dictionary...</source>
+        <translation>Wörterbuch wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot overwrite different dictionary</source>
+        <translation>Ein anderes Wörterbuch kann nicht überschrieben werden</translation>
+    </message>
+    <message>
+        <source>Export Dictionary</source>
+        <translation>Wörterbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Vorhandene Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>This file already exists.</source>
+        <translation>Diese Datei existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that cannot be edited&lt;br&gt; with a dictionary that can be edited.</source>
+        <translation>Sie ersetzen ein Wörterbuch, das nicht bearbeitet werden kann,&lt;br&gt; durch ein Wörterbuch, das bearbeitet werden kann.</translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that can be edited&lt;br&gt; with a dictionary that cannot be edited.</source>
+        <translation>Sie ersetzen ein Wörterbuch, das bearbeitet werden kann,&lt;br&gt; durch ein Wörterbuch, das nicht bearbeitet werden kann.</translation>
+    </message>
+    <message>
+        <source>Different permissions</source>
+        <translation>Unterschiedliche Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation>Möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Another user saved this dictionary while it was being exported.</source>
+        <translation>Ein anderer Benutzer hat dieses Wörterbuch während des Exports gespeichert.</translation>
+    </message>
+    <message>
+        <source>Export it again to include their changes.</source>
+        <translation>Exportieren Sie es erneut, um diese Änderungen aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Dictionary exported</source>
+        <translation>Wörterbuch exportiert</translation>
+    </message>
+    <message>
+        <source>Export successful</source>
+        <translation>Export erfolgreich</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1990,41 @@
     </message>
 </context>
 <context>
+    <name>FileNameValidator</name>
+    <message>
+        <source>Filename must start with a letter or a number.</source>
+        <translation>Der Dateiname muss mit einem Buchstaben oder einer Ziffer beginnen.</translation>
+    </message>
+    <message>
+        <source>Use &quot;-&quot; or &quot;_&quot; instead of blank space.</source>
+        <translation>Verwenden Sie „-“ oder „_“ statt eines Leerzeichens.</translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; can only be used once in the extension &quot;.pelda&quot;.</source>
+        <translation>„.“ darf nur einmal in der Endung „.pelda“ vorkommen.</translation>
+    </message>
+    <message>
+        <source>Use extension &quot;.pelda&quot; or no extension.</source>
+        <translation>Verwenden Sie die Endung „.pelda“ oder keine Endung.</translation>
+    </message>
+    <message>
+        <source>Invalid extension</source>
+        <translation>Ungültige Endung</translation>
+    </message>
+    <message>
+        <source>Follow this character with a letter or a number.</source>
+        <translation>Auf dieses Zeichen muss ein Buchstabe oder eine Ziffer folgen.</translation>
+    </message>
+    <message>
+        <source>Do not use this character.</source>
+        <translation>Verwenden Sie dieses Zeichen nicht.</translation>
+    </message>
+    <message>
+        <source>Do not use reserved filename.</source>
+        <translation>Verwenden Sie keinen reservierten Dateinamen.</translation>
+    </message>
+</context>
+<context>
     <name>FinderList</name>
     <message>
         <source>Clear Text Box</source>
@@ -1912,6 +2054,29 @@
     </message>
 </context>
 <context>
+    <name>FolderNameValidator</name>
+    <message>
+        <source>Folder must start with a letter or a number.</source>
+        <translation>Der Ordnername muss mit einem Buchstaben oder einer Ziffer beginnen.</translation>
+    </message>
+    <message>
+        <source>Use &quot;-&quot; or &quot;_&quot; instead of blank space.</source>
+        <translation>Verwenden Sie „-“ oder „_“ statt eines Leerzeichens.</translation>
+    </message>
+    <message>
+        <source>Follow this character with a letter or a number.</source>
+        <translation>Auf dieses Zeichen muss ein Buchstabe oder eine Ziffer folgen.</translation>
+    </message>
+    <message>
+        <source>Do not use this character.</source>
+        <translation>Verwenden Sie dieses Zeichen nicht.</translation>
+    </message>
+    <message>
+        <source>Do not use reserved filename.</source>
+        <translation>Verwenden Sie keinen reservierten Dateinamen.</translation>
+    </message>
+</context>
+<context>
     <name>GramCatWidget</name>
     <message>
         <source>Click to edit grammar categories</source>
@@ -1919,10 +2084,177 @@
     </message>
 </context>
 <context>
+    <name>ImportProjectDlg</name>
+    <message>
+        <source>Import Dictionary (step 2 of 2)</source>
+        <translation>Wörterbuch importieren (Schritt 2 von 2)</translation>
+    </message>
+    <message>
+        <source>Import:</source>
+        <translation>Importieren:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Import to:</source>
+        <translation>Importieren nach:</translation>
+    </message>
+    <message>
+        <source>Dictionary location:</source>
+        <translation>Speicherort des Wörterbuchs:</translation>
+    </message>
+    <message>
+        <source>Dictionary folder name:</source>
+        <translation>Ordnername des Wörterbuchs:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Change dictionary location</source>
+        <translation>Speicherort des Wörterbuchs ändern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to previous file dialog</source>
+        <translation>Zurück zum vorherigen Dateidialog</translation>
+    </message>
+    <message>
+        <source>choose different .pelda file</source>
+        <translation>andere .pelda-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This Dictionary already exists in this destination directory.</source>
+        <translation>Dieses Wörterbuch existiert bereits in diesem Zielverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Change location, dictionary folder name, or replace.</source>
+        <translation>Ändern Sie den Speicherort oder den Ordnernamen, oder ersetzen Sie es.</translation>
+    </message>
+    <message>
+        <source>Cannot replace - Project IDs differ.</source>
+        <translation>Ersetzen nicht möglich - die Projekt-IDs unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>Folder names ending in &quot;-import&quot; or &quot;-orig&quot; are kept for imports in progress.</source>
+        <translation>Ordnernamen, die auf „-import“ oder „-orig“ enden, sind laufenden Importen vorbehalten.</translation>
+    </message>
+    <message>
+        <source>An earlier import left a folder of this name followed by &quot;-import&quot; or &quot;-orig&quot;.</source>
+        <translation>Ein früherer Import hat einen Ordner dieses Namens mit „-import“ oder „-orig“ hinterlassen.</translation>
+    </message>
+    <message>
+        <source>This folder is not empty and holds no dictionary of this name.</source>
+        <translation>Dieser Ordner ist nicht leer und enthält kein Wörterbuch dieses Namens.</translation>
+    </message>
+</context>
+<context>
     <name>Importer</name>
     <message>
-        <source>Importing dictionary archives (.pelda) is not available in this version of Talvo yet.</source>
-        <translation>Das Importieren von Wörterbucharchiven (.pelda) ist in dieser Version von Talvo noch nicht verfügbar.</translation>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Importing dictionary...</source>
+        <translation>Wörterbuch wird importiert...</translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Import abgebrochen</translation>
+    </message>
+    <message>
+        <source>Import Dictionary</source>
+        <translation>Wörterbuch importieren</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for this archive&apos;s files.</source>
+        <translation>Für die Dateien dieses Archivs ist nicht genug freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: a file in it cannot be unpacked whole.</source>
+        <translation>Das Archiv ist beschädigt: Eine Datei darin kann nicht vollständig entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The dictionary was imported but cannot be opened.</source>
+        <translation>Das Wörterbuch wurde importiert, kann aber nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Different permissions</source>
+        <translation>Unterschiedliche Berechtigungen</translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that cannot be edited&lt;br&gt; with a dictionary that can be edited.</source>
+        <translation>Sie ersetzen ein Wörterbuch, das nicht bearbeitet werden kann,&lt;br&gt; durch ein Wörterbuch, das bearbeitet werden kann.</translation>
+    </message>
+    <message>
+        <source>You are replacing a dictionary that can be edited&lt;br&gt; with a dictionary that cannot be edited.</source>
+        <translation>Sie ersetzen ein Wörterbuch, das bearbeitet werden kann,&lt;br&gt; durch ein Wörterbuch, das nicht bearbeitet werden kann.</translation>
+    </message>
+    <message>
+        <source>Is this what you want to do?</source>
+        <translation>Möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Invalid archive</source>
+        <translation>Ungültiges Archiv</translation>
+    </message>
+    <message>
+        <source>Not a Talvo archive</source>
+        <translation>Kein Talvo-Archiv</translation>
+    </message>
+    <message>
+        <source>Media files from this dictionary may be open by other programs.</source>
+        <translation>Mediendateien dieses Wörterbuchs sind möglicherweise in anderen Programmen geöffnet.</translation>
+    </message>
+    <message>
+        <source>This dictionary is open by other users:</source>
+        <translation>Dieses Wörterbuch ist von anderen Benutzern geöffnet:</translation>
+    </message>
+    <message>
+        <source>Cannot overwrite dictionary</source>
+        <translation>Wörterbuch kann nicht überschrieben werden</translation>
     </message>
 </context>
 <context>
