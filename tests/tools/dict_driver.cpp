@@ -7,6 +7,10 @@
 #include "shell/dialog_answerer.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -51,6 +55,22 @@ NewProjectData creationData(const Json &object)
 QString oneLine(QString text)
 {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Types `text` into the next question's text field and presses its OK
+// button, as a user would.
+void answerText(const QString &text)
+{
+    DialogAnswerer::answerWith([text](QDialog &dialog) {
+        if (QLineEdit *field = dialog.findChild<QLineEdit *>()) {
+            field->selectAll();
+            field->insert(text);
+        }
+        if (QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>()) {
+            if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok))
+                accept->click();
+        }
+    });
 }
 
 QString idText(const Json &id)
@@ -116,6 +136,7 @@ DictDriver::DictDriver(ProjectManager &manager)
              return pm.importSignsFromProject(file) ? ok : QStringLiteral("refused ") + oneLine(lastWarning);
          }},
         {QStringLiteral("answer"), [ok](const QString &text) { DialogAnswerer::answer(text); return ok; }},
+        {QStringLiteral("answer-text"), [ok](const QString &text) { answerText(text); return ok; }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
 }
