@@ -18,6 +18,11 @@
 
 namespace {
 
+// The write bits of owner, group and others.
+const QFileDevice::Permissions kWriteBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+const QString UpgradeUndoAside = QStringLiteral(".talvo-upgrade-aside");
+
 bool before(const QString &era, const char *release)
 {
     return StoreVersion::olderThan(era, QLatin1String(release)).value_or(false);
@@ -245,7 +250,97 @@ private Q_SLOTS:
                  before(era, "0.8.5") ? QByteArray("one.mp4") : QByteArray("one_id1.mp4"));
         QCOMPARE(OldStoreBuilder::dump(folder + QStringLiteral("/Kenya.sqlite"), "citation").size(), 1);
         QCOMPARE(driverSettings().value("lastOpenedDatabase").toString().isEmpty(), false);
-        QCOMPARE(QFile::permissions(folder + QStringLiteral("/kenya.json")) & 0x2222, QFile::WriteOwner | QFile::WriteUser);
+        QCOMPARE(QFile::permissions(folder + QStringLiteral("/kenya.json")) & kWriteBits, QFile::WriteOwner);
+    }
+
+    // The folder and the file take the dictionary's id; a dictionary of
+    // that id already there gives the next free suffix, which becomes the id.
+    void folderAndFileTakeTheId_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("free") << QStringList() << "kenya";
+        QTest::newRow("kenya taken") << QStringList{"kenya"} << "kenya-2";
+        QTest::newRow("kenya-2 taken too") << QStringList{"kenya", "kenya-2"} << "kenya-3";
+    }
+
+    void folderAndFileTakeTheId()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, name);
+        for (const QString &taken : std::as_const(existing))
+            TestFiles::write(base + QLatin1Char('/') + taken + QLatin1Char('/') + taken + QStringLiteral(".json"), "{}");
+        OldKenya old(kenya(), QStringLiteral("0.8.7"));
+        QVERIFY(old.write(QStringLiteral("read-only")));
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        const QString opened = user->send(QStringLiteral("open ") + old.store(), 60000);
+        QVERIFY2(opened.startsWith(QStringLiteral("ok {\"open\":true,\"readWrite\":false")), qPrintable(opened));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString file = base + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".json");
+        const Json project = readJson(file);
+        QCOMPARE(JsonStore::text(project, "projectId"), name);
+        QCOMPARE(JsonStore::text(project, "projectName"), QStringLiteral("Kenya"));
+        // A read-only store asks nothing and stays read-only.
+        QCOMPARE(JsonStore::text(project, "signLanguage"), QString());
+        QCOMPARE(QFile::permissions(file) & kWriteBits, QFileDevice::Permissions());
+        QVERIFY(!QFileInfo::exists(kenya()));
+        for (const QString &taken : std::as_const(existing))
+            QCOMPARE(TestFiles::read(base + QLatin1Char('/') + taken + QLatin1Char('/') + taken + QStringLiteral(".json")),
+                     QByteArray("{}"));
+    }
+
+    // A store already named after its id: the file comes beside it.
+    void storeNamedAfterItsIdKeepsItsFolder()
+    {
+        QVERIFY(QDir(kenya()).removeRecursively());
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/kenya")));
+        OldKenya old(base + QStringLiteral("/kenya"), QStringLiteral("0.8.7"));
+        QVERIFY(old.write(QStringLiteral("read-only"), base + QStringLiteral("/kenya/kenya.sqlite")));
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        QVERIFY(user->send(QStringLiteral("open ") + base + QStringLiteral("/kenya/kenya.sqlite"), 60000).startsWith(QStringLiteral("ok")));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        QCOMPARE(JsonStore::text(readJson(base + QStringLiteral("/kenya/kenya.json")), "projectId"), QStringLiteral("kenya"));
+        QCOMPARE(QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"kenya"});
+    }
+
+    // A secured store opens alike; its secured file and backup go.
+    void securedStoreOpensAlike()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.7"));
+        QVERIFY(old.write(Csaw::getPermission()));
+        const QByteArray plain = TestFiles::read(old.store());
+        QFile::remove(old.store());
+        TestFiles::write(old.store() + QStringLiteral(".enc"), SecuredFileMaker::encipher(plain));
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        QCOMPARE(user->send(QStringLiteral("answer-text KSL")), QStringLiteral("ok"));
+        const QString opened = user->send(QStringLiteral("open ") + old.store() + QStringLiteral(".enc"), 60000);
+        QVERIFY2(opened.startsWith(QStringLiteral("ok {\"open\":true,\"readWrite\":true")), qPrintable(opened));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString folder = base + QStringLiteral("/kenya");
+        QCOMPARE(JsonStore::text(readJson(folder + QStringLiteral("/kenya.json")), "signLanguage"), QStringLiteral("KSL"));
+        QCOMPARE(QDir(folder).entryList({"*.sqlite*", ".*"}, QDir::Files | QDir::Hidden), QStringList{"Kenya.sqlite"});
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + UpgradeUndoAside));
+    }
+
+    // A secured store of another phrase stays alone, untouched.
+    void securedStoreOfAnotherPhraseStaysAlone()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.7"));
+        QVERIFY(old.write(Csaw::getPermission()));
+        const QByteArray plain = TestFiles::read(old.store());
+        QFile::remove(old.store());
+        TestFiles::write(old.store() + QStringLiteral(".enc"),
+                         SecuredFileMaker::encipherWithPhrase(plain, "another phrase of 25 char"));
+        auto user = driver();
+        const QMap<QString, QByteArray> before = snapshot(base);
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        QVERIFY(user->send(QStringLiteral("open ") + old.store() + QStringLiteral(".enc"), 60000).startsWith(QStringLiteral("error")));
+        QVERIFY(user->send(QStringLiteral("warnings")).contains(QStringLiteral("secured by another program")));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        QVERIFY(snapshot(base) == before);
     }
 
     // Each failure leaves the store and the folders as they were and says
