@@ -7,6 +7,7 @@
 #include "test_files.h"
 #include "test_registry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -341,6 +343,61 @@ private Q_SLOTS:
         QVERIFY(user->send(QStringLiteral("warnings")).contains(QStringLiteral("secured by another program")));
         QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
         QVERIFY(snapshot(base) == before);
+    }
+
+    // One upgrade per store at a time: a second user is refused with the
+    // holder's session while the first converts, then opens the result.
+    void secondOpenerWaitsForTheUpgrade()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.4.0"));
+        QVERIFY(old.write(QVariant()));
+        {
+            // Enough signs that the upgrade takes a while.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+            db.setDatabaseName(old.store());
+            QVERIFY(db.open());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO citation (id, path) VALUES (?, ?)")));
+            db.transaction();
+            for (int id = 100; id < 1100; ++id) {
+                const QString name = QStringLiteral("v%1.mp4").arg(id);
+                insert.addBindValue(id);
+                insert.addBindValue(name);
+                QVERIFY(insert.exec());
+                TestFiles::write(kenya() + QStringLiteral("/citations/") + name, name.toUtf8());
+            }
+            db.commit();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        }
+        auto first = driver(QStringLiteral("first"));
+        auto second = driver(QStringLiteral("second"));
+        QVERIFY(first->start({{"Version", "0.9.6_260801"}}));
+        QVERIFY(second->start({{"Version", "0.9.6_260801"}}));
+        QCOMPARE(first->send(QStringLiteral("answer-text BSL")), QStringLiteral("ok"));
+        first->sendOnly(QStringLiteral("open ") + old.store());
+        const QString lock = old.store() + QStringLiteral(".upgrading");
+        QDeadlineTimer deadline(20000);
+        while (!QFileInfo::exists(lock) && !deadline.hasExpired())
+            QThread::usleep(200);
+        first->pause();
+        QVERIFY(QFileInfo::exists(lock));
+        QVERIFY(second->send(QStringLiteral("open ") + old.store(), 60000).startsWith(QStringLiteral("error")));
+        const QString warnings = second->send(QStringLiteral("warnings"));
+        QVERIFY2(warnings.contains(QStringLiteral("being updated by another user"))
+                     && warnings.contains(QStringLiteral("_") + QString::number(first->pid())),
+                 qPrintable(warnings));
+        first->resume();
+        const std::optional<QString> opened = first->reply(60000);
+        QVERIFY(opened && opened->startsWith(QStringLiteral("ok {\"open\":true")));
+        const QString result = base + QStringLiteral("/kenya/kenya.json");
+        QVERIFY(second->send(QStringLiteral("open ") + result, 60000).startsWith(QStringLiteral("ok {\"open\":true")));
+        QCOMPARE(second->send(QStringLiteral("signs")).count(QLatin1Char(',')), 1000);
+        QCOMPARE(first->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        QCOMPARE(second->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/kenya/Kenya.sqlite.upgrading")));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/kenya/Kenya.sqlite-backup")));
     }
 
     // Each failure leaves the store and the folders as they were and says
