@@ -345,6 +345,88 @@ private Q_SLOTS:
         QVERIFY(snapshot(base) == before);
     }
 
+    // Files an interrupted save left as ".old" come back, unused media are
+    // swept, and nothing hidden, linked or outside the media folders is
+    // touched.
+    void mediaFoldersAreTidied()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.7"));
+        QVERIFY(old.write(QStringLiteral("read-only")));
+        const auto put = [this](const QString &relative, const QByteArray &bytes) {
+            TestFiles::write(kenya() + QLatin1Char('/') + relative, bytes);
+        };
+        put(QStringLiteral("signs/one_id1.mp4.old"), "kept aside");
+        put(QStringLiteral("signs/unused.mp4"), "unused");
+        put(QStringLiteral("signs/x_id1.mp4"), "tagged");
+        put(QStringLiteral("signs/.hidden.mp4"), "hidden");
+        put(QStringLiteral("x.mp4"), "beside the store");
+        TestFiles::write(root->path() + QStringLiteral("/outside.mp4"), "outside");
+        QVERIFY(QFile::link(root->path() + QStringLiteral("/outside.mp4"), kenya() + QStringLiteral("/signs/link.mp4")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+            db.setDatabaseName(old.store());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO citation (id, path) VALUES (2, '../x.mp4')")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO sentenceVideo (id, path) VALUES (52, 's6_id52.mp4')")));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+        }
+        put(QStringLiteral("sentences/s6_id52.mp4.old"), "sentence aside");
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        QVERIFY(user->send(QStringLiteral("open ") + old.store(), 60000).startsWith(QStringLiteral("ok")));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString folder = base + QStringLiteral("/kenya");
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/_signs/one_id1.mp4")), QByteArray("kept aside"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/_sentences/s6_id52.mp4")), QByteArray("sentence aside"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/_signs/x_id1.mp4")), QByteArray("tagged"));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/_signs/unused.mp4")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/signs/unused.mp4")));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/signs/.hidden.mp4")), QByteArray("hidden"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/signs/link.mp4")).isSymLink());
+        QCOMPARE(TestFiles::read(root->path() + QStringLiteral("/outside.mp4")), QByteArray("outside"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/x.mp4")), QByteArray("beside the store"));
+        QCOMPARE(JsonStore::text(readJson(folder + QStringLiteral("/_signs/2.json")), "path"), QString());
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + UpgradeUndoAside));
+        const QStringList old_files = QDir(folder).entryList({"*.old"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(old_files, QStringList());
+    }
+
+    // The naming of media files (from 0.8.5) deletes a row only when its
+    // file is absent: a name with dots and a linked file keep their rows.
+    void mediaRowsKeepTheirFiles()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.4"));
+        QVERIFY(old.write(QStringLiteral("read-only")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+            db.setDatabaseName(old.store());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO citation (id, path) VALUES (3, 'wait...mp4')")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO citation (id, path) VALUES (4, 'linked.mp4')")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO citation (id, path) VALUES (5, 'gone.mp4')")));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+        }
+        TestFiles::write(kenya() + QStringLiteral("/signs/wait...mp4"), "dots");
+        TestFiles::write(root->path() + QStringLiteral("/outside.mp4"), "outside");
+        QVERIFY(QFile::link(root->path() + QStringLiteral("/outside.mp4"), kenya() + QStringLiteral("/signs/linked.mp4")));
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        QVERIFY(user->send(QStringLiteral("open ") + old.store(), 60000).startsWith(QStringLiteral("ok")));
+        QCOMPARE(user->send(QStringLiteral("signs")), QStringLiteral("ok [1,3,4]"));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString folder = base + QStringLiteral("/kenya");
+        const QString dots = JsonStore::text(readJson(folder + QStringLiteral("/_signs/3.json")), "path");
+        QVERIFY2(dots.startsWith(QStringLiteral("/_signs/wait..")), qPrintable(dots));
+        QCOMPARE(TestFiles::read(folder + dots), QByteArray("dots"));
+        QCOMPARE(JsonStore::text(readJson(folder + QStringLiteral("/_signs/4.json")), "path"),
+                 QStringLiteral("/_signs/linked.mp4"));
+        QCOMPARE(TestFiles::read(root->path() + QStringLiteral("/outside.mp4")), QByteArray("outside"));
+    }
+
     // One upgrade per store at a time: a second user is refused with the
     // holder's session while the first converts, then opens the result.
     void secondOpenerWaitsForTheUpgrade()
