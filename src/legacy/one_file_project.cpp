@@ -2,6 +2,7 @@
 
 #include "legacy/project_updater.h"
 #include "legacy/sign_model_updater.h"
+#include "legacy/step_indexes.h"
 #include "legacy/talvo_database_manager.h"
 #include "legacy/talvo_query.h"
 #include "model/media_object.h"
@@ -46,6 +47,10 @@ QString OneFileProject::description(const std::optional<QString> &authorMessage)
 
 Json OneFileProject::build(const Header &header)
 {
+    // Each sign's reads look up its rows: without indexes, every read would
+    // scan whole tables.
+    const QSqlDatabase db = QSqlDatabase::database(driver.dbm->connection_name(), false);
+    const StepIndexes indexes(db, StepIndexes::Set::Senses | StepIndexes::Set::Conversion);
     languageIds = driver.getLangIds();
     Json project = Json::object();
     project["talvoVersion"] = JsonStore::fromQString(header.talvoVersion);
