@@ -1,17 +1,31 @@
 // Cost of upgrading a dictionary of an older release: a store of 10,000
 // signs written by release 0.4.0, with its media files (sign videos, example
 // sentences, extra videos and pictures), brought to the last layout of the
-// old store step by step, its media files renamed on disk.
+// old store step by step, its media files renamed on disk
+// (BM_UpgradeStore); and of opening such a store through the dictionary
+// manager, upgraded, converted and taken over by the dictionary model
+// (BM_OpenOldStore), next to its floor measured in the same run: opening
+// the result once more. Counters (medians):
+//   floor_ms   opening the converted dictionary again
+//   ratio      the old store's whole open / floor_ms
 #include "bench_dictionary.h"
+#include "core/shipped_resources.h"
 #include "legacy/csaw.h"
+#include "legacy/old_dictionary_support.h"
 #include "legacy/talvo_database_manager.h"
+#include "manager/project_manager.h"
+#include "manager_test_app.h"
 #include "old_store_builder.h"
+#include "shell/dialog_answerer.h"
 
 #include "core/settings_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -139,11 +153,59 @@ static void BM_UpgradeStore(benchmark::State &state)
 }
 BENCHMARK(BM_UpgradeStore)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+static void BM_OpenOldStore(benchmark::State &state)
+{
+    QTemporaryDir root;
+    const QString source = templateDictionary(root.path());
+    ProjectManager &pm = *ManagerTestApp::instance()->pm;
+    std::vector<double> opens;
+    std::vector<double> floors;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString dir = root.path() + QStringLiteral("/run%1/bench").arg(++run);
+        copyTree(source, dir);
+        // The store grants read-write: its sign language is asked.
+        DialogAnswerer::answerWith([](QDialog &dialog) {
+            if (auto *question = qobject_cast<QInputDialog *>(&dialog)) {
+                question->setTextValue(QStringLiteral("BSL"));
+                question->accept();
+            }
+        });
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        if (!pm.openProject(dir + QStringLiteral("/bench.sqlite")))
+            state.SkipWithError("the old store did not open");
+        opens.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        const QString converted = pm.current_project_filename().value_or(QString());
+        pm.closeProject();
+        timer.restart();
+        if (!pm.openProject(converted))
+            state.SkipWithError("the converted dictionary did not open again");
+        floors.push_back(double(timer.nsecsElapsed()) / 1e6);
+        pm.closeProject();
+        QDir(root.path() + QStringLiteral("/run%1").arg(run)).removeRecursively();
+        state.ResumeTiming();
+    }
+    std::sort(opens.begin(), opens.end());
+    std::sort(floors.begin(), floors.end());
+    const double floor = floors.empty() ? 0 : floors[floors.size() / 2];
+    state.counters["signs"] = kSigns;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? opens[opens.size() / 2] / floor : 0;
+}
+BENCHMARK(BM_OpenOldStore)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
     BenchDictionary::useHome(home.path());
-    QApplication app(argc, argv);
+    ManagerTestApp app(argc, argv);
+    app.pm->setOldDictionaries(
+        std::make_shared<OldDictionarySupport>(app.shippedResources().path(QStringLiteral("codes_convert"))));
+    DialogAnswerer::setUnattended(true);
     getSettings()->setValue(QStringLiteral("Version"), QStringLiteral("0.9.6_260801"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -58,8 +58,8 @@ private:
     int m_error = 0;
 };
 
-// Whether `name` may name a file by itself: not empty, no "/" or "\", no
-// "..", no control characters.
+// Whether `name` may name a file by itself: not empty, not "." or "..", no
+// "/" or "\", no control characters ("wait...mp4" is a plain name).
 bool isPlainName(const QString &name);
 
 // Succeeds when the path names a regular file or nothing (missing() then).

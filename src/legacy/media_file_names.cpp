@@ -66,11 +66,18 @@ bool MediaFileNames::nameFiles(const Table &table)
             return false;
         const qint64 id = StoreValues::integer(row.at(1));
         const QString path = row.at(2).toString();
+        // A name that is no plain file name is never joined to the folder;
+        // like a link or a file that cannot be looked at, it keeps its row.
+        if (!CheckedFiles::isPlainName(path))
+            continue;
         const QString file = folder + QLatin1Char('/') + path;
-        if (!CheckedFiles::isPlainName(path) || !CheckedFiles::check(tools.folder, file)) {
+        const CheckedFiles::Result checked = CheckedFiles::check(tools.folder, file);
+        if (checked.missing()) {
             settleMissingFile(tableName, folder, row.at(0), id, path, taggedIds);
             continue;
         }
+        if (!checked)
+            continue;
         if (!path.contains(idTag(id)) && tools.edits.embedID(id, file))
             taggedIds.insert(QString::number(id));
     }
@@ -81,7 +88,7 @@ void MediaFileNames::settleMissingFile(const QString &table, const QString &fold
                                        const QString &path, const QSet<QString> &taggedIds)
 {
     TalvoQuery query(tools.db);
-    if (CheckedFiles::isPlainName(path)) {
+    {
         const QString renamed = StoreEdits::embeddedName(path, id);
         if (renamed != path && CheckedFiles::check(tools.folder, folder + QLatin1Char('/') + renamed)) {
             query.run(QStringLiteral("UPDATE %1 SET path = ? WHERE rowid = ?").arg(table), {renamed, rowid});

@@ -10,8 +10,9 @@ struct UpgradeTools;
 // "clip_id12.mp4"), and rows whose file is gone are removed.
 //
 // A stored name is used only as a plain file name inside its media folder
-// (`CheckedFiles::isPlainName`): any other counts as a missing file and is
-// never joined to the folder. Files are looked at and renamed only through
+// (`CheckedFiles::isPlainName`): any other is never joined to the folder. A
+// row is deleted only when its file is really absent: a name that is no plain
+// name, a link, or a file that cannot be looked at keeps its row and name. Files are looked at and renamed only through
 // the checked file operations, inside the dictionary folder.
 class MediaFileNames
 {
@@ -33,7 +34,7 @@ private:
     };
 
     bool nameFiles(const Table &table);
-    // Handles a row whose file is missing: adopts the file an interrupted
+    // Handles a row whose file is absent: adopts the file an interrupted
     // upgrade already renamed, keeps a row whose id still tags a file of
     // the folder, and deletes any other.
     void settleMissingFile(const QString &table, const QString &folder, const QVariant &rowid, qint64 id,

@@ -39,7 +39,9 @@ std::optional<QString> OldDictionarySupport::decipheredCopy(const QString &secur
 }
 
 // Deciphered into the program's temporary folder first: only a file that
-// opens as an old dictionary then takes the secured file's place.
+// opens as an old dictionary comes into the dictionary folder, under a hidden
+// name, and is then renamed to the plain store's name, which it never takes
+// from another file.
 std::optional<QString> OldDictionarySupport::unsecureStore(const QString &securedPath) const
 {
     const QString folder = QFileInfo(securedPath).path();
@@ -49,15 +51,40 @@ std::optional<QString> OldDictionarySupport::unsecureStore(const QString &secure
     if (!copy)
         return std::nullopt;
     const QString plain = securedPath.chopped(4);
-    const bool placed = isOldStore(*copy) && CheckedFiles::moveIn(*copy, folder, plain);
+    const QString arriving = folder + QStringLiteral("/.") + QFileInfo(plain).fileName() + QStringLiteral(".deciphered");
+    bool placed = isOldStore(*copy) && CheckedFiles::moveIn(*copy, folder, arriving);
     QFile::remove(*copy);
-    if (!placed)
-        return std::nullopt;
-    CheckedFiles::remove(folder, securedPath);
-    return plain;
+    if (placed)
+        placed = bool(CheckedFiles::rename(folder, arriving, plain));
+    CheckedFiles::remove(folder, arriving);
+    return placed ? std::optional<QString>(plain) : std::nullopt;
 }
 
-std::optional<QString> OldDictionarySupport::convert(const QString &storePath, QWidget *)
+namespace {
+
+// A conversion run by its own upgrade driver.
+class Conversion : public OldDictionaryConversion
 {
-    return ProjectUpdater(codesConvert).update(storePath);
+public:
+    Conversion(const QString &codesConvert, OldDictionaryHost &host, const QString &storePath)
+        : driver(codesConvert, &host)
+        , file(driver.update(storePath))
+    {
+    }
+
+    std::optional<QString> projectFile() const override { return file; }
+    void finish() override { driver.finish(); }
+    void undo() override { driver.undo(); }
+
+private:
+    ProjectUpdater driver;
+    std::optional<QString> file;
+};
+
+} // namespace
+
+std::unique_ptr<OldDictionaryConversion> OldDictionarySupport::convert(const QString &storePath,
+                                                                      OldDictionaryHost &host)
+{
+    return std::make_unique<Conversion>(codesConvert, host, storePath);
 }

@@ -16,7 +16,7 @@ public:
     bool isReadWrite(const QString &storePath) const override;
     std::optional<QString> decipheredCopy(const QString &securedPath, const QString &folder) const override;
     std::optional<QString> unsecureStore(const QString &securedPath) const override;
-    std::optional<QString> convert(const QString &storePath, QWidget *parent) override;
+    std::unique_ptr<OldDictionaryConversion> convert(const QString &storePath, OldDictionaryHost &host) override;
 
 private:
     QString codesConvert;

@@ -24,6 +24,13 @@ const IndexedColumns indexes[] = {
     {StepIndexes::Set::Senses, "exPicture_gloss", "citation_id, gloss_id"},
     {StepIndexes::Set::Senses, "sentence", "text_id"},
     {StepIndexes::Set::Senses, "sentence", "video_id"},
+    {StepIndexes::Set::Conversion, "component_citation", "citation_id"},
+    {StepIndexes::Set::Conversion, "sentenceText", "id"},
+    {StepIndexes::Set::Conversion, "exTextID", "sign_id"},
+    {StepIndexes::Set::Conversion, "citation", "path"},
+    {StepIndexes::Set::Conversion, "sentenceVideo", "path"},
+    {StepIndexes::Set::Conversion, "exVideo", "path"},
+    {StepIndexes::Set::Conversion, "exPicture", "path"},
 };
 
 } // namespace

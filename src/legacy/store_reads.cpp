@@ -495,7 +495,7 @@ std::optional<QString> StoreReads::getIdFromPath(const QString &path)
     return id;
 }
 
-bool StoreReads::orphanedFile(const QString &path, const QString &type) const
+std::optional<bool> StoreReads::orphanedFile(const QString &path, const QString &type) const
 {
     static const QHash<QString, QString> tables{{QStringLiteral("signs"), QStringLiteral("citation")},
                                                 {QStringLiteral("sentences"), QStringLiteral("sentenceVideo")},
@@ -503,17 +503,16 @@ bool StoreReads::orphanedFile(const QString &path, const QString &type) const
                                                 {QStringLiteral("extra_pictures"), QStringLiteral("exPicture")}};
     const QString table = tables.value(type);
     if (table.isEmpty())
-        return true;
-    const std::optional<QVariant> row = TalvoQuery(db).lastValue(
-        QStringLiteral("SELECT id FROM %1 WHERE path = ?").arg(table), {QFileInfo(path).fileName()});
-    if (row && !row->isNull())
-        return false;
+        return std::nullopt;
+    const std::optional<qint64> named = TalvoQuery(db).count(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE path = ?").arg(table), {QFileInfo(path).fileName()});
+    if (!named || *named > 0)
+        return named ? std::optional<bool>(false) : std::nullopt;
     const std::optional<QString> taggedId = getIdFromPath(path);
-    if (!taggedId)
-        return true;
-    const std::optional<qint64> id = StoreValues::id(*taggedId);
+    const std::optional<qint64> id = taggedId ? StoreValues::id(*taggedId) : std::nullopt;
     if (!id)
         return true;
-    const std::optional<QString> used = pathOf(table, *id);
-    return !used || used->isEmpty();
+    const std::optional<qint64> used = TalvoQuery(db).count(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ? AND path IS NOT NULL AND path != ''").arg(table), {*id});
+    return used ? std::optional<bool>(*used == 0) : std::nullopt;
 }

@@ -69,8 +69,9 @@ public:
     qint64 signCountByComponent(const QString &code) const;
 
     // Whether no row of the folder's table (type word "signs",
-    // "sentences", "extra_videos" or "extra_pictures") uses the file.
-    bool orphanedFile(const QString &path, const QString &type = QStringLiteral("signs")) const;
+    // "sentences", "extra_videos" or "extra_pictures") uses the file;
+    // nothing when the store did not answer (or for another type word).
+    std::optional<bool> orphanedFile(const QString &path, const QString &type = QStringLiteral("signs")) const;
     // The id in a media file name: what follows its last "_id" up to the
     // next "."; nothing when there is none.
     static std::optional<QString> getIdFromPath(const QString &path);

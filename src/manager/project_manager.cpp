@@ -21,6 +21,7 @@
 #include "manager/manager_host.h"
 #include "manager/min_version_check.h"
 #include "manager/obsolete_media.h"
+#include "manager/old_store_opening.h"
 #include "manager/project_logo.h"
 #include "manager/settings_migration.h"
 #include "manager/sign_importer.h"
@@ -405,28 +406,46 @@ Project *ProjectManager::loadProject(const QString &path)
     return nullptr;
 }
 
+namespace {
+
+// What the conversion of an old dictionary asks of the manager.
+class ManagerOldDictionaryHost : public OldDictionaryHost
+{
+public:
+    explicit ManagerOldDictionaryHost(ProjectManager &manager)
+        : manager(manager)
+    {
+    }
+
+    QWidget *dialogParent() const override
+    {
+        const ManagerHost *host = ManagerHost::installed();
+        StartupDisplay *startup = host ? host->visibleStartupWindow() : nullptr;
+        return startup ? startup->widget() : (host ? host->mainWindow() : nullptr);
+    }
+    void showWarning(const QString &title, const QString &text) override { manager.showWarning(title, text); }
+    ProjectIdentity identity(const QString &storePath) override
+    {
+        return manager.getProjectNameIdVersionSizeDatetime(storePath);
+    }
+    void setWritePermission(const QString &projectFile, bool readWrite) override
+    {
+        manager.setWritePermission(projectFile, readWrite);
+    }
+
+private:
+    ProjectManager &manager;
+};
+
+} // namespace
+
 Project *ProjectManager::openLegacyProject(const QString &path)
 {
     if (!oldDictionaries)
         return nullptr;
-    QString database = path;
-    if (endsWith(path, ".enc")) {
-        const std::optional<QString> plain = oldDictionaries->unsecureStore(path);
-        if (!plain)
-            return nullptr;
-        database = *plain;
-    }
-    if (!endsWith(database, ".sqlite"))
-        return nullptr;
-    const QString backup = database + QStringLiteral("-backup");
-    const QString folder = QFileInfo(database).path();
-    if (CheckedFiles::check(folder, backup))
-        CheckedFiles::copy(folder, backup, folder, database);
-    else
-        CheckedFiles::copy(folder, database, folder, backup);
-    const std::optional<QString> converted = oldDictionaries->convert(database, mainWindow());
-    Project *opened = converted ? openProject(*converted) : nullptr;
-    CheckedFiles::remove(folder, backup);
+    ManagerOldDictionaryHost host(*this);
+    Project *opened =
+        OldStoreOpening(*oldDictionaries, host).open(path, [this](const QString &file) { return openProject(file); });
     QCoreApplication::processEvents();
     return opened;
 }

@@ -295,7 +295,8 @@ private Q_SLOTS:
         QTest::newRow("a slash") << QStringLiteral("a/b") << false;
         QTest::newRow("a backslash") << QStringLiteral("a\\b") << false;
         QTest::newRow("parent") << QStringLiteral("..") << false;
-        QTest::newRow("dots inside") << QStringLiteral("a..b") << false;
+        QTest::newRow("dots inside") << QStringLiteral("a..b") << true;
+        QTest::newRow("an ellipsis before the extension") << QStringLiteral("wait...mp4") << true;
         QTest::newRow("a point") << QStringLiteral(".") << false;
         QTest::newRow("a line break") << QStringLiteral("a\nb") << false;
     }

@@ -1,14 +1,24 @@
+#include "core/json_store.h"
 #include "core/settings_store.h"
 #include "legacy/csaw.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
+#include "model/project.h"
+#include "shell/dialog_answerer.h"
 #include "old_store_builder.h"
 #include "secured_file_maker.h"
 #include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 // How the dictionary manager reaches old dictionaries: only through the
@@ -81,15 +91,55 @@ private Q_SLOTS:
                  QStringList());
     }
 
-    // The manager opens nothing yet (the conversion is still to come), but
-    // the secured file gives way to its plain store and the backup goes.
-    void securedStoreBecomesThePlainStore()
+    // A secured store opens converted; only then do its secured file and
+    // the backup go.
+    void securedStoreOpensConverted()
     {
         const QByteArray store = storeBytes(Csaw::getPermission());
         TestFiles::write(path("x.sqlite.enc"), SecuredFileMaker::encipher(store));
-        QVERIFY(!pm->openProject(path("x.sqlite.enc")));
-        QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{"x.sqlite"});
-        QCOMPARE(TestFiles::read(path("x.sqlite")), store);
+        DialogAnswerer::answerWith([](QDialog &dialog) {
+            auto *question = qobject_cast<QInputDialog *>(&dialog);
+            QVERIFY(question);
+            QCOMPARE(question->labelText(), QStringLiteral("SIGN LANGUAGE WHAT?"));
+            QCOMPARE(question->windowTitle(), QStringLiteral("x"));
+            question->findChild<QLineEdit *>()->insert(QStringLiteral("KSL"));
+            question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(pm->openProject(path("x.sqlite.enc")));
+        QCOMPARE(JsonStore::text(pm->currentProject()->jsn, "signLanguage"), QStringLiteral("KSL"));
+        QCOMPARE(QDir(m_dir).entryList(QDir::Files), (QStringList{"x.json", "x.sqlite"}));
+    }
+
+    // A cancel of the upgrade's progress puts the store back as it was and
+    // says so.
+    void cancelledProgressLeavesTheStore()
+    {
+        {
+            OldStoreBuilder b(path("x.sqlite"), QStringLiteral("0.4.0"));
+            for (int id = 1; id <= 20; ++id)
+                b.row("citation", {"id", "path"}, {id, QStringLiteral("v%1.mp4").arg(id)});
+        }
+        const QByteArray before = TestFiles::read(path("x.sqlite"));
+        QStringList warnings;
+        connect(pm.get(), &ProjectManager::show_warning, this,
+                [&warnings](const QString &, const QString &text) { warnings.append(text); });
+        QTimer canceller;
+        bool cancelled = false;
+        connect(&canceller, &QTimer::timeout, this, [&cancelled] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (auto *indicator = qobject_cast<QProgressDialog *>(widget); indicator && indicator->isVisible()) {
+                    indicator->cancel();
+                    cancelled = true;
+                }
+            }
+        });
+        canceller.start(0);
+        QVERIFY(!pm->openProject(path("x.sqlite")));
+        QVERIFY(cancelled);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().contains(QStringLiteral("cancelled")));
+        QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"x.sqlite"});
+        QCOMPARE(TestFiles::read(path("x.sqlite")), before);
     }
 
     void securedStoreThatCannotBeReadStays()

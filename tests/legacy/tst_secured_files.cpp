@@ -202,17 +202,26 @@ private Q_SLOTS:
         QVERIFY(!permission.isReadWrite(path("x.sqlite")));
     }
 
-    void unsecureStoreTakesThePlaceOfTheSecuredFile()
+    // The plain store comes beside the secured file, which stays until the
+    // converted dictionary has opened; a file of the plain store's name is
+    // never written over.
+    void unsecureStorePlacesThePlainStoreBeside()
     {
         makeStore(path("store.sqlite"), Csaw::getPermission(), QStringLiteral("about"));
         const QByteArray plain = TestFiles::read(path("store.sqlite"));
         QFile::remove(path("store.sqlite"));
-        TestFiles::write(path("x.sqlite"), "an older plain copy");
-        TestFiles::write(path("x.sqlite.enc"), SecuredFileMaker::encipher(plain));
+        const QByteArray secured = SecuredFileMaker::encipher(plain);
+        TestFiles::write(path("x.sqlite.enc"), secured);
         const OldDictionarySupport support{QString()};
         QCOMPARE(support.unsecureStore(path("x.sqlite.enc")), path("x.sqlite"));
         QCOMPARE(TestFiles::read(path("x.sqlite")), plain);
-        QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{"x.sqlite"});
+        QCOMPARE(TestFiles::read(path("x.sqlite.enc")), secured);
+        QCOMPARE(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), (QStringList{"x.sqlite", "x.sqlite.enc"}));
+
+        TestFiles::write(path("x.sqlite"), "an older plain copy");
+        QVERIFY(!support.unsecureStore(path("x.sqlite.enc")));
+        QCOMPARE(TestFiles::read(path("x.sqlite")), QByteArray("an older plain copy"));
+        QCOMPARE(QDir(m_dir).entryList(QDir::Files | QDir::Hidden), (QStringList{"x.sqlite", "x.sqlite.enc"}));
     }
 
     // A file secured under another phrase deciphers into bytes that are not

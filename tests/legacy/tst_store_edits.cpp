@@ -281,31 +281,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rowPath");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("type");
-        QTest::addColumn<bool>("orphaned");
+        // 1: orphaned, 0: in use, -1: no answer.
+        QTest::addColumn<int>("orphaned");
         QTest::newRow("named by a row") << "clip.mp4"
                                         << "clip.mp4"
-                                        << "sentences" << false;
+                                        << "sentences" << 0;
         QTest::newRow("tag of a row with a path") << "other.mp4"
                                                   << "clip_id12.mp4"
-                                                  << "sentences" << false;
+                                                  << "sentences" << 0;
         QTest::newRow("tag of a row without a path") << ""
                                                      << "clip_id12.mp4"
-                                                     << "sentences" << true;
+                                                     << "sentences" << 1;
         QTest::newRow("tag of no row") << "other.mp4"
                                        << "clip_id13.mp4"
-                                       << "sentences" << true;
+                                       << "sentences" << 1;
         QTest::newRow("tag not a number") << "other.mp4"
                                           << "clip_idxy.mp4"
-                                          << "sentences" << true;
+                                          << "sentences" << 1;
         QTest::newRow("no tag") << "other.mp4"
                                 << "clip.mp4"
-                                << "sentences" << true;
+                                << "sentences" << 1;
         QTest::newRow("another folder's table") << "clip.mp4"
                                                 << "clip.mp4"
-                                                << "signs" << true;
+                                                << "signs" << 1;
         QTest::newRow("unknown type") << "clip.mp4"
                                       << "clip.mp4"
-                                      << "logos" << true;
+                                      << "logos" << -1;
     }
 
     void orphanedFile()
@@ -313,12 +314,13 @@ private Q_SLOTS:
         QFETCH(QString, rowPath);
         QFETCH(QString, file);
         QFETCH(QString, type);
-        QFETCH(bool, orphaned);
+        QFETCH(int, orphaned);
         TalvoQuery(QSqlDatabase::database(m_manager->connection_name(), false))
             .run(QStringLiteral("INSERT INTO sentenceVideo (id, path) VALUES (12, ?)"), {rowPath});
         const QString path = m_dir + QLatin1Char('/') + type + QLatin1Char('/') + file;
         TestFiles::write(path, "x");
-        QCOMPARE(reads().orphanedFile(path, type), orphaned);
+        const std::optional<bool> answer = reads().orphanedFile(path, type);
+        QCOMPARE(answer ? int(*answer) : -1, orphaned);
     }
 };
 

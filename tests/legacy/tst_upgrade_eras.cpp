@@ -94,7 +94,7 @@ private:
             return;
         // Missing files: deleted; kept while another file carries the row's
         // tag; adopted when an interrupted upgrade renamed it; a name with a
-        // folder part is never joined to the folder.
+        // folder part is never joined to the folder, and keeps its row.
         b.row("citation", {"id", "path"}, {3, "three.mp4"})
             .row("citation", {"id", "path"}, {4, "four_id4.mp4"})
             .row("citation", {"id", "path"}, {5, "five.mp4"})
@@ -264,7 +264,7 @@ QMap<QString, QStringList> EraDictionary::expectedRows() const
                                   : QStringList{"1|English|false|NULL|2", "2|Deutsch|TRUE|NULL|1", "3|Zulu|0|NULL|3"};
     rows["dialect"] = QStringList{"1|North|N|0", "2|South|S|TRUE"};
     rows["citation"] = QStringList{"1|one_id1.mp4|NULL", "2|two_id2.mp4|NULL"}
-                       + when(orphans, {"4|four_id4.mp4|NULL", "5|five_id5.mp4|NULL"});
+                       + when(orphans, {"4|four_id4.mp4|NULL", "5|five_id5.mp4|NULL", "6|../escape.mp4|NULL"});
     rows["glossID"] = QStringList{"10", "21", "22"} + when(placeholders, {"99"});
     rows["glossText"] = QStringList{"10|1|one", "10|2|eins", "21|1|two", "22|2|zwei"};
     rows["gloss_citation"] = QStringList{"10|1", "21|2", "22|2"} + when(placeholders, {"99|2"});

@@ -33,7 +33,7 @@ public:
     }
     std::optional<QString> decipheredCopy(const QString &, const QString &) const override { return std::nullopt; }
     std::optional<QString> unsecureStore(const QString &) const override { return std::nullopt; }
-    std::optional<QString> convert(const QString &, QWidget *) override { return std::nullopt; }
+    std::unique_ptr<OldDictionaryConversion> convert(const QString &, OldDictionaryHost &) override { return nullptr; }
 };
 
 } // namespace

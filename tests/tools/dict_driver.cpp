@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +60,22 @@ NewProjectData creationData(const Json &object)
 QString oneLine(QString text)
 {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Types `text` into the next question's text field and presses its OK
+// button, as a user would.
+void answerText(const QString &text)
+{
+    DialogAnswerer::answerWith([text](QDialog &dialog) {
+        if (QLineEdit *field = dialog.findChild<QLineEdit *>()) {
+            field->selectAll();
+            field->insert(text);
+        }
+        if (QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>()) {
+            if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok))
+                accept->click();
+        }
+    });
 }
 
 QString idText(const Json &id)
@@ -123,6 +141,7 @@ DictDriver::DictDriver(ProjectManager &manager)
              return pm.importSignsFromProject(file) ? ok : QStringLiteral("refused ") + oneLine(lastWarning);
          }},
         {QStringLiteral("answer"), [this, ok](const QString &text) { heldAnswers.append(text); return ok; }},
+        {QStringLiteral("answer-text"), [ok](const QString &text) { answerText(text); return ok; }},
         {QStringLiteral("export"), [this](const QString &arguments) { return exportArchive(arguments); }},
         {QStringLiteral("import"), [this](const QString &arguments) { return importArchive(arguments); }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},

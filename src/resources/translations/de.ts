@@ -4205,6 +4205,123 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>OldStoreOpening</name>
+    <message>
+        <source>Cannot open dictionary</source>
+        <translation>Wörterbuch kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This old dictionary is being updated by another user:</source>
+        <translation>Dieses alte Wörterbuch wird gerade von einem anderen Benutzer aktualisiert:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>This old dictionary cannot be updated.</source>
+        <translation>Dieses alte Wörterbuch kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>No backup copy of %1 can be made.</source>
+        <translation>Von %1 kann keine Sicherungskopie angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This secured dictionary cannot be opened.</source>
+        <translation>Dieses gesicherte Wörterbuch kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>A file named %1 is in its place already.</source>
+        <translation>An seiner Stelle liegt bereits eine Datei namens %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be read by this version of Talvo: it was secured by another program.</source>
+        <translation>Es kann von dieser Talvo-Version nicht gelesen werden: Es wurde von einem anderen Programm gesichert.</translation>
+    </message>
+    <message>
+        <source>The updated dictionary cannot be opened.</source>
+        <translation>Das aktualisierte Wörterbuch kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The old dictionary is as it was before.</source>
+        <translation>Das alte Wörterbuch ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectUpdater</name>
+    <message>
+        <source>Cannot update project</source>
+        <translation>Projekt kann nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>This old dictionary cannot be opened.</source>
+        <translation>Dieses alte Wörterbuch kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a dictionary of an older release of Talvo, or its version cannot be read.</source>
+        <translation>%1 ist kein Wörterbuch einer älteren Talvo-Version, oder seine Version kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This old dictionary cannot be updated.</source>
+        <translation>Dieses alte Wörterbuch kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Its media folder %1 is a link, no folder, or cannot be read.</source>
+        <translation>Sein Medienordner %1 ist eine Verknüpfung, kein Ordner oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its version cannot be read.</source>
+        <translation>Seine Version kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your project is too old to be opened in  Talvo, but we may still be able to help.</source>
+        <translation>Ihr Projekt ist zu alt, um in  Talvo geöffnet zu werden, aber vielleicht können wir trotzdem helfen.</translation>
+    </message>
+    <message>
+        <source>Please contact us at %1.</source>
+        <translation>Bitte schreiben Sie uns an %1.</translation>
+    </message>
+    <message>
+        <source>Update Talvo</source>
+        <translation>Talvo aktualisieren</translation>
+    </message>
+    <message>
+        <source>Please update to a new version of Talvo to open this project.</source>
+        <translation>Bitte aktualisieren Sie Talvo auf eine neue Version, um dieses Projekt zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Its media folder %1 cannot be renamed or made.</source>
+        <translation>Sein Medienordner %1 kann nicht umbenannt oder angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The update of this old dictionary was cancelled.</source>
+        <translation>Die Aktualisierung dieses alten Wörterbuchs wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The old dictionary is as it was before.</source>
+        <translation>Das alte Wörterbuch ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be written.</source>
+        <translation>Die Projektdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be renamed to %1.</source>
+        <translation>Sein Ordner kann nicht in %1 umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SignLanguageRequestDialog</name>
+    <message>
+        <source>SIGN LANGUAGE WHAT?</source>
+        <translation>WELCHE GEBÄRDENSPRACHE?</translation>
+    </message>
+</context>
+<context>
     <name>TalvoDatabaseManager</name>
     <message>
         <source>Updating dictionary</source>
