@@ -1,6 +1,7 @@
 #include "editors/dialects_widget.h"
 
 #include "core/settings_store.h"
+#include "editors/removal_question.h"
 #include "manager/project_manager.h"
 #include "model/list_records.h"
 #include "model/project.h"
@@ -254,20 +255,10 @@ bool DialectsWidget::askDelete(int row)
                                      : highlight.arg(signs) + QLatin1Char(' ') + tr("Signs use this dialect:");
     const QString second = signs == 1 ? tr("This will be changed to the focal dialect.")
                                       : tr("These will be changed to the focal dialect:");
-    QMessageBox box(QMessageBox::Warning, tr("Delete Dialect"),
-                    QStringLiteral("<b>%1 %2</b><br><br>%3 %4")
-                        .arg(first, highlight.arg(dialectName), second, highlight.arg(focalName)),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::RichText);
-    box.setInformativeText(tr("Is this what you want to do?"));
-    box.button(QMessageBox::Yes)->setText(tr("Yes"));
-    box.button(QMessageBox::Yes)->setIcon(QIcon(QStringLiteral(":/thumb_up.png")));
-    box.button(QMessageBox::No)->setText(tr("No"));
-    box.button(QMessageBox::No)->setIcon(QIcon(QStringLiteral(":/thumb_down.png")));
-    box.setDefaultButton(QMessageBox::No);
-    connect(this, &DialectsWidget::close_signal, &box, &QMessageBox::reject);
-    QAbstractButton *pressed = DialogAnswerer::ask(box);
-    return pressed && pressed == box.button(QMessageBox::Yes);
+    const QString text = QStringLiteral("<b>%1 %2</b><br><br>%3 %4")
+                           .arg(first, highlight.arg(dialectName), second, highlight.arg(focalName));
+    return askRemoval(this, tr("Delete Dialect"), text, tr("Is this what you want to do?"), this,
+                      SIGNAL(close_signal()));
 }
 
 void DialectsWidget::onRemoveBtnPressed()

@@ -1,5 +1,6 @@
 #include "editors/grammar_categories_widget.h"
 
+#include "editors/removal_question.h"
 #include "manager/project_manager.h"
 #include "model/list_records.h"
 #include "model/project.h"
@@ -153,23 +154,13 @@ bool GramCatWidget::askDelete(int row)
     const qsizetype signs = typeTable->item(row, SIGN_COUNT_COL)->text().toLongLong();
     if (signs <= 0)
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("Delete Grammatical Category"),
-                    QStringLiteral("<b><span style='color:palette(highlight);'>%1</span> %2 "
-                                   "<span style='color:palette(highlight);'> %3</span></b><br><br>%4")
-                        .arg(QString::number(signs), tr("Sign(s) use this grammar category:"),
-                             typeTable->item(row, NAME_COL)->text().toHtmlEscaped(),
-                             tr("It will be removed from these signs if you continue.")),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::RichText);
-    box.setInformativeText(tr("Is this what you want to do?"));
-    box.button(QMessageBox::Yes)->setText(tr("Yes"));
-    box.button(QMessageBox::Yes)->setIcon(QIcon(QStringLiteral(":/thumb_up.png")));
-    box.button(QMessageBox::No)->setText(tr("No"));
-    box.button(QMessageBox::No)->setIcon(QIcon(QStringLiteral(":/thumb_down.png")));
-    box.setDefaultButton(QMessageBox::No);
-    connect(this, &GramCatWidget::close_signal, &box, &QMessageBox::reject);
-    QAbstractButton *pressed = DialogAnswerer::ask(box);
-    return pressed && pressed == box.button(QMessageBox::Yes);
+    const QString text = QStringLiteral("<b><span style='color:palette(highlight);'>%1</span> %2 "
+                                       "<span style='color:palette(highlight);'> %3</span></b><br><br>%4")
+                           .arg(QString::number(signs), tr("Sign(s) use this grammar category:"),
+                                typeTable->item(row, NAME_COL)->text().toHtmlEscaped(),
+                                tr("It will be removed from these signs if you continue."));
+    return askRemoval(this, tr("Delete Grammatical Category"), text, tr("Is this what you want to do?"), this,
+                      SIGNAL(close_signal()));
 }
 
 void GramCatWidget::onItemClicked(QTableWidgetItem *item)

@@ -2,6 +2,7 @@
 
 #include "core/settings_store.h"
 #include "editors/keyboard_combo.h"
+#include "editors/removal_question.h"
 #include "manager/manager_host.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
@@ -189,7 +190,7 @@ QWidget *LanguagesWidget::makeKeyboardCell(int id, const QString &stored)
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser->setMinimumContentsLength(24);
     chooser->setToolTip(QStringLiteral("<p>%1</p><p>%2</p>")
-                            .arg(tr("Click to set the keyboard layout to be used with this language."), sameSentence));
+                           .arg(tr("Click to set the keyboard layout to be used with this language."), sameSentence));
     const QString value = id > 0 ? stored : (m_ibus ? m_ibus->current_keyboard() : QString());
     if (const auto parts = splitKeyboard(value)) {
         const auto engineName = m_ibus ? m_ibus->engine_name(parts->second) : std::nullopt;
@@ -783,21 +784,11 @@ bool LanguagesWidget::askRemove(int index)
     if (row.glosses->text().toInt() == 0)
         return true;
     const QString highlight = QStringLiteral("<span style='color:palette(highlight);'>%1</span>");
-    QMessageBox box(QMessageBox::Warning, tr("Remove Language"),
-                    QStringLiteral("<b>%1 %2<br>%3 %4</b>")
-                        .arg(tr("Language name:"), highlight.arg(row.name->text().toHtmlEscaped()),
-                             tr("Number of signs affected:"), highlight.arg(row.signs->text())),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::RichText);
-    box.setInformativeText(tr("Remove this language?"));
-    box.button(QMessageBox::Yes)->setText(tr("Yes"));
-    box.button(QMessageBox::Yes)->setIcon(QIcon(QStringLiteral(":/thumb_up.png")));
-    box.button(QMessageBox::No)->setText(tr("No"));
-    box.button(QMessageBox::No)->setIcon(QIcon(QStringLiteral(":/thumb_down.png")));
-    box.setDefaultButton(QMessageBox::No);
-    connect(this, &LanguagesWidget::close_signal, &box, &QMessageBox::reject);
-    QAbstractButton *pressed = DialogAnswerer::ask(box);
-    return pressed && pressed == box.button(QMessageBox::Yes);
+    const QString text = QStringLiteral("<b>%1 %2<br>%3 %4</b>")
+                           .arg(tr("Language name:"), highlight.arg(row.name->text().toHtmlEscaped()),
+                                tr("Number of signs affected:"), highlight.arg(row.signs->text()));
+    return askRemoval(this, tr("Remove Language"), text, tr("Remove this language?"), this,
+                      SIGNAL(close_signal()));
 }
 
 void LanguagesWidget::onRemoveLanguage(bool checked)

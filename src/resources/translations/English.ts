@@ -4499,4 +4499,15 @@ Drag and drop a single parameter onto this icon to remove it.
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>RemovalQuestion</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -4619,4 +4619,15 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>RemovalQuestion</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>
