@@ -25,12 +25,6 @@
 
 namespace {
 
-QWidget *mainWindow()
-{
-    const ManagerHost *host = ManagerHost::installed();
-    return host ? host->mainWindow() : nullptr;
-}
-
 // The modes of the files directly in a folder, to put back.
 using Modes = QList<QPair<QString, QFile::Permissions>>;
 
@@ -139,7 +133,7 @@ bool Importer::isValidArchive(const QString &path)
 
 std::optional<Importer::Destination> Importer::askDestination(const QString &archive, bool &back)
 {
-    ImportProjectDlg dialog(pm, archive, mainWindow());
+    ImportProjectDlg dialog(pm, archive, ManagerHost::installedMainWindow());
     const bool accepted = DialogAnswerer::run(dialog) == QDialog::Accepted;
     QCoreApplication::processEvents();
     back = dialog.back;
@@ -190,7 +184,7 @@ bool Importer::unpack(const Destination &destination, const QString &work)
         showInvalid(destination.archive);
         return false;
     }
-    QProgressDialog progress(mainWindow(), Qt::WindowTitleHint);
+    QProgressDialog progress(ManagerHost::installedMainWindow(), Qt::WindowTitleHint);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowTitle(QStringLiteral("Import Dictionary"));
     progress.setCancelButton(new QPushButton(QIcon(QStringLiteral(":/close.png")), QStringLiteral("Cancel"), &progress));
@@ -293,7 +287,7 @@ void Importer::open(const Destination &destination)
              QStringLiteral("<p>%1</p>").arg(tr("The dictionary was imported but cannot be opened.")), true);
         return;
     }
-    if (QWidget *window = mainWindow(); window && window->metaObject()->indexOfSignal("project_open(bool)") >= 0)
+    if (QWidget *window = ManagerHost::installedMainWindow(); window && window->metaObject()->indexOfSignal("project_open(bool)") >= 0)
         QMetaObject::invokeMethod(window, "project_open", Qt::DirectConnection, Q_ARG(bool, true));
     tell(tr("Import complete"),
          QStringLiteral("<center><p style='color:palette(highlight)'>%1</p></center>").arg(tr("Import complete")));
@@ -308,7 +302,7 @@ bool Importer::replaceDiffPerm(bool archiveReadWrite, bool existingReadWrite)
                         .arg(archiveReadWrite
                                  ? tr("You are replacing a dictionary that cannot be edited<br> with a dictionary that can be edited.")
                                  : tr("You are replacing a dictionary that can be edited<br> with a dictionary that cannot be edited.")),
-                    QMessageBox::NoButton, mainWindow());
+                    QMessageBox::NoButton, ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     box.setInformativeText(tr("Is this what you want to do?"));
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
@@ -323,7 +317,7 @@ void Importer::showInvalid(const QString &path)
 {
     QMessageBox box(QMessageBox::Warning, tr("Invalid archive"),
                     QStringLiteral("<STRONG>%1</STRONG> - %2").arg(path.toHtmlEscaped(), tr("Not a Talvo archive")),
-                    QMessageBox::Ok, mainWindow());
+                    QMessageBox::Ok, ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }
@@ -347,7 +341,7 @@ void Importer::showCannotOverwriteMessage(const QString &folder)
 void Importer::tell(const QString &title, const QString &text, bool warning)
 {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok,
-                    mainWindow());
+                    ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }

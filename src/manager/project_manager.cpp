@@ -61,11 +61,6 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-bool endsWith(const QString &path, const char *suffix)
-{
-    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-}
-
 template <typename Item>
 Json workingForms(const QList<Item> &items)
 {
@@ -396,12 +391,14 @@ Project *ProjectManager::openProject(const QString &path)
 
 Project *ProjectManager::loadProject(const QString &path)
 {
-    if (endsWith(path, ".json")) {
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
         if (!minTalvoVersionCheck(path))
             return nullptr;
         return new Project(path);
     }
-    if (QFileInfo::exists(path) && (endsWith(path, ".sqlite") || endsWith(path, ".enc")))
+    if (QFileInfo::exists(path)
+        && (path.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive)
+            || path.endsWith(QLatin1String(".enc"), Qt::CaseInsensitive)))
         return openLegacyProject(path);
     return nullptr;
 }

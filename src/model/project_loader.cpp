@@ -65,11 +65,6 @@ auto whileAlive(LoadProgress &progress, Work work)
 const QString kMinTalvoVersion = QStringLiteral("0.9.4");
 const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectLoader", text);
-}
-
 // Old and current names of the media folders, in the order they are moved.
 const QList<std::pair<QString, QString>> &mediaFolderPairs()
 {

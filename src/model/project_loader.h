@@ -5,6 +5,7 @@
 #include "model/sign_file_copies.h"
 #include "model/sign_repairs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,6 +23,8 @@ class ProjectServices;
 // deletes nothing.
 class ProjectLoader
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectLoader)
+
 public:
     explicit ProjectLoader(Project &project);
 

@@ -14,29 +14,21 @@ namespace {
 // sees the video as not yet imported.
 const QString kNotImported = QStringLiteral("__new_sign_video__");
 
-const Json *member(const Json *object, const char *key)
-{
-    if (!object || !object->is_object())
-        return nullptr;
-    const auto found = object->find(key);
-    return found == object->end() ? nullptr : &*found;
-}
-
 bool flag(const Json *object, const char *key, bool fallback = false)
 {
-    const Json *value = member(object, key);
+    const Json *value = JsonStore::member(object, key);
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
 Json idOf(const Json &object)
 {
-    const Json *value = member(&object, "id");
+    const Json *value = JsonStore::member(&object, "id");
     return value && !value->is_null() ? *value : Json(0);
 }
 
 bool hasContent(const Json &entry)
 {
-    const Json *text = member(&entry, "text");
+    const Json *text = JsonStore::member(&entry, "text");
     return text && text->is_string() && !text->get_ref<const std::string &>().empty();
 }
 
@@ -240,14 +232,14 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
         id = getId(project, Json::object());
         return;
     }
-    if (const Json *dialects = member(object, "dialectIds"); dialects && dialects->is_array()) {
+    if (const Json *dialects = JsonStore::member(object, "dialectIds"); dialects && dialects->is_array()) {
         dialect_ids->reserve(qsizetype(dialects->size()));
         for (const Json &dialect : *dialects) {
             if (const auto value = JsonStore::toInteger(dialect))
                 dialect_ids->append(*value);
         }
     }
-    if (const Json *category = member(object, "grammarCategoryId"))
+    if (const Json *category = JsonStore::member(object, "grammarCategoryId"))
         grammar_category_id = JsonStore::toInteger(*category);
     id = getId(project, *object);
     if (id != idOf(*object))
@@ -366,7 +358,7 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     path = mediaPath(project, JsonStore::text(data, "path"), QStringLiteral("_signs"));
     media_object = MediaObject(path, QStringLiteral("sign"), QVariant(), std::nullopt, 0, QVariant(), hash,
                                isNew ? kNotImported : path);
-    if (const Json *codes = member(&data, "componentCodes"); codes && codes->is_array()) {
+    if (const Json *codes = JsonStore::member(&data, "componentCodes"); codes && codes->is_array()) {
         component_codes.reserve(qsizetype(codes->size()));
         for (const Json &code : *codes)
             component_codes.append(JsonStore::toQString(code));
@@ -387,7 +379,7 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     for (const Json *entry : texts)
         extra_texts.append(ExtraText(entry, order++));
     nameLanguages(extra_texts, project);
-    if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
+    if (const Json *media = JsonStore::member(&data, "extraMediaFiles"); media && media->is_array()) {
         extra_media_files.reserve(qsizetype(media->size()));
         for (const Json &file : *media)
             extra_media_files.append(ExtraMediaFile(project, file));
