@@ -271,16 +271,22 @@ void Importer::open(const Destination &destination)
 {
     const QString folder = ImportDestination::folder(destination.location, destination.name);
     QString projectFile = ImportDestination::projectFile(destination.location, destination.name);
+    bool oldStore = false;
     if (!QFileInfo(projectFile).isFile()) {
         // An older release's archive holds its database in place of the project file.
         const QStringList stores = QDir(folder).entryList({QStringLiteral("*.sqlite"), QStringLiteral("*.sqlite.enc")},
                                                           QDir::Files, QDir::Name);
-        if (!stores.isEmpty())
+        oldStore = !stores.isEmpty();
+        if (oldStore)
             projectFile = folder + QLatin1Char('/') + stores.first();
     }
-    const bool readWrite = pm.isReadWrite(destination.archive);
-    pm.setWritePermission(projectFile, readWrite);
-    pm.updateKnownProjectInfoPermission(projectFile, readWrite);
+    // An old store keeps its mode: its upgrade writes it, and its conversion
+    // gives the new project file the store's read-write state.
+    if (!oldStore) {
+        const bool readWrite = pm.isReadWrite(destination.archive);
+        pm.setWritePermission(projectFile, readWrite);
+        pm.updateKnownProjectInfoPermission(projectFile, readWrite);
+    }
     pm.closeProject();
     if (pm.currentProject() || !pm.openProject(projectFile)) {
         tell(tr("Import Dictionary"),

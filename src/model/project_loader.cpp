@@ -405,8 +405,12 @@ ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionar
         return result;
     }
     if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
-        Project::sortSignJsn(*sign);
-        result.unsorted = true;
+        // A file that only lacks some keys (as an old dictionary's signs)
+        // is in order already: it is not written again.
+        Json sorted = *sign;
+        Project::sortSignJsn(sorted);
+        result.unsorted = sorted != *sign;
+        *sign = std::move(sorted);
     }
     result.object = std::make_shared<Json>(std::move(*sign));
     return result;

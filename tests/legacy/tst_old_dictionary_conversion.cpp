@@ -6,6 +6,7 @@
 #include "secured_file_maker.h"
 #include "test_files.h"
 #include "test_registry.h"
+#include "zip_maker.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -427,6 +428,39 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::read(root->path() + QStringLiteral("/outside.mp4")), QByteArray("outside"));
     }
 
+    // An archive of an older release holds the store and its media: the
+    // import unpacks it and opens the store converted.
+    void archiveOfAnOlderReleaseImportsConverted()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.4"));
+        QVERIFY(old.write(QStringLiteral("read-only")));
+        QList<QPair<QString, QByteArray>> members;
+        for (const QString &file : tree(kenya())) {
+            const QString path = kenya() + QLatin1Char('/') + file;
+            if (QFileInfo(path).isFile())
+                members.append({QStringLiteral("Kenya/") + file, TestFiles::read(path)});
+        }
+        const QString archive = root->path() + QStringLiteral("/Kenya.pelda");
+        QVERIFY(makeZip(archive, members));
+        QVERIFY(QDir(kenya()).removeRecursively());
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        const QString imported = user->send(QStringLiteral("import %1 %2 kenya").arg(archive, base), 60000);
+        QVERIFY2(imported.startsWith(QStringLiteral("ok {\"open\":true,\"readWrite\":false")), qPrintable(imported));
+        QCOMPARE(user->send(QStringLiteral("signs")), QStringLiteral("ok [1]"));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString folder = base + QStringLiteral("/kenya");
+        const Json project = readJson(folder + QStringLiteral("/kenya.json"));
+        QCOMPARE(JsonStore::text(project, "projectId"), QStringLiteral("kenya"));
+        QCOMPARE(JsonStore::text(project, "signLanguage"), QString());
+        QCOMPARE(QFile::permissions(folder + QStringLiteral("/kenya.json")) & kWriteBits, QFileDevice::Permissions());
+        QCOMPARE(JsonStore::text(readJson(folder + QStringLiteral("/_signs/1.json")), "path"),
+                 QStringLiteral("/_signs/one_id1.mp4"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/_signs/one_id1.mp4")), QByteArray("one.mp4"));
+        QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kenya"});
+        QCOMPARE(QDir(folder).entryList({"*.sqlite*", ".*"}, QDir::Files | QDir::Hidden), QStringList{"Kenya.sqlite"});
+    }
+
     // One upgrade per store at a time: a second user is refused with the
     // holder's session while the first converts, then opens the result.
     void secondOpenerWaitsForTheUpgrade()
@@ -493,6 +527,9 @@ private Q_SLOTS:
         QTest::newRow("cancelled question") << "0.8.7" << "" << "answer Cancel" << "cancelled";
         QTest::newRow("unanswered question") << "0.8.7" << "" << "" << "cancelled";
         QTest::newRow("folder in the way") << "0.8.7" << "kenya folder" << "answer-text BSL" << "renamed to";
+        QTest::newRow("cancelled question after naming media") << "0.8.4" << "" << "answer Cancel" << "cancelled";
+        QTest::newRow("folder in the way after naming media")
+            << "0.8.4" << "kenya folder" << "answer-text BSL" << "renamed to";
         QTest::newRow("linked signs folder") << "0.8.7" << "signs link" << "" << "is a link";
         QTest::newRow("signs folder not searchable") << "0.8.7" << "signs closed" << "" << "is a link";
         QTest::newRow("linked citations folder") << "0.4.0" << "citations link" << "" << "is a link";

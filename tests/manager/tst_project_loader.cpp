@@ -61,6 +61,7 @@ private Q_SLOTS:
     void signFileReorderedAtLoad();
     void oneFileLayout();
     void oneFileLayoutKeepsWhatWasNotSplit();
+    void oneFileSignsAreWrittenOnce();
     void oneFileSignWithAFileAlready_data();
     void oneFileSignWithAFileAlready();
     void failedOneFileOpenLeavesTheProjectFile();
@@ -188,6 +189,34 @@ void TestProjectLoader::oneFileLayout()
     QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_pictures/p_id60.png", "_extra_videos", "_sentences",
                                          "_sentences/s_id50.mp4", "_signs", "_signs/3.json", "_signs/fish_id3.mp4",
                                          "demo.json"}));
+}
+
+// Signs as an old dictionary's conversion embeds them (no modification time)
+// are written once, in order, by the split: the load does not find them out
+// of order, so nothing writes them again.
+void TestProjectLoader::oneFileSignsAreWrittenOnce()
+{
+    DictionaryFolder folder(root(), QStringLiteral("writtenonce"));
+    Json project = DictionaryFolder::projectObject();
+    Json converted = DictionaryFolder::signObject(3, 40, QStringLiteral("fish"));
+    converted.erase("modifiedDateTime");
+    converted["path"] = "/signs/fish_id3.mp4";
+    const Json bird = DictionaryFolder::signObject(4, 41, QStringLiteral("bird"));
+    Json shuffled = Json::object();
+    for (const char *key : {"senses", "extraTexts", "id", "hash", "path", "componentCodes", "extraMediaFiles"})
+        shuffled[key] = bird[key];
+    project["signs"] = Json::array({converted, shuffled});
+    folder.writeProject(project);
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 2);
+    QCOMPARE(loaded.unsorted_sign_files, QStringList());
+    QCOMPARE(loaded.sign_updates.size(), 0);
+    Json expected = converted;
+    expected["path"] = "/_signs/fish_id3.mp4";
+    QCOMPARE(folder.read(QStringLiteral("_signs/3.json")), JsonStore::serialise(expected));
+    QCOMPARE(keysOf(folder.readJson(QStringLiteral("_signs/4.json"))),
+             QStringList({"id", "path", "hash", "componentCodes", "senses", "extraMediaFiles", "extraTexts"}));
 }
 
 void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
