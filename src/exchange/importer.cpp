@@ -177,6 +177,20 @@ void Importer::doImport(const Destination &destination)
         open(destination);
 }
 
+std::optional<QString> Importer::unpackOnly(const QString &archive, const QString &folder)
+{
+    const QFileInfo target(folder);
+    const Destination destination{archive, target.absolutePath(), target.fileName(), false};
+    if (!unpack(destination, folder)) {
+        removeWorkFolder(folder);
+        return std::nullopt;
+    }
+    const QString projectFile = folder + QLatin1Char('/') + destination.name + QStringLiteral(".json");
+    if (!QFileInfo(projectFile).isFile())
+        return std::nullopt;
+    return projectFile;
+}
+
 bool Importer::unpack(const Destination &destination, const QString &work)
 {
     ArchiveUnpacker unpacker(destination.archive, work, destination.name + QStringLiteral(".json"));

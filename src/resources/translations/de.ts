@@ -3321,6 +3321,89 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>MergeDialog</name>
+    <message>
+        <source>Compare two versions</source>
+        <translation>Zwei Versionen vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with another dictionary</source>
+        <translation>Mit einem anderen Wörterbuch vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with a .pelda file</source>
+        <translation>Mit einer .pelda-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Secondary Version</source>
+        <translation>Zweitversion auswählen</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Altes Wörterbuch</translation>
+    </message>
+    <message>
+        <source>This version is an old dictionary. Open it once to convert it, then compare it.</source>
+        <translation>Diese Version ist ein altes Wörterbuch. Öffnen Sie es einmal, um es umzuwandeln, und vergleichen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>Read-only dictionary</source>
+        <translation>Schreibgeschütztes Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Choose a read-write version to compare.</source>
+        <translation>Wählen Sie zum Vergleichen eine beschreibbare Version.</translation>
+    </message>
+    <message>
+        <source>Same Dictionary</source>
+        <translation>Gleiches Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Same dictionary folder! Cannot compare it with itself.</source>
+        <translation>Gleicher Wörterbuchordner! Er kann nicht mit sich selbst verglichen werden.</translation>
+    </message>
+    <message>
+        <source>The secondary version could not be copied for the comparison.</source>
+        <translation>Die Zweitversion konnte für den Vergleich nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Comparison Failed</source>
+        <translation>Vergleich fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This file cannot be read, so the versions cannot be compared:</source>
+        <translation>Diese Datei kann nicht gelesen werden, daher können die Versionen nicht verglichen werden:</translation>
+    </message>
+    <message>
+        <source>Nothing to Merge</source>
+        <translation>Nichts zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>No differences. Versions are identical. Nothing to merge.</source>
+        <translation>Keine Unterschiede. Die Versionen sind gleich. Nichts zusammenzuführen.</translation>
+    </message>
+    <message>
+        <source>The differences could not be staged; nothing was kept.</source>
+        <translation>Die Unterschiede konnten nicht bereitgestellt werden; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Complete Previous Merge</source>
+        <translation>Vorherige Zusammenführung abschließen</translation>
+    </message>
+    <message>
+        <source>There are still changes to be reconciled from a previous merge.</source>
+        <translation>Es gibt noch Änderungen aus einer vorherigen Zusammenführung, die abgeglichen werden müssen.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>
