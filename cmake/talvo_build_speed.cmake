@@ -10,12 +10,6 @@ if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
-if(CMAKE_UNITY_BUILD)
-    # A batch includes its sources, so GCC takes a test class that holds a
-    # member of a file-private type for a header's class defined in several
-    # places; in a source file it is not.
-    add_compile_options(-Wno-subobject-linkage)
-endif()
 
 # talvo_test_code(<target>): the code of tests and test tools is compiled
 # for a quick build that still debugs well (line tables, light

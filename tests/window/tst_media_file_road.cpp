@@ -141,8 +141,6 @@ QString shotFolder()
 
 const QString kUntouched = QStringLiteral("/untouched/folder");
 
-} // namespace
-
 // The road by which every media file is chosen, on a dictionary opened by the
 // real manager with media made by ffmpeg: the sign "cat" (id 1) with its
 // video, a sentence video with an English and a French text, and an extra
@@ -766,5 +764,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace
+
 TALVO_APP_TEST(MediaFileRoadTest)
+
 #include "tst_media_file_road.moc"
