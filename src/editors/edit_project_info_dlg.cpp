@@ -222,8 +222,11 @@ QWidget *EditProjectInfoDlg::buildButtonRow()
     connect(displayBtnBox, &QDialogButtonBox::rejected, this, &EditProjectInfoDlg::reject);
     layout->addWidget(displayBtnBox);
     if (!writable) {
-        edit_btn->hide();
+        // Only Close; the box would show a button it holds again.
+        displayBtnBox->removeButton(save_btn);
+        save_btn->setParent(row);
         save_btn->hide();
+        edit_btn->hide();
         edit_btn = nullptr;
     }
     return row;

@@ -280,7 +280,7 @@ private Q_SLOTS:
             button(dialog, QStringLiteral("Edit"))->click();
             okStates << ok->isEnabled();
             QTableWidget *table = dialog.whatGramCatWidget->typeTable;
-            table->item(1, editors::NAME_COL)->setText(QStringLiteral("Action"));
+            table->findItems(QStringLiteral("Verb"), Qt::MatchExactly).first()->setText(QStringLiteral("Action"));
             okStates << ok->isEnabled();
             ok->click();
         });
