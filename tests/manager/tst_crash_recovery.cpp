@@ -382,8 +382,10 @@ private Q_SLOTS:
         pm->saveAuthorsMessage(QStringLiteral("Text"));
         const std::vector<Json> records = pm->journal().readRecords();
         QCOMPARE(records.size(), std::size_t(2));
-        QVERIFY(records[0] == (Json{{"projectName", "Neu"}}));
-        QVERIFY(records[1] == (Json{{"projectDescription", "Text"}}));
+        // Each with what the project file holds, for the recovery to check.
+        const Json file = dictionary->readJson(QStringLiteral("demo.json"));
+        QCOMPARE(records[0], (Json{{"projectName", "Neu"}, {"before", file["projectName"]}}));
+        QCOMPARE(records[1], (Json{{"projectDescription", "Text"}, {"before", file["projectDescription"]}}));
         QVERIFY(pm->acquireProjectLock());
         pm->updateProjectFile();
         pm->releaseProjectLock();
