@@ -1581,6 +1581,72 @@
     </message>
 </context>
 <context>
+    <name>EditDialectsDlg</name>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove or rename dialects.</source>
+        <translation>Dialekte hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dialects have been edited by another user.</source>
+        <translation>Die Dialekte wurden von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Edit Dialects</source>
+        <translation>Dialekte bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EditGramCatDlg</name>
+    <message>
+        <source>Grammar Categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove or rename grammar categories.</source>
+        <translation>Grammatikkategorien hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Grammar categories have been edited by another user.</source>
+        <translation>Die Grammatikkategorien wurden von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Edit Grammar Categories</source>
+        <translation>Grammatikkategorien bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>EditProjectInfoDlg</name>
     <message>
         <source>Your current search can find no more signs.</source>
@@ -1589,6 +1655,169 @@
     <message>
         <source>Clear the search field to continue.</source>
         <translation>Leeren Sie das Suchfeld, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Dictionary Information</source>
+        <translation>Wörterbuchinformationen</translation>
+    </message>
+    <message>
+        <source>Dictionary logo (optional):</source>
+        <translation>Wörterbuch-Logo (optional):</translation>
+    </message>
+    <message>
+        <source>Add dictionary logo (optional)</source>
+        <translation>Wörterbuch-Logo hinzufügen (optional)</translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
+        <translation>Wörterbuch-Logo ändern</translation>
+    </message>
+    <message>
+        <source>Remove dictionary logo</source>
+        <translation>Wörterbuch-Logo entfernen</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>signs in dictionary</source>
+        <translation>Gebärden im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>senses</source>
+        <translation>Bedeutungen</translation>
+    </message>
+    <message>
+        <source>Dictionary folder:</source>
+        <translation>Wörterbuchordner:</translation>
+    </message>
+    <message>
+        <source>Dictionary project ID (generated automatically):</source>
+        <translation>Projekt-ID des Wörterbuchs (automatisch erzeugt):</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>You may use HTML tags to style your description.</source>
+        <translation>Sie können HTML-Tags verwenden, um Ihre Beschreibung zu gestalten.</translation>
+    </message>
+    <message>
+        <source>Click here to change between editing and viewing HTML style.</source>
+        <translation>Klicken Sie hier, um zwischen Bearbeiten und HTML-Ansicht zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Dictionary title:</source>
+        <translation>Wörterbuchtitel:</translation>
+    </message>
+    <message>
+        <source>Sign language:</source>
+        <translation>Gebärdensprache:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Dictionary created by:</source>
+        <translation>Wörterbuch erstellt von:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Read-write</source>
+        <translation>Lesen und Schreiben</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dictionary version:</source>
+        <translation>Wörterbuchversion:</translation>
+    </message>
+    <message>
+        <source>Dictionary description:</source>
+        <translation>Wörterbuchbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Preview HTML</source>
+        <translation>HTML-Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit Dictionary Information</source>
+        <translation>Wörterbuchinformationen bearbeiten</translation>
+    </message>
+    <message>
+        <source>This dictionary has been edited by another user.</source>
+        <translation>Dieses Wörterbuch wurde von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWrittenLanguageSettingsDlg</name>
+    <message>
+        <source>Written Language Settings</source>
+        <translation>Einstellungen der Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>User settings</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Affects ONLY current user settings on this computer.</source>
+        <translation>Betrifft NUR die Einstellungen des aktuellen Benutzers auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Always editable.</source>
+        <translation>Immer bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Dictionary settings</source>
+        <translation>Wörterbucheinstellungen</translation>
+    </message>
+    <message>
+        <source>Affects dictionary project settings.</source>
+        <translation>Betrifft die Einstellungen des Wörterbuchprojekts.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Edit dictionary settings&quot; button to edit.</source>
+        <translation>Klicken Sie zum Bearbeiten auf „Wörterbucheinstellungen bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Edit dictionary settings</source>
+        <translation>Wörterbucheinstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove, or rename languages.</source>
+        <translation>Sprachen hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Written Language Settings</source>
+        <translation>Einstellungen der Schriftsprachen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Written languages have been edited by another user.</source>
+        <translation>Die Schriftsprachen wurden von einem anderen Benutzer bearbeitet.</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2696,13 @@
     </message>
 </context>
 <context>
+    <name>ListEditorDialog</name>
+    <message>
+        <source>Your display may show changes.</source>
+        <translation>Ihre Anzeige kann Änderungen zeigen.</translation>
+    </message>
+</context>
+<context>
     <name>LoadProgressDisplay</name>
     <message>
         <source>Opening dictionary...</source>
@@ -3268,6 +3504,10 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>Incorrect password</source>
         <translation>Falsches Passwort</translation>
     </message>
+    <message>
+        <source>Add Dialects</source>
+        <translation>Dialekte hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>
@@ -3823,6 +4063,14 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>The dictionary is locked against editing by another user.</source>
         <translation>Das Wörterbuch ist von einem anderen Benutzer für die Bearbeitung gesperrt.</translation>
+    </message>
+    <message>
+        <source>Talvo closed unexpectedly while changing the dictionary's settings, and another user has changed them since.</source>
+        <translation>Talvo wurde unerwartet beendet, während die Einstellungen des Wörterbuchs geändert wurden, und ein anderer Benutzer hat sie seitdem geändert.</translation>
+    </message>
+    <message>
+        <source>Your changes to them were not written over the other user's.</source>
+        <translation>Ihre Änderungen daran haben die des anderen Benutzers nicht überschrieben.</translation>
     </message>
 </context>
 <context>
