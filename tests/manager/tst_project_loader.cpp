@@ -86,6 +86,7 @@ private Q_SLOTS:
     void signsWithoutATextPathAreRepaired();
     void oneSignFileWhateverTheCaseOfItsExtension();
     void signFilesAreListedAsASortedFolderListingGivesThem();
+    void aLongMediaNameIsShortenedInTheOrderOfTheFiles();
 
 private:
     QString root() const { return TestRegistry::sandbox() + QStringLiteral("/dicts"); }
@@ -790,6 +791,39 @@ void TestProjectLoader::signFilesAreListedAsASortedFolderListingGivesThem()
     expected.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
     QCOMPARE(expected.size(), names.size() - 3);
     QCOMPARE(ProjectLoader::jsonFileNames(signs), expected);
+}
+
+void TestProjectLoader::aLongMediaNameIsShortenedInTheOrderOfTheFiles()
+{
+    // Enough sign files to be read by several workers. Sign 30 names a video
+    // whose name is too long: the open shortens it on disk. Sign 40 names
+    // the long name after it, sign 50 the short one.
+    DictionaryFolder folder(root(), QStringLiteral("long-names"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    const QString longName = QString(120, QLatin1Char('m')) + QStringLiteral("_id30.mp4");
+    const QString shortName = QString(82, QLatin1Char('m')) + QStringLiteral("_id30.mp4");
+    for (int id = 1; id <= 60; ++id) {
+        Json sign = DictionaryFolder::signObject(id, 1000 + id);
+        QString video = QStringLiteral("cat_id%1.mp4").arg(id);
+        if (id == 30 || id == 40)
+            video = longName;
+        else if (id == 50)
+            video = shortName;
+        sign["path"] = JsonStore::fromQString(QStringLiteral("/_signs/") + video);
+        folder.writeSign(id, sign);
+        if (id != 40 && id != 50)
+            folder.writeFile(QStringLiteral("_signs/") + video);
+    }
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 60);
+    const QString videos = folder.dir() + QStringLiteral("/_signs/");
+    QCOMPARE(loaded.getSign(Json(30))->path, videos + shortName);
+    QCOMPARE(loaded.getSign(Json(40))->path, videos + longName);
+    QCOMPARE(loaded.getSign(Json(50))->path, videos + shortName);
+    QCOMPARE(loaded.getSign(Json(51))->path, videos + QStringLiteral("cat_id51.mp4"));
+    QVERIFY(folder.exists(QStringLiteral("_signs/") + shortName));
+    QVERIFY(!folder.exists(QStringLiteral("_signs/") + longName));
 }
 
 TALVO_APP_TEST(TestProjectLoader)
