@@ -19,7 +19,7 @@
 
 namespace {
 
-QLabel *caption(const QString &text)
+QLabel *infoCaption(const QString &text)
 {
     auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(text));
     return label;
@@ -85,7 +85,7 @@ void EditProjectInfoDlg::buildMainArea(QVBoxLayout *layout)
     header->setWordWrap(true);
     layout->addWidget(header);
 
-    dictionary_logo_lbl = caption(tr("Dictionary logo (optional):"));
+    dictionary_logo_lbl = infoCaption(tr("Dictionary logo (optional):"));
     project_logo_lbl = new QLabel;
     project_logo_lbl->setObjectName(QStringLiteral("project_logo_lbl"));
     add_logo_btn = new QPushButton(project_logo_filename.isEmpty() ? tr("Add dictionary logo (optional)")
@@ -148,11 +148,11 @@ void EditProjectInfoDlg::buildMainArea(QVBoxLayout *layout)
     html_preview_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptionView::openSafeLinks(*html_preview_edit);
 
-    QLabel *titleCaption = caption(tr("Dictionary title:"));
-    QLabel *languageCaption = caption(tr("Sign language:"));
-    QLabel *versionCaption = caption(tr("Version:"));
-    QLabel *creatorCaption = caption(tr("Dictionary created by:"));
-    QLabel *descriptionCaption = caption(tr("Description:"));
+    QLabel *titleCaption = infoCaption(tr("Dictionary title:"));
+    QLabel *languageCaption = infoCaption(tr("Sign language:"));
+    QLabel *versionCaption = infoCaption(tr("Version:"));
+    QLabel *creatorCaption = infoCaption(tr("Dictionary created by:"));
+    QLabel *descriptionCaption = infoCaption(tr("Description:"));
     for (QWidget *tall : {static_cast<QWidget *>(titleCaption), static_cast<QWidget *>(languageCaption),
                           static_cast<QWidget *>(versionCaption), static_cast<QWidget *>(descriptionCaption),
                           static_cast<QWidget *>(timestamp_lbl)})

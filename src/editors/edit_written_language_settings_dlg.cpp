@@ -23,7 +23,7 @@ namespace {
 
 const QString kChosen = QStringLiteral("QRadioButton, QPushButton {color: palette(highlight); font-weight: bold;}");
 const QString kHighlighted = QStringLiteral("QPushButton {color: palette(highlight);}");
-const QString kPlain = QStringLiteral("QRadioButton, QPushButton, QCheckBox {color: palette(text); font-weight: normal;}");
+const QString kPlainStyle = QStringLiteral("QRadioButton, QPushButton, QCheckBox {color: palette(text); font-weight: normal;}");
 const QString kHighlightedBox = QStringLiteral("QCheckBox {color: palette(highlight);}");
 
 QVariantList asVariants(const QList<QVariantList> &rows)
@@ -120,13 +120,13 @@ void EditWrittenLanguageSettingsDlg::setGrid(LanguagesWidget *grid)
 void EditWrittenLanguageSettingsDlg::styleChoices()
 {
     const bool user = user_radio_btn->isChecked();
-    user_radio_btn->setStyleSheet(user ? kChosen : kPlain);
-    dictionary_radio_btn->setStyleSheet(user ? kPlain : kChosen);
+    user_radio_btn->setStyleSheet(user ? kChosen : kPlainStyle);
+    dictionary_radio_btn->setStyleSheet(user ? kPlainStyle : kChosen);
     whatLanguagesWidget->highlight_user_controls = user;
-    whatLanguagesWidget->keyboardSwitchBox->setStyleSheet(user ? kHighlightedBox : kPlain);
+    whatLanguagesWidget->keyboardSwitchBox->setStyleSheet(user ? kHighlightedBox : kPlainStyle);
     if (edit_btn) {
         edit_btn->setEnabled(!user);
-        edit_btn->setStyleSheet(user ? kPlain : (isEditing() ? kHighlighted : kChosen));
+        edit_btn->setStyleSheet(user ? kPlainStyle : (isEditing() ? kHighlighted : kChosen));
     }
     whatLanguagesWidget->update();
 }

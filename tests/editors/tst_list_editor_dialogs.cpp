@@ -49,7 +49,7 @@ QStringList buttonTexts(QDialog &dialog)
     return texts;
 }
 
-void type(QLineEdit *line, const QString &text)
+void typeText(QLineEdit *line, const QString &text)
 {
     line->setFocus();
     line->selectAll();
@@ -355,7 +355,7 @@ private Q_SLOTS:
             dialog.edit_btn->click();
             locked = QFile::exists(projectLock(dictionary)) && dialog.acquired_project_lock;
             saveAtEdit = dialog.save_btn->isEnabled();
-            type(dialog.findChild<QLineEdit *>(field), text);
+            typeText(dialog.findChild<QLineEdit *>(field), text);
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(locked);

@@ -16,7 +16,7 @@ using namespace WindowFixture;
 namespace {
 
 // Dialects 1 North (focal) and 2 South; sign 1 uses South.
-void addDialects(Dictionary &dictionary)
+void addUserDialects(Dictionary &dictionary)
 {
     Json project = DictionaryFolder::projectObject(QStringLiteral("Demo"));
     project["signCount"] = 3;
@@ -28,7 +28,7 @@ void addDialects(Dictionary &dictionary)
     dictionary.folder.writeSign(1, sign);
 }
 
-QPushButton *button(QDialog &dialog, const QString &text)
+QPushButton *dialogButton(QDialog &dialog, const QString &text)
 {
     for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
         if (candidate->text() == text && candidate->isVisibleTo(&dialog))
@@ -43,7 +43,7 @@ public:
     Users()
         : other(TestRegistry::sandbox() + QStringLiteral("/other-user"))
     {
-        addDialects(dictionary);
+        addUserDialects(dictionary);
         window.open(dictionary.projectFile());
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
                 + users.rowsFile(Json::array({Json::array({1, "North", "N", true}), Json::array({2, "South", "S", false}),
                                               Json::array({0, "West", "W", false})})));
             QCOMPARE(added, QStringLiteral("ok"));
-            button(dialog, QStringLiteral("Edit"))->click();
+            dialogButton(dialog, QStringLiteral("Edit"))->click();
             amendWhileLocked = users.other.send(QStringLiteral("amend-list dialects ") + users.rowsFile(Json::array()));
             lockWhileLocked = users.other.send(QStringLiteral("lock-sign 3"));
             auto *south = dialog.findChild<QLineEdit *>(QStringLiteral("dialectName2"));
@@ -129,7 +129,7 @@ private Q_SLOTS:
             south->setFocus();
             south->selectAll();
             QTest::keyClicks(south, QStringLiteral("Southern"));
-            button(dialog, QStringLiteral("Ok"))->click();
+            dialogButton(dialog, QStringLiteral("Ok"))->click();
         });
         users.window.window->onEditProjectDialects();
         QVERIFY(askedContains(QStringLiteral("Dialects have been edited by another user.")));
@@ -183,7 +183,7 @@ private Q_SLOTS:
             saved = users.other.send(QStringLiteral("save-sign ") + file, 60000);
             users.other.send(QStringLiteral("leave-edit"));
             QVERIFY(users.exists("update_datetime.txt"));
-            button(dialog, QStringLiteral("Close"))->click();
+            dialogButton(dialog, QStringLiteral("Close"))->click();
         });
         users.window.window->onEditProjectInfo();
         QVERIFY2(saved.startsWith(QLatin1String("ok")), qPrintable(saved));
