@@ -23,7 +23,7 @@ namespace {
 
 const QString kChosen = QStringLiteral("QRadioButton, QPushButton {color: palette(highlight); font-weight: bold;}");
 const QString kHighlighted = QStringLiteral("QPushButton {color: palette(highlight);}");
-const QString kPlainStyle = QStringLiteral("QRadioButton, QPushButton, QCheckBox {color: palette(text); font-weight: normal;}");
+const QString kPlainChoiceStyle = QStringLiteral("QRadioButton, QPushButton, QCheckBox {color: palette(text); font-weight: normal;}");
 const QString kHighlightedBox = QStringLiteral("QCheckBox {color: palette(highlight);}");
 
 QVariantList asVariants(const QList<QVariantList> &rows)
@@ -120,13 +120,13 @@ void EditWrittenLanguageSettingsDlg::setGrid(LanguagesWidget *grid)
 void EditWrittenLanguageSettingsDlg::styleChoices()
 {
     const bool user = user_radio_btn->isChecked();
-    user_radio_btn->setStyleSheet(user ? kChosen : kPlainStyle);
-    dictionary_radio_btn->setStyleSheet(user ? kPlainStyle : kChosen);
+    user_radio_btn->setStyleSheet(user ? kChosen : kPlainChoiceStyle);
+    dictionary_radio_btn->setStyleSheet(user ? kPlainChoiceStyle : kChosen);
     whatLanguagesWidget->highlight_user_controls = user;
-    whatLanguagesWidget->keyboardSwitchBox->setStyleSheet(user ? kHighlightedBox : kPlainStyle);
+    whatLanguagesWidget->keyboardSwitchBox->setStyleSheet(user ? kHighlightedBox : kPlainChoiceStyle);
     if (edit_btn) {
         edit_btn->setEnabled(!user);
-        edit_btn->setStyleSheet(user ? kPlainStyle : (isEditing() ? kHighlighted : kChosen));
+        edit_btn->setStyleSheet(user ? kPlainChoiceStyle : (isEditing() ? kHighlighted : kChosen));
     }
     whatLanguagesWidget->update();
 }
