@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
 // A window or dialog that edits and can be made to stop.
 class GuardedEditor : public QWidget, public EditGuard
 {
@@ -33,8 +35,6 @@ class MergeDialog : public GuardedEditor
 {
     Q_OBJECT
 };
-
-namespace {
 
 // The seconds the label shows, each time they change, until the dialog goes.
 QList<int> watchCountdown(QDialog &dialog)

@@ -68,8 +68,6 @@ public:
     DriverProcess other;
 };
 
-} // namespace
-
 class MainWindowSettingsUsersTest : public QObject
 {
     Q_OBJECT
@@ -198,6 +196,8 @@ private Q_SLOTS:
         users.other.send(QStringLiteral("quit"));
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(MainWindowSettingsUsersTest)
 #include "tst_main_window_settings_users.moc"
