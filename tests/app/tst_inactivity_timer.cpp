@@ -56,8 +56,6 @@ QList<int> watchCountdown(QDialog &dialog)
     return seen;
 }
 
-} // namespace
-
 class InactivityTimerTest : public QObject
 {
     Q_OBJECT
@@ -219,6 +217,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(stale));
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(InactivityTimerTest)
 #include "tst_inactivity_timer.moc"
