@@ -126,7 +126,9 @@ void EditWrittenLanguageSettingsDlg::styleChoices()
     whatLanguagesWidget->keyboardSwitchBox->setStyleSheet(user ? kHighlightedBox : kPlainChoiceStyle);
     if (edit_btn) {
         edit_btn->setEnabled(!user);
-        edit_btn->setStyleSheet(user ? kPlainChoiceStyle : (isEditing() ? kHighlighted : kChosen));
+        // Disabled under the user's settings, in its normal style so that it
+        // looks disabled.
+        edit_btn->setStyleSheet(user ? QString() : (isEditing() ? kHighlighted : kChosen));
     }
     whatLanguagesWidget->update();
 }

@@ -303,8 +303,16 @@ private Q_SLOTS:
         bool okAfterFont = false;
         bool locked = false;
         QString title;
+        bool editLooksDisabled = false;
         DialogAnswerer::answerWith([&](QDialog &) {
             editAtFirst = dialog.edit_btn->isEnabled();
+            // Drawn as any disabled button beside it: not a button that looks
+            // clickable and does nothing.
+            QPushButton disabled(dialog.edit_btn->text(), dialog.edit_btn->parentWidget());
+            disabled.setAutoDefault(false);
+            disabled.setEnabled(false);
+            disabled.resize(dialog.edit_btn->size());
+            editLooksDisabled = dialog.edit_btn->grab().toImage() == disabled.grab().toImage();
             dialog.dictionary_radio_btn->click();
             editAfterChoice = dialog.edit_btn->isEnabled();
             dialog.edit_btn->click();
@@ -317,6 +325,7 @@ private Q_SLOTS:
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(!editAtFirst);
+        QVERIFY(editLooksDisabled);
         QVERIFY(editAfterChoice);
         QVERIFY(locked);
         QCOMPARE(title, QStringLiteral("Edit Written Language Settings"));
