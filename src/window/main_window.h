@@ -358,6 +358,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showNoDictionaryPopup();
     // ---- construction (main_window.cpp) ---------------------------------------
     void buildPanes();
     void buildSignPane();

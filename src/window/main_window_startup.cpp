@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QSettings>
+#include <QWindow>
 
 void MainWindow::initialProjectSelection(const QString &choice)
 {
@@ -48,6 +49,25 @@ void MainWindow::initialProjectSelection(const QString &choice)
 }
 
 void MainWindow::startWithNoProject()
+{
+    // The pop-up closes as soon as the program loses the keyboard; shown while
+    // the start-up window still has it, it would vanish when that one closes.
+    activateWindow();
+    QWindow *handle = windowHandle();
+    if (handle && !handle->isActive()) {
+        auto *waiting = new QObject(this);
+        connect(handle, &QWindow::activeChanged, waiting, [this, handle, waiting] {
+            if (!handle->isActive())
+                return;
+            waiting->deleteLater();
+            showNoDictionaryPopup();
+        });
+        return;
+    }
+    showNoDictionaryPopup();
+}
+
+void MainWindow::showNoDictionaryPopup()
 {
     QMenu *menu = tools();
     bulkSignVideoImportAction->setVisible(false);

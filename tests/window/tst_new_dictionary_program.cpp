@@ -19,6 +19,7 @@ using namespace ProgramRun;
 namespace {
 
 const QString kWizard = QStringLiteral("^Create New Dictionary$");
+const QString kNoDictionaryPopup = QStringLiteral("^ $");
 
 // The wizard's Next buttons sit at its bottom right, above the tabs.
 QPoint nextButton(const QRect &wizard) { return {wizard.right() - 57, wizard.bottom() - 93}; }
@@ -47,7 +48,10 @@ private Q_SLOTS:
         // Without a dictionary the window opens with its tools menu, "Open
         // dictionary" chosen; "New dictionary" is the next entry.
         QVERIFY2(!run.pressStart(QStringLiteral("^Talvo.+[(]")).isEmpty(), "the main window did not show");
-        QThread::msleep(1500);
+        // The tools menu sits in the "no dictionary" popup, which takes the
+        // keyboard once it shows.
+        QVERIFY2(!waitForWindow(kNoDictionaryPopup, 20000).isEmpty(), "the tools popup did not show");
+        QThread::msleep(300);
         keys({QStringLiteral("Down"), QStringLiteral("Return")});
         const QString wizard = waitForWindow(kWizard, 10000);
         QVERIFY2(!wizard.isEmpty(), "the wizard did not open");
