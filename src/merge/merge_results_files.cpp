@@ -63,7 +63,8 @@ QString MergeResultsFiles::projectFileName(const QString &primaryProjectFile)
 {
     const QFileInfo file(primaryProjectFile);
     const QString suffix = file.suffix();
-    return file.completeBaseName() + QStringLiteral("_merge_results") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    return file.completeBaseName() + QStringLiteral("_merge_results") + extension;
 }
 
 bool MergeResultsFiles::fail(const QString &path)
@@ -109,7 +110,8 @@ bool MergeResultsFiles::copyLogo(const QString &chosen)
     const QString staged = inFolder(m_sources.stagingDir, kLogo);
     const bool fromStaging = secondary && CheckedFiles::check(m_sources.stagingDir, staged).ok();
     const QString &root = fromStaging ? m_sources.stagingDir : m_primaryDir;
-    const CheckedFiles::Result copied = CheckedFiles::copy(root, inFolder(root, kLogo), m_folder, inFolder(m_folder, kLogo));
+    const CheckedFiles::Result copied =
+        CheckedFiles::copy(root, inFolder(root, kLogo), m_folder, inFolder(m_folder, kLogo));
     return copied || copied.isRefused() || copied.missing() || fail(copied.path());
 }
 

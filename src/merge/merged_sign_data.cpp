@@ -33,8 +33,15 @@ QString mediaFolderOf(const MergeNode &row)
     return isType(row, "signPath") ? QStringLiteral("_signs") : QStringLiteral("_sentences");
 }
 
+// The file of a sign's or sentence's chosen (path, hash).
+std::optional<MergeMediaFile> chosenFile(const MergeNode &row, const Json &chosen)
+{
+    const bool secondary = MergedSignData::takesSecondary(row);
+    return MergeMediaFile::named(JsonStore::toQString(chosen[0]), mediaFolderOf(row), secondary);
+}
+
 // A text record as a sign file stores it.
-Json storedText(const Json &record)
+Json storedTextRecord(const Json &record)
 {
     Json text = Json::object();
     text["langId"] = record.is_object() ? record.value("langId", Json(0)) : Json(0);
@@ -147,7 +154,7 @@ MergedSign MergedSignData::mergedSign(const MergeNode &signRow, const QString &m
             const Json chosen = chosenData(row);
             sign["path"] = chosen[0];
             sign["hash"] = chosen[1];
-            if (const auto file = MergeMediaFile::named(JsonStore::toQString(chosen[0]), QStringLiteral("_signs"), takesSecondary(row)))
+            if (const std::optional<MergeMediaFile> file = chosenFile(row, chosen))
                 merged.media.append(*file);
         } else if (isType(row, "componentCodes")) {
             const Json chosen = chosenData(row);
@@ -160,7 +167,7 @@ MergedSign MergedSignData::mergedSign(const MergeNode &signRow, const QString &m
         } else if (isType(row, "notesLabel")) {
             Json texts = Json::array();
             for (const auto &note : row._children)
-                texts.push_back(storedText(chosenData(*note)));
+                texts.push_back(storedTextRecord(chosenData(*note)));
             sign["extraTexts"] = storedTexts(texts);
         }
     }
@@ -186,7 +193,7 @@ std::optional<Json> MergedSignData::sense(const MergeNode &signRow, const MergeN
         else if (isType(row, "grammarCategoryId"))
             sense["grammarCategoryId"] = chosen;
         else if (isType(row, "glossTexts"))
-            glosses.push_back(storedText(chosen));
+            glosses.push_back(storedTextRecord(chosen));
         else if (isType(row, "sentencePath")) {
             if (std::optional<Json> kept = sentence(row, sentenceMedia))
                 sense["sentences"].push_back(std::move(*kept));
@@ -205,8 +212,7 @@ std::optional<Json> MergedSignData::sense(const MergeNode &signRow, const MergeN
 std::optional<Json> MergedSignData::sentence(const MergeNode &sentenceRow, QList<MergeMediaFile> &media) const
 {
     const Json chosen = chosenData(sentenceRow);
-    const std::optional<MergeMediaFile> file =
-        MergeMediaFile::named(JsonStore::toQString(chosen[0]), QStringLiteral("_sentences"), takesSecondary(sentenceRow));
+    const std::optional<MergeMediaFile> file = chosenFile(sentenceRow, chosen);
     if (!file)
         return std::nullopt;
     media.append(*file);
@@ -219,7 +225,7 @@ std::optional<Json> MergedSignData::sentence(const MergeNode &sentenceRow, QList
         if (isType(*child, "sentenceId"))
             sentence["id"] = chosenData(*child);
         else if (isType(*child, "sentenceTexts"))
-            texts.push_back(storedText(chosenData(*child)));
+            texts.push_back(storedTextRecord(chosenData(*child)));
     }
     sentence["sentenceTexts"] = storedTexts(texts);
     return sentence;

@@ -59,6 +59,24 @@ Json signRecord(qint64 id, const std::vector<std::pair<qint64, bool>> &senses, b
                 {"extraMediaFiles", Json::array()}, {"extraTexts", Json::array()}, {"empty", empty}};
 }
 
+Json both(Json secondary, Json primary)
+{
+    return Json::array({std::move(secondary), std::move(primary)});
+}
+
+Json ids(std::initializer_list<qint64> values)
+{
+    Json list = Json::array();
+    for (qint64 value : values)
+        list.push_back(value);
+    return list;
+}
+
+Json extraFile(qint64 id, const QString &path, const char *hash, bool empty = false)
+{
+    return Json{{"id", id}, {"path", JsonStore::fromQString(path)}, {"hash", hash}, {"empty", empty}};
+}
+
 Json senseSides(qint64 signId, qint64 senseId, int position)
 {
     return Json::array({signId, senseId, position, position});
@@ -68,7 +86,8 @@ Json senseSides(qint64 signId, qint64 senseId, int position)
 MergeNode *addSense(MergeNode &sign, qint64 signId, qint64 senseId, int position, Json category, Json dialects,
                     const char *bGloss, const char *aGloss)
 {
-    MergeNode *sense = sign.addChild(row("senseId", senseSides(signId, senseId, position), senseSides(signId, senseId, position)));
+    const Json sides = senseSides(signId, senseId, position);
+    MergeNode *sense = sign.addChild(row("senseId", sides, sides));
     sense->addChild(row("grammarCategoryId", category[0], category[1]));
     sense->addChild(row("dialectIds", dialects[0], dialects[1]));
     sense->addChild(row("glossTexts", text(bGloss), text(aGloss)));
@@ -195,26 +214,20 @@ struct Merge
         path1 = sign1->addChild(row("signPath", pathPair(inStaging("_signs/cat_id1.mp4"), "hB1"),
                                     pathPair(inA("_signs/cat_id1.mp4"), "hA1")));
         codes1 = sign1->addChild(row("componentCodes", Json::array({"c2"}), Json::array({"c1"})));
-        MergeNode *sense11 = addSense(*sign1, 1, 11, 1, Json::array({1, 1}), Json::array({Json::array({1}), Json::array({1})}),
-                                      "kitten", "cat");
+        MergeNode *sense11 = addSense(*sign1, 1, 11, 1, both(1, 1), both(ids({1}), ids({1})), "kitten", "cat");
         gloss11 = sense11->child(2);
-        sense12 = addSense(*sign1, 1, 12, 2, Json::array({nullptr, 2}), Json::array({Json::array(), Json::array({2})}),
-                           "", "feline");
+        sense12 = addSense(*sign1, 1, 12, 2, both(nullptr, 2), both(ids({}), ids({2})), "", "feline");
         MergeNode *sentence = sense12->addChild(row("sentencePath", pathPair("", ""),
                                                     pathPair(inA("_sentences/cat_id121.mp4"), "h121")));
         sentence->addChild(row("sentenceId", 121, 121));
         sentence->addChild(row("sentenceTexts", text(""), text("A cat sits")));
-        sense13 = addSense(*sign1, 1, 13, 3, Json::array({1, nullptr}), Json::array({Json::array({1}), Json::array()}),
-                           "kitty", "");
-        addSense(*sign1, 1, 14, 4, Json::array({nullptr, nullptr}), Json::array({Json::array(), Json::array()}), "tom",
-                 "tom");
+        sense13 = addSense(*sign1, 1, 13, 3, both(1, nullptr), both(ids({1}), ids({})), "kitty", "");
+        addSense(*sign1, 1, 14, 4, both(nullptr, nullptr), both(ids({}), ids({})), "tom", "tom");
         // B's extra video is A's, unchanged, so it was not staged.
         MergeNode *media = sign1->addChild(row("extraMediaLabel", "Extra media", "Extra media"));
-        extra15 = media->addChild(row("extraMediaFile",
-                                      Json{{"id", 15}, {"path", JsonStore::fromQString(inStaging("_extra_videos/cat_id15.mp4"))},
-                                           {"hash", "e15"}, {"empty", false}},
-                                      Json{{"id", 15}, {"path", JsonStore::fromQString(inA("_extra_videos/cat_id15.mp4"))},
-                                           {"hash", "e15"}, {"empty", false}}));
+        const QString extra = QStringLiteral("_extra_videos/cat_id15.mp4");
+        extra15 = media->addChild(row("extraMediaFile", extraFile(15, inStaging(extra), "e15"),
+                                      extraFile(15, inA(extra), "e15")));
         MergeNode *notes = sign1->addChild(row("notesLabel", "Notes", "Notes"));
         note1 = notes->addChild(row("extraTexts", text("B note"), text("A note")));
         settle(*sign1);
@@ -224,11 +237,10 @@ struct Merge
     {
         sign2 = signs->addChild(row("signId", signRecord(2, {{21, true}}, true), signRecord(2, {{21, false}})));
         sign2->addChild(row("signPath", pathPair("", ""), pathPair(inA("_signs/dog_id2.mp4"), "h2")));
-        addSense(*sign2, 2, 21, 1, Json::array({nullptr, 1}), Json::array({Json::array(), Json::array({1})}), "", "dog");
+        addSense(*sign2, 2, 21, 1, both(nullptr, 1), both(ids({}), ids({1})), "", "dog");
         MergeNode *media = sign2->addChild(row("extraMediaLabel", "Extra media", "Extra media"));
-        media->addChild(row("extraMediaFile", Json{{"id", 7}, {"path", ""}, {"hash", ""}, {"empty", true}},
-                            Json{{"id", 7}, {"path", JsonStore::fromQString(inA("_extra_pictures/dog_id7.png"))},
-                                 {"hash", "h7"}, {"empty", false}}));
+        media->addChild(row("extraMediaFile", extraFile(7, "", "", true),
+                            extraFile(7, inA("_extra_pictures/dog_id7.png"), "h7")));
         settle(*sign2);
     }
 
@@ -236,10 +248,9 @@ struct Merge
     {
         sign4 = signs->addChild(row("signId", signRecord(4, {{41, false}}), signRecord(4, {{41, true}}, true)));
         path4 = sign4->addChild(row("signPath", pathPair(inStaging("_signs/fish_id4.mp4"), "h4"), pathPair("", "")));
-        MergeNode *sense = addSense(*sign4, 4, 41, 1, Json::array({1, nullptr}), Json::array({Json::array({1}), Json::array()}),
-                                    "fish", "");
-        MergeNode *sentence = sense->addChild(row("sentencePath", pathPair(inStaging("_sentences/fish_id410.mp4"), "hs4"),
-                                                  pathPair("", "")));
+        MergeNode *sense = addSense(*sign4, 4, 41, 1, both(1, nullptr), both(ids({1}), ids({})), "fish", "");
+        MergeNode *sentence = sense->addChild(
+            row("sentencePath", pathPair(inStaging("_sentences/fish_id410.mp4"), "hs4"), pathPair("", "")));
         sentence->addChild(row("sentenceId", 410, 410));
         sentence->addChild(row("sentenceTexts", text("A fish swims"), text("")));
         settle(*sign4);
@@ -248,8 +259,9 @@ struct Merge
     void buildSign5()
     {
         MergeNode *sign5 = signs->addChild(row("signId", signRecord(5, {{51, false}}), signRecord(5, {{51, false}})));
-        sign5->addChild(row("signPath", pathPair(inA("_signs/eel_id5.mp4"), "h5"), pathPair(inA("_signs/eel_id5.mp4"), "h5")));
-        addSense(*sign5, 5, 51, 1, Json::array({1, 1}), Json::array({Json::array({1}), Json::array({1})}), "eel", "eel");
+        const Json video = pathPair(inA("_signs/eel_id5.mp4"), "h5");
+        sign5->addChild(row("signPath", video, video));
+        addSense(*sign5, 5, 51, 1, both(1, 1), both(ids({1}), ids({1})), "eel", "eel");
         settle(*sign5);
     }
 
@@ -344,9 +356,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onlyB");
 
         QTest::newRow("B accepted everywhere")
-            << AcceptAll << QList<qint64>{11, 13, 14} << "kitten" << "c2" << QByteArray("B cat") << "B note" << false << true;
+            << AcceptAll << QList<qint64>{11, 13, 14} << "kitten" << "c2" << QByteArray("B cat") << "B note" << false
+            << true;
         QTest::newRow("B rejected everywhere")
-            << RejectAll << QList<qint64>{11, 12, 14} << "cat" << "c1" << QByteArray("A cat") << "A note" << true << false;
+            << RejectAll << QList<qint64>{11, 12, 14} << "cat" << "c1" << QByteArray("A cat") << "A note" << true
+            << false;
         QTest::newRow("mixed, an edited gloss")
             << Mixed << QList<qint64>{11, 14} << "young cat" << "c1" << QByteArray("B cat") << "B note" << true << true;
     }
@@ -430,9 +444,10 @@ private Q_SLOTS:
         QVERIFY(merge.complete());
         const Json project =
             JsonStore::readFile(merge.inResults(QStringLiteral("demo_merge_results.json"))).value_or(Json());
-        QCOMPARE(keysOf(project), (QStringList{"projectName", "signLanguage", "projectId", "timeStamp", "creationDateTime",
-                                               "modifiedDateTime", "talvoVersion", "minTalvoVersion", "writtenLanguages",
-                                               "dialects", "grammarCategories"}));
+        QCOMPARE(keysOf(project),
+                 (QStringList{"projectName", "signLanguage", "projectId", "timeStamp", "creationDateTime",
+                              "modifiedDateTime", "talvoVersion", "minTalvoVersion", "writtenLanguages", "dialects",
+                              "grammarCategories"}));
         QCOMPARE(JsonStore::toQString(project["timeStamp"]), kTimeStamp);
         QCOMPARE(JsonStore::toQString(project["modifiedDateTime"]), kMergeTime);
         QCOMPARE(project["dialects"], merge.projectData["dialects"]);
@@ -468,8 +483,8 @@ private Q_SLOTS:
     {
         Merge merge;
         MergedDictionaryWriter writer({merge.a.projectFile(), merge.staging}, {});
-        QCOMPARE(keysOf(writer.getSignData(*merge.sign4)), (QStringList{"id", "path", "hash", "componentCodes", "senses",
-                                                                         "extraMediaFiles", "extraTexts"}));
+        QCOMPARE(keysOf(writer.getSignData(*merge.sign4)),
+                 (QStringList{"id", "path", "hash", "componentCodes", "senses", "extraMediaFiles", "extraTexts"}));
         const Json data = writer.getSignData(*merge.sign4, kMergeTime);
         QCOMPARE(keysOf(data), (QStringList{"id", "modifiedDateTime", "path", "hash", "componentCodes", "senses",
                                             "extraMediaFiles", "extraTexts"}));
@@ -621,7 +636,8 @@ private Q_SLOTS:
         merge.info.reset();
         QVERIFY(!merge.complete());
         QVERIFY(!QFileInfo::exists(merge.results()));
-        QVERIFY(DialogAnswerer::askedTexts().join(QLatin1Char('\n')).contains(QStringLiteral("No dictionary file created.")));
+        const QString asked = DialogAnswerer::askedTexts().join(QLatin1Char('\n'));
+        QVERIFY(asked.contains(QStringLiteral("No dictionary file created.")));
     }
 };
 
