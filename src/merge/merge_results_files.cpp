@@ -106,7 +106,8 @@ bool MergeResultsFiles::writeProject(const Json &projectData, const Moment &mome
 // staging folder, and then A's when B shares A's logo unchanged.
 bool MergeResultsFiles::copyLogo(const QString &chosen)
 {
-    const bool secondary = QDir::cleanPath(QFileInfo(chosen).absolutePath()) == QDir::cleanPath(m_sources.stagingDir);
+    const QString stagingDir = QDir::cleanPath(QFileInfo(m_sources.stagingDir).absoluteFilePath());
+    const bool secondary = QDir::cleanPath(QFileInfo(chosen).absolutePath()) == stagingDir;
     const QString staged = inFolder(m_sources.stagingDir, kLogo);
     const bool fromStaging = secondary && CheckedFiles::check(m_sources.stagingDir, staged).ok();
     const QString &root = fromStaging ? m_sources.stagingDir : m_primaryDir;

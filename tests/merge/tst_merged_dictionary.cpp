@@ -458,20 +458,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("staged");
+        QTest::addColumn<bool>("linked");
         QTest::addColumn<QByteArray>("logo");
-        QTest::newRow("A's") << "{a}/project_logo.png" << true << QByteArray("A logo");
-        QTest::newRow("B's, staged") << "{staging}/project_logo.png" << true << QByteArray("B logo");
-        QTest::newRow("B's, shared with A") << "{staging}/project_logo.png" << false << QByteArray("A logo");
-        QTest::newRow("none") << "" << true << QByteArray();
+        QTest::newRow("A's") << "{a}/project_logo.png" << true << false << QByteArray("A logo");
+        QTest::newRow("B's, staged") << "{staging}/project_logo.png" << true << false << QByteArray("B logo");
+        QTest::newRow("B's, shared with A") << "{staging}/project_logo.png" << false << false << QByteArray("A logo");
+        QTest::newRow("A's, a link") << "{a}/project_logo.png" << true << true << QByteArray();
+        QTest::newRow("none") << "" << true << false << QByteArray();
     }
     void logoCopied()
     {
         QFETCH(QString, chosen);
         QFETCH(bool, staged);
+        QFETCH(bool, linked);
         QFETCH(QByteArray, logo);
         Merge merge;
         if (!staged)
             QVERIFY(QFile::remove(merge.inStaging("project_logo.png")));
+        if (linked) {
+            TestFiles::write(merge.root.path() + QStringLiteral("/outside.png"), "outside");
+            QVERIFY(QFile::remove(merge.inA("project_logo.png")));
+            QVERIFY(QFile::link(merge.root.path() + QStringLiteral("/outside.png"), merge.inA("project_logo.png")));
+        }
         chosen.replace(QStringLiteral("{a}"), merge.a.dir()).replace(QStringLiteral("{staging}"), merge.staging);
         merge.projectData["projectLogo"] = JsonStore::fromQString(chosen);
         QVERIFY(merge.complete());
