@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool fail(const QString &path, QString *failed)
@@ -13,16 +18,92 @@ bool fail(const QString &path, QString *failed)
     return false;
 }
 
-bool copyFile(const QFileInfo &source, const QString &target, QString *failed)
+// Closes a file descriptor when it goes.
+struct OpenFile
 {
-    if (!QDir().mkpath(QFileInfo(target).path()))
+    int fd = -1;
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+};
+
+bool writeAll(int fd, const char *bytes, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies what is left of `in` to `out`: in the kernel where the file system
+// allows it, else through a buffer.
+bool copyBytes(int in, int out)
+{
+    ssize_t copied = 0;
+    do {
+        copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+    } while (copied > 0 || (copied < 0 && errno == EINTR));
+    if (copied == 0)
+        return true;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return read == 0;
+        if (!writeAll(out, buffer, read))
+            return false;
+    }
+}
+
+// Copies a regular file (never through a link) with its permissions and its
+// modification time.
+bool copyFile(const QString &source, const QString &target, QString *failed)
+{
+    const QByteArray sourcePath = QFile::encodeName(source);
+    const QByteArray targetPath = QFile::encodeName(target);
+    OpenFile in(::open(sourcePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return fail(source, failed);
+    ::unlink(targetPath.constData());
+    OpenFile out(::open(targetPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (out.fd < 0)
         return fail(target, failed);
-    QFile::remove(target);
-    if (!QFile::copy(source.filePath(), target))
-        return fail(source.filePath(), failed);
-    QFile copied(target);
-    if (copied.open(QIODevice::ReadWrite))
-        copied.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    if (!copyBytes(in.fd, out.fd) || ::fchmod(out.fd, info.st_mode & 0777) != 0 || ::futimens(out.fd, times) != 0)
+        return fail(target, failed);
+    return true;
+}
+
+bool copyEntry(const QFileInfo &info, const QString &target, QString *failed)
+{
+    if (info.isSymLink())
+        return true;
+    if (info.isFile())
+        return copyFile(info.filePath(), target, failed);
+    if (!info.isDir())
+        return fail(info.filePath(), failed);
+    if (!QDir().mkpath(target))
+        return fail(target, failed);
+    const QFileInfoList entries =
+        QDir(info.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!copyEntry(entry, target + QLatin1Char('/') + entry.fileName(), failed))
+            return false;
+    }
     return true;
 }
 
@@ -31,19 +112,7 @@ bool copyFile(const QFileInfo &source, const QString &target, QString *failed)
 bool TreeCopy::copy(const QString &source, const QString &target, QString *failed)
 {
     const QFileInfo info(source);
-    if (info.isSymLink())
-        return true;
-    if (info.isFile())
-        return copyFile(info, target, failed);
-    if (!info.isDir())
-        return fail(source, failed);
-    if (!QDir().mkpath(target))
+    if (info.isFile() && !info.isSymLink() && !QDir().mkpath(QFileInfo(target).path()))
         return fail(target, failed);
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (!copy(entry.filePath(), target + QLatin1Char('/') + entry.fileName(), failed))
-            return false;
-    }
-    return true;
+    return copyEntry(info, target, failed);
 }

@@ -3644,6 +3644,49 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>MergedDictionaryWriter</name>
+    <message>
+        <source>The merged dictionary could not be written (%1). Nothing of it was kept; the merge can be completed again.</source>
+        <translation>Das zusammengeführte Wörterbuch konnte nicht geschrieben werden (%1). Nichts davon wurde behalten; die Zusammenführung kann erneut abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Merged Dictionary in Use</source>
+        <translation>Zusammengeführtes Wörterbuch in Gebrauch</translation>
+    </message>
+    <message>
+        <source>The merged dictionary of an earlier merge is open in another session (%1):
+%2
+
+Close it there, then complete the merge again.</source>
+        <translation>Das zusammengeführte Wörterbuch einer früheren Zusammenführung ist in einer anderen Sitzung geöffnet (%1):
+%2
+
+Schließen Sie es dort und schließen Sie dann die Zusammenführung erneut ab.</translation>
+    </message>
+    <message>
+        <source>Replace Merged Dictionary?</source>
+        <translation>Zusammengeführtes Wörterbuch ersetzen?</translation>
+    </message>
+    <message>
+        <source>A merged dictionary of an earlier merge exists:
+%1
+
+Replace it with this merge?</source>
+        <translation>Ein zusammengeführtes Wörterbuch einer früheren Zusammenführung ist vorhanden:
+%1
+
+Durch diese Zusammenführung ersetzen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>optional</source>
