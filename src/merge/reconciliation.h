@@ -6,13 +6,12 @@
 #include "merge/merge_project_data.h"
 #include "merge/sign_pairing.h"
 #include "merge/version_alignment.h"
+#include "model/project.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
-
-class Project;
 
 // The reconciliation of a staged merge without its window: the two versions
 // (A, the open dictionary, and B, staged beside it in "<A folder>_merge"),
@@ -32,8 +31,8 @@ public:
     ~Reconciliation() override;
 
     // False when the staging folder holds no readable changes or no project
-    // file of B.
-    bool isValid() const { return secondary != nullptr; }
+    // file of B, or either project file could not be read.
+    bool isValid() const { return secondary && !secondary->jsn.empty() && !primary->jsn.empty(); }
 
     // Restores the information tree from `project_items`, or builds it
     // (`notice` tells when a saved tree could not be used); its root then

@@ -7,6 +7,7 @@
 #include "merge/merge_staging.h"
 #include "merge/reconciliation.h"
 #include "model/project.h"
+#include "shell/dialog_answerer.h"
 #include "test_registry.h"
 
 #include <QDirIterator>
@@ -137,6 +138,14 @@ class ReconciliationTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init()
+    {
+        // A question or message of a load would be answered, not wait.
+        DialogAnswerer::setUnattended(true);
+        DialogAnswerer::clearAsked();
+    }
+    void cleanup() { DialogAnswerer::setUnattended(false); }
+
     void versionsLoadedWithoutChangingTheDisk()
     {
         StagedMerge merge;
@@ -148,6 +157,7 @@ private Q_SLOTS:
         QVERIFY(reconciliation);
         QCOMPARE(filesBelow(merge.root.path()), before);
         QCOMPARE(merge.a.read(QStringLiteral("demo.json")), project);
+        QCOMPARE(DialogAnswerer::askedTexts(), QStringList());
         // B's extra video was not staged (it is A's, unchanged): B keeps it.
         QVERIFY(!QFileInfo::exists(merge.staging + QStringLiteral("/_extra_videos/v.mp4")));
         QCOMPARE(reconciliation->secondary->getSign(2)->extra_media_files.size(), 1);
@@ -301,6 +311,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(merge.staging));
         QVERIFY(QFileInfo::exists(merge.a.projectFile()));
         QVERIFY(!reconciliation->saveMergeProgress());
+        QVERIFY(!Reconciliation(merge.a.projectFile()).isValid()); // nothing staged any more
     }
 };
 
