@@ -128,6 +128,8 @@ void Reconciliation::setProjectItems()
 
 void Reconciliation::setSignItems(qint64 searchLangId)
 {
+    if (!project_root_item)
+        setProjectItems(); // the project data comes from its decisions
     if (!m_signsAligned) {
         updateSignsData();
         sign_pairs = SignPairing(*secondary, *primary).adjustSigns(sign_ids);

@@ -327,6 +327,63 @@ private Q_SLOTS:
         QCOMPARE(glosses, withFr ? (QStringList{"Deaf:3:", "English:1:cat", "Fr:2:chat"})
                                  : (QStringList{"Deaf:3:", "English:1:cat"}));
     }
+
+    void dialectsAndCategoriesConverted()
+    {
+        TwoVersions versions;
+        Json bProject = DictionaryFolder::projectObject();
+        bProject["dialects"] = Json::array({Json{{"id", 2}, {"name", "North"}, {"abbr", "N"}, {"focal", true}}});
+        bProject["grammarCategories"] = Json::array({Json{{"id", 5}, {"name", "verb"}}});
+        Json aProject = DictionaryFolder::projectObject();
+        aProject["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
+                                            Json{{"id", 2}, {"name", "East"}, {"abbr", "E"}, {"focal", false}}});
+        versions.b.writeProject(bProject);
+        versions.a.writeProject(aProject);
+        Json bSign = signWith(1, QStringLiteral("10:cat"));
+        bSign["senses"][0]["dialectIds"] = Json::array({2});
+        bSign["senses"][0]["grammarCategoryId"] = 5;
+        Json aSign = signWith(1, QStringLiteral("10:cat"));
+        aSign["senses"][0]["dialectIds"] = Json::array({2});
+        versions.b.writeSign(1, bSign);
+        versions.a.writeSign(1, aSign);
+        const auto b = versions.load(versions.b);
+        const auto a = versions.load(versions.a);
+
+        MergeProjectData data(VersionLists::of(*b), VersionLists::of(*a));
+        VersionAlignment alignment;
+        alignment.adjustAllLanguageIds(b->writtenLanguages, a->writtenLanguages);
+        alignment.adjustAllDialectIds(b->dialects, a->dialects);
+        alignment.adjustAllGrammarCategoryIds(b->grammar_categories, a->grammar_categories);
+        MergeNode root(QStringLiteral("projectInfoLabel"), "Dictionary information", "Dictionary information");
+        const auto addRows = [&root](const char *labelType, const char *type, const auto &rows) {
+            MergeNode *label = root.addChild(std::make_unique<MergeNode>(QString::fromLatin1(labelType), "L", "L"));
+            for (qsizetype i = 0; i < rows.first.size(); ++i) {
+                label->addChild(std::make_unique<MergeNode>(QString::fromLatin1(type), rows.first[i].toJsn(),
+                                                            rows.second[i].toJsn()))
+                    ->merge_state = MERGE_ACCEPTED;
+            }
+        };
+        addRows("languageInfoLabel", "writtenLanguages",
+                alignment.adjustWrittenLangs(b->writtenLanguages, a->writtenLanguages));
+        addRows("grammarInfoLabel", "grammarCategories",
+                alignment.adjustGrammarCategories(b->grammar_categories, a->grammar_categories));
+        addRows("dialectInfoLabel", "dialects", alignment.adjustDialects(b->dialects, a->dialects));
+        const Json project = data.getProjectData(root, *a);
+        // B's side taken everywhere: A's East, an empty slot in B, drops out.
+        QCOMPARE(project["dialects"],
+                 Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}, {"empty", false}}}));
+        QCOMPARE(project["grammarCategories"], Json::array({Json{{"id", 1}, {"name", "verb"}, {"empty", false}}}));
+        QCOMPARE(data.secondary_ids.dialects, (QHash<qint64, qint64>{{2, 1}}));
+        QCOMPARE(data.secondary_ids.categories, (QHash<qint64, qint64>{{5, 1}}));
+        QCOMPARE(data.primary_ids.dialects, (QHash<qint64, qint64>{{1, 1}, {2, 2}}));
+
+        data.convertSigns(b->signs, true, project, b->writtenLanguages, alignment.all_written_languages);
+        data.convertSigns(a->signs, false, project, a->writtenLanguages, alignment.all_written_languages);
+        QCOMPARE(*b->signs[0]->senses[0].dialect_ids, QList<qint64>{1});
+        QCOMPARE(b->signs[0]->senses[0].grammar_category_id, std::optional<qint64>(1));
+        QCOMPARE(*a->signs[0]->senses[0].dialect_ids, QList<qint64>{2});
+        QCOMPARE(a->signs[0]->senses[0].grammar_category_id, std::nullopt);
+    }
 };
 
 TALVO_TEST(SignPairingTest)
