@@ -31,7 +31,7 @@ void addRecordRows(MergeNode &label, const char *type, const std::pair<QList<Rec
     }
 }
 
-bool isEmptySlot(const Json &record)
+bool holdsEmptySlot(const Json &record)
 {
     return record.is_object() && record.value("empty", false) == true;
 }
@@ -194,9 +194,9 @@ Reconciliation::DeletionRows Reconciliation::deletionCheckRows() const
         return rows;
     for (const auto &label : project_root_item->_children) {
         for (const auto &row : label->_children) {
-            const bool givenUp = isEmptySlot(row->s_data) && !isEmptySlot(row->p_data)
+            const bool givenUp = holdsEmptySlot(row->s_data) && !holdsEmptySlot(row->p_data)
                 && row->merge_state == MERGE_ACCEPTED;
-            const bool refused = !isEmptySlot(row->s_data) && isEmptySlot(row->p_data)
+            const bool refused = !holdsEmptySlot(row->s_data) && holdsEmptySlot(row->p_data)
                 && row->merge_state == MERGE_REJECTED;
             if (!givenUp && !refused)
                 continue;
@@ -213,7 +213,7 @@ Reconciliation::DeletionRows Reconciliation::deletionCheckRows() const
 
 qsizetype Reconciliation::countSignsForRow(const MergeNode &row) const
 {
-    const bool onSecondary = !isEmptySlot(row.s_data);
+    const bool onSecondary = !holdsEmptySlot(row.s_data);
     const Project &version = onSecondary ? *secondary : *primary;
     const VersionLists &own = onSecondary ? lists->secondary_own : lists->primary_own;
     const Json &record = onSecondary ? row.s_data : row.p_data;
