@@ -46,9 +46,15 @@ std::optional<qint64> rawSignId(const Json &object)
 } // namespace
 
 Project::Project(const QString &projectFile, QObject *parent)
+    : Project(projectFile, LoadMode::Open, parent)
+{
+}
+
+Project::Project(const QString &projectFile, LoadMode mode, QObject *parent)
     : QObject(parent)
     , json_file(QDir::fromNativeSeparators(projectFile))
     , m_projectDir(QFileInfo(json_file).path())
+    , m_lookOnly(mode == LoadMode::LookOnly)
     , media_paths(m_projectDir)
 {
     ProjectLoader(*this).load();

@@ -36,10 +36,17 @@ class Project : public QObject
 
 public:
     explicit Project(const QString &projectFile, QObject *parent = nullptr);
+    // How the folder is read: opened for work (brought up to date and
+    // repaired where it may be written, the user told what the load found),
+    // or only looked at: nothing on disk is written, moved or renamed,
+    // nothing is repaired in memory and no one is asked or told anything.
+    enum class LoadMode { Open, LookOnly };
+    Project(const QString &projectFile, LoadMode mode, QObject *parent = nullptr);
     ~Project() override;
 
     QString filename() const { return json_file; }
     QString project_dir() const;
+    bool lookOnly() const { return m_lookOnly; }
     QString merge_dir() const;
     bool needsMergeReconciled() const;
 
@@ -244,6 +251,7 @@ private:
     std::optional<QString> takeNewerFileTimes();
 
     QString m_projectDir;
+    bool m_lookOnly = false;
     // The positions in `sign_jsns` by sign id, built at first use and again
     // when `sign_jsns` changed otherwise than through dropRawSign.
     void followRawSigns() const;

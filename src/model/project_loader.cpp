@@ -100,7 +100,9 @@ void sanitizeStoredPath(Json &object)
 
 ProjectLoader::ProjectLoader(Project &project)
     : m_project(project)
-    , m_pm(project.services())
+    // A look-only load asks the manager nothing: no progress, no warnings,
+    // and the folder counts as not writable.
+    , m_pm(project.lookOnly() ? nullptr : project.services())
     , m_progress(m_pm ? m_pm->loadProgress(project.json_file) : std::make_unique<SilentProgress>())
 {
 }

@@ -106,6 +106,8 @@ QString mediaPath(SignBuild &build, const QString &stored, const QString &folder
     const QString path = finder.resolveStored(stored, folderName);
     if (path.isEmpty())
         return path;
+    if (build.project.lookOnly())
+        return path;
     if (build.apart) {
         if (MediaNames::checkFilepathLength(path, false) != path)
             build.shorteningNeeded = true;

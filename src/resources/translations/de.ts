@@ -3561,6 +3561,52 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>Reconciliation</name>
+    <message>
+        <source>Dictionary information</source>
+        <translation>Wörterbuchinformationen</translation>
+    </message>
+    <message>
+        <source>Written languages</source>
+        <translation>Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>Grammar categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Saved merge progress not used</source>
+        <translation>Gespeicherter Zusammenführungsstand nicht verwendet</translation>
+    </message>
+    <message>
+        <source>The saved decisions on the dictionary information could not be read or belong to another merge. They are shown again, undecided.</source>
+        <translation>Die gespeicherten Entscheidungen zu den Wörterbuchinformationen konnten nicht gelesen werden oder gehören zu einer anderen Zusammenführung. Sie werden erneut unentschieden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The saved decisions on the signs could not be read or belong to another merge. They are shown again, undecided.</source>
+        <translation>Die gespeicherten Entscheidungen zu den Gebärden konnten nicht gelesen werden oder gehören zu einer anderen Zusammenführung. Sie werden erneut unentschieden angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>SignTreeBuilder</name>
+    <message>
+        <source>Signs</source>
+        <translation>Gebärden</translation>
+    </message>
+    <message>
+        <source>Extra media</source>
+        <translation>Zusätzliche Medien</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
     <name>MergeDialog</name>
     <message>
         <source>Compare two versions</source>
