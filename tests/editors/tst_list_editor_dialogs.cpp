@@ -21,9 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace EditorsFixture;
 using namespace SettingsDialogFixture;
@@ -363,6 +367,56 @@ private Q_SLOTS:
         QVERIFY(!previewButton);
         QVERIFY(dialog.save_btn->isEnabled());
         dialog.leaveEdit(false);
+    }
+
+    // The dialog is as large as its content: nothing scrolls, neither the
+    // dialog nor the description box shown; a blank line in a description
+    // with tags is a short paragraph of its own, the text keeps its line
+    // height.
+    void informationShowsItsWholeContent_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("edit");
+        const QString tagged = QStringLiteral(
+            "<h3>About</h3>\n\nThese signs were recorded in three villages between 2019 and 2024; each has a "
+            "gloss in English and in Deutsch, with sentences.\n\nContributors: Ana, Ben, Carla, Dev, Emil.\n\n"
+            "<a href=\"https://example.org\">Project site</a>");
+        QTest::newRow("no description, editing") << QString() << true;
+        QTest::newRow("description with tags") << tagged << false;
+        QTest::newRow("description with tags, editing") << tagged << true;
+    }
+
+    void informationShowsItsWholeContent()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, edit);
+        Dictionary dictionary;
+        QVERIFY(dictionary.open());
+        manager().saveAuthorsMessage(description);
+        EditProjectInfoDlg dialog(manager(), reloader(), nullptr);
+        bool dialogScrolls = true;
+        bool boxScrolls = true;
+        QList<qreal> lineHeights;
+        DialogAnswerer::answerWith([&](QDialog &) {
+            if (edit)
+                dialog.edit_btn->click();
+            QApplication::processEvents();
+            dialogScrolls = dialog.findChild<QScrollArea *>()->verticalScrollBar()->isVisible();
+            QAbstractScrollArea *box = edit ? static_cast<QAbstractScrollArea *>(dialog.source_edit)
+                                             : static_cast<QAbstractScrollArea *>(dialog.html_preview_edit);
+            boxScrolls = box->verticalScrollBar()->isVisible();
+            for (QTextBlock block = dialog.html_preview_edit->document()->begin(); block.isValid();
+                 block = block.next()) {
+                if (block.text().trimmed().size() > 1)
+                    lineHeights << block.blockFormat().lineHeight();
+            }
+            dialog.leaveEdit(false);
+        });
+        DialogAnswerer::run(dialog);
+        QVERIFY(!dialogScrolls);
+        QVERIFY(!boxScrolls);
+        for (const qreal height : std::as_const(lineHeights))
+            QVERIFY2(height == 0 || height == 100, qPrintable(QString::number(height)));
     }
 
     void informationOfAReadOnlyDictionaryOffersOnlyClose()
