@@ -24,7 +24,9 @@ bool render(const QString &text, QTextBrowser &browser)
         return false;
     }
     QString html = text;
-    html.replace(QStringLiteral("\n\n"), QStringLiteral("<br style=\"line-height: 50%;\">"));
+    // A blank line is a break of half a line's height: a paragraph of its
+    // own (the line height of a break would apply to all its text's lines).
+    html.replace(QStringLiteral("\n\n"), QStringLiteral("<p style=\"margin: 0; line-height: 50%;\">&nbsp;</p>"));
     html.remove(QLatin1Char('\n'));
     browser.setHtml(html);
     return true;

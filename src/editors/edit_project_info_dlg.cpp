@@ -6,15 +6,19 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
@@ -57,16 +61,17 @@ EditProjectInfoDlg::EditProjectInfoDlg(ProjectManager &manager, Reload reload, L
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(3);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
     auto *main = new QWidget;
     auto *layout = new QVBoxLayout(main);
     layout->setSpacing(3);
     layout->setContentsMargins(7, 7, 7, 7);
     buildMainArea(layout);
-    scroll->setWidget(main);
-    outer->addWidget(scroll);
-    outer->addWidget(buildButtonRow());
+    m_scroll->setWidget(main);
+    outer->addWidget(m_scroll);
+    m_buttonRow = buildButtonRow();
+    outer->addWidget(m_buttonRow);
 
     setHeaderMessage(project_logo_filename, new_name, new_sign_language, new_version_id, new_project_creator);
     if (!message.isEmpty()) {
@@ -442,30 +447,43 @@ void EditProjectInfoDlg::updateSave(bool changed)
 
 QSize EditProjectInfoDlg::sizeHint() const
 {
-    int height = message.isEmpty() ? 72 : 200;
-    int width = 0;
-    for (QWidget *widget : std::as_const(m_editingOnly)) {
-        if (!widget->isVisibleTo(this) || widget == source_edit)
-            continue;
-        height += widget->sizeHint().height();
-        width = std::max(width, widget->sizeHint().width());
-    }
-    if (header->isVisibleTo(this)) {
-        height += header->sizeHint().height();
-        width = std::max(width, header->sizeHint().width());
-    }
-    return {width + 32, height};
+    if (!m_scroll)
+        return ListEditorDialog::sizeHint();
+    // The whole main area, as laid out with the description boxes at their
+    // heights, and the button row below it, within the screen; only a
+    // description too long for the screen scrolls.
+    const QWidget *main = m_scroll->widget();
+    QSize content = main->sizeHint();
+    // Wrapped text is as tall as it wraps at that width.
+    if (main->hasHeightForWidth())
+        content.setHeight(main->heightForWidth(content.width()));
+    const QSize buttons = m_buttonRow->sizeHint();
+    const int frame = 2 * m_scroll->frameWidth();
+    const QSize wanted(std::max(content.width() + frame, buttons.width()),
+                       content.height() + frame + layout()->spacing() + buttons.height());
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize available = where ? where->availableGeometry().size() : QSize(1280, 800);
+    return wanted.boundedTo(available * 0.9);
+}
+
+int EditProjectInfoDlg::descriptionHeight(const QAbstractScrollArea &box) const
+{
+    const int frame = 2 * box.frameWidth();
+    if (&box == html_preview_edit)
+        return qCeil(html_preview_edit->document()->size().height()) + frame;
+    const int width = std::max(100, box.viewport()->width());
+    return box.fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, currentMessage()).height()
+        + 24;
 }
 
 void EditProjectInfoDlg::setSize()
 {
-    for (QWidget *box : {static_cast<QWidget *>(source_edit), static_cast<QWidget *>(html_preview_edit)}) {
+    // The width first, which the boxes' text wraps to; then their heights.
+    resize(sizeHint());
+    for (QAbstractScrollArea *box :
+         {static_cast<QAbstractScrollArea *>(source_edit), static_cast<QAbstractScrollArea *>(html_preview_edit)}) {
         if (box->isVisibleTo(this) && !currentMessage().trimmed().isEmpty())
-            box->setFixedHeight(std::max(80, box->fontMetrics()
-                                                 .boundingRect(QRect(0, 0, std::max(100, box->width()), 10000),
-                                                               Qt::TextWordWrap, currentMessage())
-                                                 .height()
-                                             + 24));
+            box->setFixedHeight(std::max(80, descriptionHeight(*box)));
     }
     resize(sizeHint());
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -104,7 +105,11 @@ private:
     QString countsText() const;
     QString folderText() const;
     QString idText() const;
+    // The height that shows the whole description in `box` at its width.
+    int descriptionHeight(const QAbstractScrollArea &box) const;
 
+    QScrollArea *m_scroll = nullptr; // holds the main area
+    QWidget *m_buttonRow = nullptr;
     LogoChoice m_chooseLogo;
     QString m_logoAtOpening;
     QList<QWidget *> m_editingOnly; // shown only in the editing layout

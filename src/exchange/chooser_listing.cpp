@@ -92,8 +92,15 @@ void ChooserListing::describe(ChooserRow &row) const
     if (row.signCount == -1) {
         const int counted = ProjectManager::getProjectSize(row.path);
         if (counted >= 0) {
-            pm.updateKnownProjectInfoSize(row.path, counted);
             row.signCount = counted;
+            // The whole identity just read goes with the count, so that the
+            // catalogue need not read the file again to enter it.
+            pm.setKnownProjectInfo(row.path, {.readWrite = row.readWrite,
+                                              .name = row.title,
+                                              .id = row.id,
+                                              .version = row.version,
+                                              .signCount = counted,
+                                              .modified = row.modified});
         }
     }
 }

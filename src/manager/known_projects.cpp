@@ -21,11 +21,24 @@ void replaceText(QString &stored, const std::optional<QString> &given)
         stored = *given;
 }
 
+// The caller has just read the file, or opened it.
+bool givesWholeIdentity(const KnownProjectUpdate &update)
+{
+    return update.readWrite && update.signCount && update.name && !update.name->isEmpty() && update.id
+           && !update.id->isEmpty();
+}
+
 } // namespace
 
 KnownProjects::KnownProjects(ReadWriteCheck isReadWrite)
     : m_isReadWrite(std::move(isReadWrite))
+    , m_readIdentity(&ProjectIdentityReader::read)
 {
+}
+
+void KnownProjects::setIdentityRead(IdentityRead read)
+{
+    m_readIdentity = std::move(read);
 }
 
 std::optional<KnownProjectRecord> KnownProjects::find(const QString &path) const
@@ -64,6 +77,10 @@ void KnownProjects::enterFile(const QString &file, const KnownProjectUpdate &upd
 {
     if (const std::optional<KnownProjectRecord> known = getKnownProjectInfo(file)) {
         store(file, *known, update);
+        return;
+    }
+    if (givesWholeIdentity(update)) {
+        store(file, KnownProjectRecord(), update);
         return;
     }
     const std::optional<ProjectIdentity> identity = getProjectNameIdVersionSizeDatetime(file);
@@ -133,7 +150,7 @@ std::optional<ProjectIdentity> KnownProjects::getProjectNameIdVersionSizeDatetim
                 return ProjectIdentity{record->name, record->id, record->version, record->signCount, record->modified};
         }
     }
-    return ProjectIdentityReader::read(file);
+    return m_readIdentity(file);
 }
 
 std::optional<QString> KnownProjects::getProjectId(const QString &path)

@@ -44,8 +44,14 @@ class KnownProjects
 public:
     // Decides whether the user may change a dictionary file not yet known.
     using ReadWriteCheck = std::function<bool(const QString &path)>;
+    // Reads a dictionary file's identity from the file.
+    using IdentityRead = std::function<std::optional<ProjectIdentity>(const QString &path)>;
 
     explicit KnownProjects(ReadWriteCheck isReadWrite);
+
+    // Files are read with `read` from now on (tests count the reads); set it
+    // before the catalogue is used from another thread.
+    void setIdentityRead(IdentityRead read);
 
     // The record of a file; nothing when there is none, or when the file is
     // missing or cannot be read.
@@ -54,7 +60,9 @@ public:
     std::optional<KnownProjectRecord> find(const QString &path) const;
 
     // Enters or updates the record of a file, or of every dictionary and
-    // archive file lying directly in a folder.
+    // archive file lying directly in a folder. An update that gives a file's
+    // whole identity (read-write state, name, id and sign count) enters it
+    // without reading the file again.
     void setKnownProjectInfo(const QString &path, const KnownProjectUpdate &update = {});
     void updateKnownProjectInfoName(const QString &path, const QString &name);
     void updateKnownProjectInfoPermission(const QString &path, bool readWrite);
@@ -89,6 +97,7 @@ private:
     };
 
     ReadWriteCheck m_isReadWrite;
+    IdentityRead m_readIdentity;
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_records;
 };

@@ -606,10 +606,10 @@ std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
         return std::nullopt;
     if (archives)
         archives->importArchive(archivePath);
-    // The start-up window shows its controls again unless a dictionary opened.
-    if (!project)
-        return std::nullopt;
-    return true;
+    // An import that opened nothing (cancelled, refused or failed, the user
+    // told why) gives false: the start-up window shows its controls again,
+    // without its chooser.
+    return project != nullptr;
 }
 
 // ------------------------------------------------------------- closing

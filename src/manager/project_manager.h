@@ -105,6 +105,8 @@ public:
     // ---- opening, reloading, closing -----------------------------------
     Project *openProject(const QString &path);
     void reloadCurrentProject();
+    // Offers to import the archive: nothing when the user says No; else
+    // whether a dictionary is open after the import.
     std::optional<bool> openPeldaProject(const QString &archivePath);
     // Imports a dictionary archive the user chooses; exports the open
     // dictionary as an archive (see DictionaryArchives).

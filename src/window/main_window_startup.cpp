@@ -30,8 +30,11 @@ void MainWindow::initialProjectSelection(const QString &choice)
     if (!pm.minTalvoVersionCheck(choice))
         return;
     if (choice.endsWith(QLatin1String(".pelda"))) {
-        if (pm.openPeldaProject(choice) != std::optional<bool>(true) && host)
-            host->showProjectControls(true);
+        // No to the import: the user chooses again; an import that opened
+        // nothing has told why, and the controls come back alone.
+        const std::optional<bool> opened = pm.openPeldaProject(choice);
+        if (opened != std::optional<bool>(true) && host)
+            host->showProjectControls(!opened.has_value());
         return;
     }
     if (host)

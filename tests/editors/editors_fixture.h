@@ -12,6 +12,7 @@
 #include "manager_test_app.h"
 #include "model/list_records.h"
 #include "model/project.h"
+#include "settings_dialog_fixture.h"
 #include "shell/dialog_answerer.h"
 #include "test_registry.h"
 
@@ -33,17 +34,12 @@ public:
         getSettings()->remove(QStringLiteral("ProjectSettings"));
         getSettings()->remove(QStringLiteral("Keyboards"));
         getSettings()->remove(QStringLiteral("autoKeyboardSwitchState"));
-        Json project = DictionaryFolder::projectObject(name);
-        project["signCount"] = 3;
-        project["writtenLanguages"] = Json::array({Json{{"langId", 1}, {"langName", "English"}, {"order", 1}},
-                                                   Json{{"langId", 2}, {"langName", "Deutsch"}, {"order", 2}},
-                                                   Json{{"langId", 3}, {"langName", "Ελληνικά"}, {"order", 3}}});
-        project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
-                                           Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}},
-                                           Json{{"id", 3}, {"name", "East"}, {"abbr", "E"}, {"focal", false}}});
-        project["grammarCategories"] = Json::array({Json{{"id", 1}, {"name", "Noun"}}, Json{{"id", 2}, {"name", "Verb"}},
-                                                    Json{{"id", 3}, {"name", "Adj"}}});
-        folder.writeProject(project);
+        folder.writeProject(SettingsDialogFixture::projectWithLists(
+            name, 3, {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Ελληνικά")},
+            {{QStringLiteral("North"), QStringLiteral("N")},
+             {QStringLiteral("South"), QStringLiteral("S")},
+             {QStringLiteral("East"), QStringLiteral("E")}},
+            {QStringLiteral("Noun"), QStringLiteral("Verb"), QStringLiteral("Adj")}));
         addSign(1, {1, 2}, 1, {{1, "apple"}, {2, "Apfel"}});
         addSign(2, {2}, 1, {{1, "banana"}});
         addSign(3, {2}, 2, {{1, "cherry"}});

@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace EditorsFixture;
+using SettingsDialogFixture::retype;
 
 namespace {
 
@@ -20,14 +21,6 @@ using Rows = QList<QVariantList>;
 Rows dialectRows()
 {
     return {{qint64(1), "North", "N", true}, {qint64(2), "South", "S", false}, {qint64(3), "East", "E", false}};
-}
-
-void type(QLineEdit *line, const QString &text)
-{
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, text);
 }
 
 std::unique_ptr<DialectsWidget> gridOf(Project &project)
@@ -51,17 +44,17 @@ void act(DialectsWidget &grid, const QString &step)
     if (verb == QLatin1String("mark")) {
         removeButton(grid, words[1].toInt())->click();
     } else if (verb == QLatin1String("rename")) {
-        type(grid.findChild<QLineEdit *>(QStringLiteral("dialectName") + words[1]), words.value(2));
+        retype(grid.findChild<QLineEdit *>(QStringLiteral("dialectName") + words[1]), words.value(2));
     } else if (verb == QLatin1String("abbr")) {
-        type(grid.findChild<QLineEdit *>(QStringLiteral("dialectAbbr") + words[1]), words.value(2));
+        retype(grid.findChild<QLineEdit *>(QStringLiteral("dialectAbbr") + words[1]), words.value(2));
     } else if (verb == QLatin1String("add")) {
         grid.onAddDialect();
-        type(grid.name, words.value(1));
-        type(grid.abbr, words.value(2));
+        retype(grid.name, words.value(1));
+        retype(grid.abbr, words.value(2));
     } else if (verb == QLatin1String("focal")) {
         grid.findChild<QRadioButton *>(QStringLiteral("dialectFocal") + words[1])->click();
     } else if (verb == QLatin1String("blank")) {
-        type(grid.findChild<QLineEdit *>(QStringLiteral("dialectName") + words[1]), QStringLiteral("   "));
+        retype(grid.findChild<QLineEdit *>(QStringLiteral("dialectName") + words[1]), QStringLiteral("   "));
     } else if (verb == QLatin1String("answer")) {
         DialogAnswerer::answer(words[1]);
     }
@@ -215,9 +208,9 @@ private Q_SLOTS:
         QVERIFY(!grid.isDirty());
         QVERIFY(grid.langNextBtn);
         QVERIFY(!grid.showFocalBtn);
-        type(grid.name, QStringLiteral("Plains"));
+        retype(grid.name, QStringLiteral("Plains"));
         QVERIFY(!grid.isDirty());
-        type(grid.abbr, QStringLiteral("P"));
+        retype(grid.abbr, QStringLiteral("P"));
         QVERIFY(grid.isDirty());
         QVERIFY(grid.addDialectBtn->isEnabled());
         grid.onAddDialect();

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace EditorsFixture;
+using SettingsDialogFixture::retype;
 
 namespace {
 
@@ -35,15 +36,6 @@ T *cell(LanguagesWidget &grid, int row, int column)
     return qobject_cast<T *>(grid.findChild<QGridLayout *>()->itemAtPosition(row, column)->widget());
 }
 
-void typeInto(QLineEdit *line, const QString &text)
-{
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(character), Qt::NoModifier);
-}
-
 constexpr LanguageColumns C = kLanguageColumns;
 
 // Runs "mark 2", "rename 2 Dutch", "add Français", "down 1", "up 2", "hide 2", "answer Yes".
@@ -55,9 +47,9 @@ void act(LanguagesWidget &grid, const QString &step)
     if (verb == QLatin1String("mark"))
         cell<QPushButton>(grid, row, C.REMOVE_COL)->click();
     else if (verb == QLatin1String("rename"))
-        typeInto(cell<QLineEdit>(grid, row, C.NAME_COL), words.mid(2).join(QLatin1Char(' ')));
+        retype(cell<QLineEdit>(grid, row, C.NAME_COL), words.mid(2).join(QLatin1Char(' ')));
     else if (verb == QLatin1String("add"))
-        grid.addLanguageBtn->click(), typeInto(cell<QLineEdit>(grid, grid.getLanguages().size() + 1, C.NAME_COL), words.value(1));
+        grid.addLanguageBtn->click(), retype(cell<QLineEdit>(grid, grid.getLanguages().size() + 1, C.NAME_COL), words.value(1));
     else if (verb == QLatin1String("down"))
         cell<QPushButton>(grid, row, C.MOVEDOWN_COL)->click();
     else if (verb == QLatin1String("up"))
@@ -259,12 +251,12 @@ private Q_SLOTS:
         QVERIFY(!grid.findChild<QSpinBox *>());
         QVERIFY(!grid.findChild<QRadioButton *>());
         QVERIFY(!cell<QWidget>(grid, 1, C.FONT_FAMILY_COL)->isEnabled());
-        typeInto(cell<QLineEdit>(grid, 1, C.NAME_COL), QStringLiteral("English"));
+        retype(cell<QLineEdit>(grid, 1, C.NAME_COL), QStringLiteral("English"));
         QVERIFY(cell<QWidget>(grid, 1, C.FONT_FAMILY_COL)->isEnabled());
         QVERIFY(grid.isDirty());
         grid.addLanguageBtn->click();
         QVERIFY(!grid.isDirty());
-        typeInto(cell<QLineEdit>(grid, 2, C.NAME_COL), QStringLiteral("Deutsch"));
+        retype(cell<QLineEdit>(grid, 2, C.NAME_COL), QStringLiteral("Deutsch"));
         cell<QFontComboBox>(grid, 2, C.FONT_FAMILY_COL)->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
         QVERIFY(grid.isDirty());
         QCOMPARE(grid.gloss_languages(), (Rows{{0, "English", 1}, {0, "Deutsch", 2}}));

@@ -21,54 +21,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace EditorsFixture;
+using namespace SettingsDialogFixture;
 
 namespace {
-
-QPushButton *button(QDialog &dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->text() == text && candidate->isVisibleTo(&dialog))
-            return candidate;
-    }
-    return nullptr;
-}
-
-QStringList buttonTexts(QDialog &dialog)
-{
-    QStringList texts;
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->isVisibleTo(&dialog) && !candidate->text().isEmpty())
-            texts << candidate->text();
-    }
-    texts.sort();
-    return texts;
-}
-
-void typeText(QLineEdit *line, const QString &text)
-{
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, text);
-}
-
-QString fullLock(Dictionary &dictionary) { return dictionary.folder.dir() + QStringLiteral("/full_project.lock"); }
-QString projectLock(Dictionary &dictionary) { return dictionary.folder.dir() + QStringLiteral("/project.lock"); }
-
-// Another user's change of the project file: `change` on its content and a
-// newer time stamp.
-void changeOnDisk(Dictionary &dictionary, const std::function<void(Json &)> &change)
-{
-    Json project = *JsonStore::readFile(dictionary.folder.projectFile());
-    change(project);
-    project["timeStamp"] = "99999999";
-    dictionary.folder.writeProject(project);
-}
 
 ListEditorDialog::Reload reloader(int *count = nullptr)
 {
@@ -109,7 +73,7 @@ private Q_SLOTS:
         QList<bool> okStates;
         DialogAnswerer::answerWith([&](QDialog &) {
             title = dialog.windowTitle();
-            buttons = buttonTexts(dialog);
+            buttons = shownButtonTexts(dialog);
             okStates << dialog.OKBtn->isEnabled();
             dialog.whatDialectsWidget->showFocalBtn->click();
             okStates << dialog.OKBtn->isEnabled();
@@ -125,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QList<bool>{true, false, true}));
         QVERIFY(DialectsWidget::storedShowFocalDialect());
         QVERIFY(!dialog.acquired_full_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
     }
 
     void dialectsEditTakesTheFullLockAndHandsBackRows()
@@ -137,9 +101,9 @@ private Q_SLOTS:
         bool locked = false;
         bool okBefore = true;
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             title = dialog.windowTitle();
-            locked = QFile::exists(fullLock(dictionary));
+            locked = holdsFullProjectLock(dictionary.folder);
             okBefore = dialog.OKBtn->isEnabled();
             dialog.findChild<QPushButton *>(QStringLiteral("dialectRemove1"))->click(); // East, unused
             dialog.OKBtn->click();
@@ -156,7 +120,7 @@ private Q_SLOTS:
                                                   QVariantList{qint64(2), "South", "S", false}}));
         manager().releaseFullProjectLock(&dialog);
         QVERIFY(!dialog.acquired_full_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
     }
 
     void editIsRefusedWhileAnotherUserEditsASign()
@@ -168,7 +132,7 @@ private Q_SLOTS:
         QString title;
         bool editEnabled = false;
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             title = dialog.windowTitle();
             editEnabled = dialog.edit_btn->isEnabled();
         });
@@ -177,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(editEnabled);
         QVERIFY(!dialog.acquired_full_project_lock);
         QVERIFY(!dialog.acquired_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
-        QVERIFY(!QFile::exists(projectLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
+        QVERIFY(!holdsProjectLock(dictionary.folder));
         QVERIFY(DialogAnswerer::askedTexts().join(' ').contains(QStringLiteral("Signs are being edited by another user.")));
     }
 
@@ -196,13 +160,13 @@ private Q_SLOTS:
         QVERIFY(dictionary.open());
         int reloads = 0;
         EditGramCatDlg refreshing(manager(), reloader(&reloads), nullptr, dictionary.project().grammar_categories);
-        changeOnDisk(dictionary, [listChanged](Json &project) {
+        changeOnDisk(dictionary.folder, [listChanged](Json &project) {
             if (listChanged)
                 project["grammarCategories"].push_back(Json{{"id", 4}, {"name", "Adv"}});
         });
         int rows = 0;
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(refreshing, QStringLiteral("Edit"))->click();
+            shownButton(refreshing, QStringLiteral("Edit"))->click();
             rows = refreshing.whatGramCatWidget->typeTable->rowCount();
         });
         DialogAnswerer::run(refreshing);
@@ -219,14 +183,14 @@ private Q_SLOTS:
         QVERIFY(dictionary.open());
         EditDialectsDlg dialog(manager(), reloader(), nullptr, dictionary.project().dialects);
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             QCOMPARE(manager().edit_widget.data(), &dialog);
             dialog.leaveEdit(false);
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(!dialog.acquired_full_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
-        QVERIFY(!QFile::exists(projectLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
+        QVERIFY(!holdsProjectLock(dictionary.folder));
     }
 
     void aTimeOutWithADeleteQuestionOpenClosesBoth()
@@ -236,7 +200,7 @@ private Q_SLOTS:
         EditDialectsDlg dialog(manager(), reloader(), nullptr, dictionary.project().dialects);
         bool questionShown = false;
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             DialogAnswerer::answerWith([&](QDialog &) {
                 questionShown = true;
                 DialogAnswerer::answer(QStringLiteral("reject")); // do not go on editing
@@ -247,8 +211,8 @@ private Q_SLOTS:
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(questionShown);
         QVERIFY(!dialog.acquired_full_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
-        QVERIFY(!QFile::exists(projectLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
+        QVERIFY(!holdsProjectLock(dictionary.folder));
         QVERIFY(!manager().edit_widget);
     }
 
@@ -258,12 +222,12 @@ private Q_SLOTS:
         QVERIFY(dictionary.open());
         EditGramCatDlg dialog(manager(), reloader(), nullptr, dictionary.project().grammar_categories);
         DialogAnswerer::answerWith([&](QDialog &) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             manager().closeProject();
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(!dialog.acquired_full_project_lock);
-        QVERIFY(!QFile::exists(fullLock(dictionary)));
+        QVERIFY(!holdsFullProjectLock(dictionary.folder));
     }
 
     // ---- grammar categories ------------------------------------------------------
@@ -277,7 +241,7 @@ private Q_SLOTS:
         DialogAnswerer::answerWith([&](QDialog &) {
             QPushButton *ok = dialog.btnBox->button(QDialogButtonBox::Ok);
             okStates << ok->isEnabled();
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             okStates << ok->isEnabled();
             QTableWidget *table = dialog.whatGramCatWidget->typeTable;
             table->findItems(QStringLiteral("Verb"), Qt::MatchExactly).first()->setText(QStringLiteral("Action"));
@@ -362,9 +326,9 @@ private Q_SLOTS:
         bool locked = false;
         DialogAnswerer::answerWith([&](QDialog &) {
             dialog.edit_btn->click();
-            locked = QFile::exists(projectLock(dictionary)) && dialog.acquired_project_lock;
+            locked = holdsProjectLock(dictionary.folder) && dialog.acquired_project_lock;
             saveAtEdit = dialog.save_btn->isEnabled();
-            typeText(dialog.findChild<QLineEdit *>(field), text);
+            retype(dialog.findChild<QLineEdit *>(field), text);
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(locked);
@@ -373,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Dictionary Information"));
         dialog.leaveEdit(false);
         QVERIFY(!dialog.acquired_project_lock);
-        QVERIFY(!QFile::exists(projectLock(dictionary)));
+        QVERIFY(!holdsProjectLock(dictionary.folder));
     }
 
     void informationRendersEscapedHeaderAndDescription()
@@ -405,6 +369,56 @@ private Q_SLOTS:
         dialog.leaveEdit(false);
     }
 
+    // The dialog is as large as its content: nothing scrolls, neither the
+    // dialog nor the description box shown; a blank line in a description
+    // with tags is a short paragraph of its own, the text keeps its line
+    // height.
+    void informationShowsItsWholeContent_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("edit");
+        const QString tagged = QStringLiteral(
+            "<h3>About</h3>\n\nThese signs were recorded in three villages between 2019 and 2024; each has a "
+            "gloss in English and in Deutsch, with sentences.\n\nContributors: Ana, Ben, Carla, Dev, Emil.\n\n"
+            "<a href=\"https://example.org\">Project site</a>");
+        QTest::newRow("no description, editing") << QString() << true;
+        QTest::newRow("description with tags") << tagged << false;
+        QTest::newRow("description with tags, editing") << tagged << true;
+    }
+
+    void informationShowsItsWholeContent()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, edit);
+        Dictionary dictionary;
+        QVERIFY(dictionary.open());
+        manager().saveAuthorsMessage(description);
+        EditProjectInfoDlg dialog(manager(), reloader(), nullptr);
+        bool dialogScrolls = true;
+        bool boxScrolls = true;
+        QList<qreal> lineHeights;
+        DialogAnswerer::answerWith([&](QDialog &) {
+            if (edit)
+                dialog.edit_btn->click();
+            QApplication::processEvents();
+            dialogScrolls = dialog.findChild<QScrollArea *>()->verticalScrollBar()->isVisible();
+            QAbstractScrollArea *box = edit ? static_cast<QAbstractScrollArea *>(dialog.source_edit)
+                                             : static_cast<QAbstractScrollArea *>(dialog.html_preview_edit);
+            boxScrolls = box->verticalScrollBar()->isVisible();
+            for (QTextBlock block = dialog.html_preview_edit->document()->begin(); block.isValid();
+                 block = block.next()) {
+                if (block.text().trimmed().size() > 1)
+                    lineHeights << block.blockFormat().lineHeight();
+            }
+            dialog.leaveEdit(false);
+        });
+        DialogAnswerer::run(dialog);
+        QVERIFY(!dialogScrolls);
+        QVERIFY(!boxScrolls);
+        for (const qreal height : std::as_const(lineHeights))
+            QVERIFY2(height == 0 || height == 100, qPrintable(QString::number(height)));
+    }
+
     void informationOfAReadOnlyDictionaryOffersOnlyClose()
     {
         Dictionary dictionary;
@@ -414,7 +428,7 @@ private Q_SLOTS:
         QStringList buttons;
         QString permission;
         DialogAnswerer::answerWith([&](QDialog &) {
-            buttons = buttonTexts(dialog);
+            buttons = shownButtonTexts(dialog);
             permission = dialog.findChild<QLabel *>(QStringLiteral("permission_lbl"))->text();
         });
         DialogAnswerer::run(dialog);

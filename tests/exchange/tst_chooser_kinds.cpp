@@ -1,10 +1,14 @@
 #include "chooser_fixture.h"
 #include "core/settings_store.h"
+#include "exchange/chooser_listing.h"
+#include "manager/project_identity.h"
 #include "manager/project_manager.h"
 #include "test_files.h"
 #include "test_registry.h"
+#include "zip_maker.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -379,6 +383,33 @@ private Q_SLOTS:
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.first().at(1).toString().endsWith(QLatin1String("/a&lt;b&gt;&amp;.mp4")));
         QVERIFY(!ok(*chooser)->isEnabled());
+    }
+
+    // An archive whose project file gives no sign count is read once by a
+    // listing, which counts its signs and keeps them; the next listing takes
+    // everything from the catalogue.
+    void anArchiveIsReadOncePerListing()
+    {
+        const QString folder = TestRegistry::sandbox() + QStringLiteral("/uncounted");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(makeZip(folder + QStringLiteral("/Uncounted.pelda"),
+                        {{"Uncounted/Uncounted.json", R"({"projectName": "Uncounted", "projectId": "uncounted"})"},
+                         {"Uncounted/_signs/1.json", "{}"},
+                         {"Uncounted/_signs/2.json", "{}"}}));
+        int reads = 0;
+        pm->known_project_info_dict.setIdentityRead([&reads](const QString &path) {
+            ++reads;
+            return ProjectIdentityReader::read(path);
+        });
+        const ChooserListing listing(*pm);
+        const QList<ChooserRow> rows = listing.list(folder, ChooserKind::of(DialogType::IMPORT_PROJECT));
+        QCOMPARE(reads, 1);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().title, QStringLiteral("Uncounted"));
+        QCOMPARE(rows.first().signCount, 2);
+        QCOMPARE(listing.list(folder, ChooserKind::of(DialogType::IMPORT_PROJECT)).first().signCount, 2);
+        QCOMPARE(reads, 1);
     }
 
     void answeredInAdvance()

@@ -1,4 +1,5 @@
 #include "manager/known_projects.h"
+#include "manager/project_identity.h"
 #include "test_files.h"
 #include "test_registry.h"
 #include "zip_maker.h"
@@ -125,6 +126,40 @@ private Q_SLOTS:
         known.setKnownProjectInfo(file);
         known.setKnownProjectInfo(file, update);
         QCOMPARE(known.find(file), std::optional(expected));
+    }
+
+    // A new file is entered from an update that gives its whole identity
+    // without a read; one missing a value reads the file.
+    void aWholeIdentityIsEnteredWithoutARead_data()
+    {
+        QTest::addColumn<bool>("withCount");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("whole identity") << true << 0;
+        QTest::newRow("no sign count") << false << 1;
+    }
+
+    void aWholeIdentityIsEnteredWithoutARead()
+    {
+        QFETCH(bool, withCount);
+        QFETCH(int, reads);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Abc"), 12);
+        KnownProjects known = catalogue();
+        int read = 0;
+        known.setIdentityRead([&read](const QString &path) {
+            ++read;
+            return ProjectIdentityReader::read(path);
+        });
+        KnownProjectUpdate update{.readWrite = false, .name = QStringLiteral("Given"), .id = QStringLiteral("given")};
+        if (withCount)
+            update.signCount = 7;
+        known.setKnownProjectInfo(file, update);
+        QCOMPARE(read, reads);
+        QVERIFY(m_readWriteAsked.isEmpty() == withCount);
+        const std::optional<KnownProjectRecord> record = known.find(file);
+        QVERIFY(record);
+        QCOMPARE(record->name, QStringLiteral("Given"));
+        QCOMPARE(record->signCount, withCount ? 7 : 12);
+        QCOMPARE(record->version, withCount ? QString() : QStringLiteral("2"));
     }
 
     void singleValueUpdates()

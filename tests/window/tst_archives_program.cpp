@@ -161,7 +161,7 @@ private Q_SLOTS:
     }
 
     // Cancelling the import of a start-up archive writes nothing and gives
-    // the start-up window its controls back.
+    // the start-up window its controls back, without its chooser.
     void startUpArchiveImportCancelled()
     {
         run = std::make_unique<Run>(QStringLiteral("import-cancel"));
@@ -173,9 +173,9 @@ private Q_SLOTS:
         focus(destination);
         keys({QStringLiteral("Escape")});
         QVERIFY2(waitForNoWindow(QStringLiteral("^Import Dictionary")), "the destination dialog stayed");
-        QThread::msleep(1000);
-        screen(QStringLiteral("import-cancelled-startup.png"));
         QVERIFY(!waitForWindow(QStringLiteral("^Talvo$"), 5000).isEmpty());
+        QVERIFY2(waitForWindow(QStringLiteral("^Open Dictionary"), 5000).isEmpty(), "the chooser opened");
+        screen(QStringLiteral("import-cancelled-startup.png"));
         QVERIFY(!run->program.waitForFinished(500));
         QCOMPARE(QDir(run->root + QStringLiteral("/home/Talvo/projects")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());

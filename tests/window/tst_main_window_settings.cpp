@@ -10,6 +10,7 @@
 #include "editors/grammar_categories_widget.h"
 #include "editors/written_languages_widget.h"
 #include "model/project.h"
+#include "settings_dialog_fixture.h"
 #include "signpage/info_page.h"
 #include "signpage/my_multiline_edit.h"
 #include "window_fixture.h"
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 
 using namespace WindowFixture;
+using namespace SettingsDialogFixture;
 
 namespace {
 
@@ -32,37 +34,16 @@ namespace {
 // languages, signs 2 and 3 (North, no category) English glosses only.
 void addLists(Dictionary &dictionary)
 {
-    Json project = DictionaryFolder::projectObject(QStringLiteral("Demo"));
-    project["signCount"] = 3;
-    project["writtenLanguages"] = Json::array({Json{{"langId", 1}, {"langName", "English"}, {"order", 1}},
-                                               Json{{"langId", 2}, {"langName", "Deutsch"}, {"order", 2}}});
-    project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
-                                       Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}}});
-    project["grammarCategories"] = Json::array({Json{{"id", 1}, {"name", "Noun"}}, Json{{"id", 2}, {"name", "Verb"}}});
-    dictionary.folder.writeProject(project);
+    dictionary.folder.writeProject(projectWithLists(
+        QStringLiteral("Demo"), 3, {QStringLiteral("English"), QStringLiteral("Deutsch")},
+        {{QStringLiteral("North"), QStringLiteral("N")}, {QStringLiteral("South"), QStringLiteral("S")}},
+        {QStringLiteral("Noun"), QStringLiteral("Verb")}));
     Json sign = DictionaryFolder::signObject(1, 101, QStringLiteral("apple"));
     sign["senses"][0]["dialectIds"] = Json::array({2});
     sign["senses"][0]["grammarCategoryId"] = 2;
     sign["senses"][0]["glossTexts"].push_back(Json{{"langId", 2}, {"text", "Apfel"}});
     sign["extraTexts"] = Json::array({Json{{"langId", 2}, {"text", "Obst"}}});
     dictionary.folder.writeSign(1, sign);
-}
-
-QPushButton *button(QDialog &dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->text() == text && candidate->isVisibleTo(&dialog))
-            return candidate;
-    }
-    return nullptr;
-}
-
-void type(QLineEdit *line, const QString &text)
-{
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, text);
 }
 
 class SettingsFixture
@@ -87,11 +68,7 @@ public:
     {
         return dictionary.folder.read(QFileInfo(dictionary.projectFile()).fileName()) == projectBytes;
     }
-    bool noLocks() const
-    {
-        return !dictionary.folder.exists(QStringLiteral("project.lock"))
-            && !dictionary.folder.exists(QStringLiteral("full_project.lock"));
-    }
+    bool noLocks() const { return !holdsProjectLock(dictionary.folder) && !holdsFullProjectLock(dictionary.folder); }
     bool noJournal() const { return !QFile::exists(manager().getChangesFilePath()); }
 
     Dictionary dictionary;
@@ -122,10 +99,10 @@ private Q_SLOTS:
     {
         SettingsFixture fixture;
         DialogAnswerer::answerWith([](QDialog &dialog) {
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             DialogAnswerer::answer(QStringLiteral("Yes"));
             dialog.findChild<QPushButton *>(QStringLiteral("dialectRemove2"))->click(); // South
-            button(dialog, QStringLiteral("Ok"))->click();
+            shownButton(dialog, QStringLiteral("Ok"))->click();
         });
         fixture.window.window->onEditProjectDialects();
         QVERIFY(fixture.projectFile()["dialects"]
@@ -158,10 +135,10 @@ private Q_SLOTS:
         QTRY_VERIFY(window.dirty());
         DialogAnswerer::answerWith([](QDialog &dialog) {
             QCOMPARE(manager().edit_widget.data(), &dialog);
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             DialogAnswerer::answer(QStringLiteral("Yes"));
             dialog.findChild<QPushButton *>(QStringLiteral("dialectRemove2"))->click(); // South
-            button(dialog, QStringLiteral("Ok"))->click();
+            shownButton(dialog, QStringLiteral("Ok"))->click();
         });
         window.onEditProjectDialects();
         QVERIFY(window.editing);
@@ -196,7 +173,7 @@ private Q_SLOTS:
         SettingsFixture fixture;
         DialogAnswerer::answerWith([](QDialog &dialog) {
             auto &categories = dynamic_cast<EditGramCatDlg &>(dialog);
-            button(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             DialogAnswerer::answer(QStringLiteral("Yes"));
             QTableWidget *table = categories.whatGramCatWidget->typeTable;
             // Sorted by name: Noun, Verb; a click on Verb's delete cell.
@@ -231,7 +208,7 @@ private Q_SLOTS:
                 DialogAnswerer::answer(QStringLiteral("Yes"));
                 dialog.findChild<QPushButton *>(QStringLiteral("languageRemove2"))->click();
             } else {
-                type(dialog.findChild<QLineEdit *>(QStringLiteral("languageName2")), QStringLiteral("German"));
+                retype(dialog.findChild<QLineEdit *>(QStringLiteral("languageName2")), QStringLiteral("German"));
             }
             languages.OKBtn->click();
         });
@@ -307,7 +284,7 @@ private Q_SLOTS:
         DialogAnswerer::answerWith([](QDialog &dialog) {
             auto &information = dynamic_cast<EditProjectInfoDlg &>(dialog);
             information.edit_btn->click();
-            type(information.change_name_edit, QStringLiteral("Fruit signs"));
+            retype(information.change_name_edit, QStringLiteral("Fruit signs"));
             information.save_btn->click();
         });
         fixture.window.window->onEditProjectInfo();

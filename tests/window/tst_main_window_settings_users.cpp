@@ -4,6 +4,7 @@
 #include "driver_process.h"
 #include "editors/edit_dialects_dlg.h"
 #include "editors/edit_project_info_dlg.h"
+#include "settings_dialog_fixture.h"
 #include "test_files.h"
 #include "window_fixture.h"
 
@@ -12,29 +13,19 @@
 #include <QPushButton>
 
 using namespace WindowFixture;
+using namespace SettingsDialogFixture;
 
 namespace {
 
 // Dialects 1 North (focal) and 2 South; sign 1 uses South.
 void addUserDialects(Dictionary &dictionary)
 {
-    Json project = DictionaryFolder::projectObject(QStringLiteral("Demo"));
-    project["signCount"] = 3;
-    project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
-                                       Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}}});
-    dictionary.folder.writeProject(project);
+    dictionary.folder.writeProject(projectWithLists(
+        QStringLiteral("Demo"), 3, {},
+        {{QStringLiteral("North"), QStringLiteral("N")}, {QStringLiteral("South"), QStringLiteral("S")}}, {}));
     Json sign = DictionaryFolder::signObject(1, 101, QStringLiteral("apple"));
     sign["senses"][0]["dialectIds"] = Json::array({2});
     dictionary.folder.writeSign(1, sign);
-}
-
-QPushButton *dialogButton(QDialog &dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->text() == text && candidate->isVisibleTo(&dialog))
-            return candidate;
-    }
-    return nullptr;
 }
 
 class Users
@@ -99,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!fullLock);
         QVERIFY(!projectLock);
         QVERIFY(askedContains(QStringLiteral("Signs are being edited by another user.")));
-        QVERIFY(!users.exists("full_project.lock"));
+        QVERIFY(!holdsFullProjectLock(users.dictionary.folder));
         users.other.send(QStringLiteral("quit"));
     }
 
@@ -118,16 +109,14 @@ private Q_SLOTS:
                 + users.rowsFile(Json::array({Json::array({1, "North", "N", true}), Json::array({2, "South", "S", false}),
                                               Json::array({0, "West", "W", false})})));
             QCOMPARE(added, QStringLiteral("ok"));
-            dialogButton(dialog, QStringLiteral("Edit"))->click();
+            shownButton(dialog, QStringLiteral("Edit"))->click();
             amendWhileLocked = users.other.send(QStringLiteral("amend-list dialects ") + users.rowsFile(Json::array()));
             lockWhileLocked = users.other.send(QStringLiteral("lock-sign 3"));
             auto *south = dialog.findChild<QLineEdit *>(QStringLiteral("dialectName2"));
             QVERIFY(south);
             QCOMPARE(south->text(), QStringLiteral("South"));
-            south->setFocus();
-            south->selectAll();
-            QTest::keyClicks(south, QStringLiteral("Southern"));
-            dialogButton(dialog, QStringLiteral("Ok"))->click();
+            retype(south, QStringLiteral("Southern"));
+            shownButton(dialog, QStringLiteral("Ok"))->click();
         });
         users.window.window->onEditProjectDialects();
         QVERIFY(askedContains(QStringLiteral("Dialects have been edited by another user.")));
@@ -139,7 +128,7 @@ private Q_SLOTS:
             names << JsonStore::text(dialect, "name");
         names.sort();
         QCOMPARE(names, (QStringList{"North", "Southern", "West"}));
-        QVERIFY(!users.exists("full_project.lock"));
+        QVERIFY(!holdsFullProjectLock(users.dictionary.folder));
         users.other.send(QStringLiteral("quit"));
     }
 
@@ -182,7 +171,7 @@ private Q_SLOTS:
             saved = users.other.send(QStringLiteral("save-sign ") + file, 60000);
             users.other.send(QStringLiteral("leave-edit"));
             QVERIFY(users.exists("update_datetime.txt"));
-            dialogButton(dialog, QStringLiteral("Close"))->click();
+            shownButton(dialog, QStringLiteral("Close"))->click();
         });
         users.window.window->onEditProjectInfo();
         QVERIFY2(saved.startsWith(QLatin1String("ok")), qPrintable(saved));
@@ -193,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(stamp && save);
         QVERIFY(stamp->toSecsSinceEpoch() >= save->toSecsSinceEpoch());
         QVERIFY(!users.exists("update_datetime.txt"));
-        QVERIFY(!users.exists("project.lock"));
+        QVERIFY(!holdsProjectLock(users.dictionary.folder));
         users.other.send(QStringLiteral("quit"));
     }
 };

@@ -1,6 +1,7 @@
 // The start-up choice, the no-dictionary pop-up, Alt alone, the sign count
 // and a read-only dictionary, offscreen.
 #include "driver_process.h"
+#include "exchange/archive_support.h"
 #include "finder/finder_list.h"
 #include "finder/finder_table_view.h"
 #include "signpage/info_page.h"
@@ -8,6 +9,7 @@
 #include "window/my_mac_toolbar.h"
 #include "window/no_dictionary_popup.h"
 #include "window_fixture.h"
+#include "zip_maker.h"
 
 #include <QAction>
 #include <QDir>
@@ -125,6 +127,46 @@ private Q_SLOTS:
         QVERIFY(fixture.host.calls.contains(QStringLiteral("showProjectControls again")));
         fixture.window->initialProjectSelection(QString());
         QVERIFY(!fixture.window->isVisible());
+    }
+
+    // An archive chosen at start-up: No to its import lets the user choose
+    // again in the start-up window's chooser; an import that opens nothing
+    // (its destination cancelled) gives the controls back without it.
+    void aStartUpArchiveThatOpensNothingGivesTheControlsBack_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("No to the import") << false << "showProjectControls choose";
+        QTest::newRow("import cancelled") << true << "showProjectControls again";
+    }
+
+    void aStartUpArchiveThatOpensNothingGivesTheControlsBack()
+    {
+        QFETCH(bool, import);
+        QFETCH(QString, call);
+        const QString archive = TestRegistry::sandbox() + QStringLiteral("/startup-archive/fresh.pelda");
+        QDir().mkpath(QFileInfo(archive).path());
+        QVERIFY(makeZip(archive, {{QStringLiteral("fresh/fresh.json"),
+                                   JsonStore::serialise(DictionaryFolder::projectObject(QStringLiteral("Fresh")))}}));
+        Window fixture;
+        manager().setDictionaryArchives(std::make_shared<ArchiveSupport>(manager()));
+        DialogAnswerer::clearAsked();
+        DialogAnswerer::answer(import ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QString destination;
+        if (import) {
+            DialogAnswerer::answerWith([&destination](QDialog &dialog) {
+                destination = dialog.objectName();
+                dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+            });
+        }
+        fixture.open(archive);
+        manager().setDictionaryArchives(nullptr);
+        QVERIFY(askedContains(QStringLiteral("This is a PELDA file and needs to be imported before opening.")));
+        QCOMPARE(destination, import ? QStringLiteral("importProjectDlg") : QString());
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(!manager().currentProject());
+        QVERIFY(!fixture.window->isVisible());
+        QCOMPARE(fixture.host.calls.filter(QStringLiteral("showProjectControls")), QStringList{call});
     }
 
     void theHighlightedSenseIsThatOfTheHighlightedGloss_data()
