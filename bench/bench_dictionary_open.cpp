@@ -12,6 +12,9 @@
 //   ratio             open_ms / floor_ms
 //   peak_kB_per_sign  peak memory of the open over the process before it,
 //                     per sign
+//   later_open_ms     a second open in the same process, after a close: a
+//                     first open that cost more would build something
+//                     lazily
 #include "bench_dictionary.h"
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
@@ -25,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +42,13 @@ namespace {
 
 const char *const kOpenOption = "--open";
 const char *const kParseOption = "--parse";
+const char *const kMakeOption = "--make";
+
+// The shape of the benchmark's dictionaries.
+BenchDictionary::Shape shape(int signs, bool sentenceFiles)
+{
+    return {.signs = signs, .sensesPerSign = 3, .sentences = true, .sentenceFiles = sentenceFiles, .extraText = true};
+}
 
 // The dictionary of `signs` signs, with or without its sentence videos.
 const QString &dictionary(int signs, bool sentenceFiles)
@@ -47,11 +58,7 @@ const QString &dictionary(int signs, bool sentenceFiles)
     const std::pair<int, bool> key(signs, sentenceFiles);
     if (!files.contains(key)) {
         const QString folder = root.path() + QStringLiteral("/open%1%2").arg(signs).arg(sentenceFiles ? "" : "-bare");
-        files.insert(key, BenchDictionary::make(folder, {.signs = signs,
-                                                         .sensesPerSign = 3,
-                                                         .sentences = true,
-                                                         .sentenceFiles = sentenceFiles,
-                                                         .extraText = true}));
+        files.insert(key, BenchDictionary::make(folder, shape(signs, sentenceFiles)));
     }
     return files[key];
 }
@@ -109,8 +116,9 @@ int printFloor(const char *projectFile)
 }
 
 // In a child, under the manager as the program prepares it: the dictionary
-// opened through `openProject`. Prints the time in ms and the peak memory
-// over the process before the open, in kB.
+// opened through `openProject`, closed and opened again. Prints the first
+// open's time in ms, its peak memory over the process before it in kB, and
+// the second open's time in ms.
 int printOpen(int argc, char **argv)
 {
     QTemporaryDir home;
@@ -125,23 +133,49 @@ int printOpen(int argc, char **argv)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const long peak = statusKb("VmHWM") - before;
     app.pm->closeProject();
-    if (!opened)
+    // A later open of the same process, for a first open that would build
+    // something lazily.
+    timer.restart();
+    const bool reopened = app.pm->openProject(QString::fromLocal8Bit(argv[2])) != nullptr;
+    const double laterMs = double(timer.nsecsElapsed()) / 1e6;
+    app.pm->closeProject();
+    if (!opened || !reopened)
         return 1;
-    std::printf("%f %ld\n", ms, peak);
+    std::printf("%f %ld %f\n", ms, peak, laterMs);
     return 0;
 }
 
-// Runs this program with `option` on `file`; its two figures.
-std::optional<std::pair<double, double>> child(const char *option, const QString &file)
+// Says on standard error why a child gave no figures: how it ended and the
+// end of what it printed.
+void reportFailedChild(const char *option, QProcess &process, const QByteArray &output)
+{
+    const QByteArray errors = process.readAllStandardError();
+    std::fprintf(stderr, "child %s: %s, exit status %d (%s); output: %s; last errors: %s\n", option,
+                 process.state() == QProcess::NotRunning ? "ended" : "timed out", process.exitCode(),
+                 process.exitStatus() == QProcess::CrashExit ? "crashed" : "normal exit", output.right(200).constData(),
+                 errors.right(2000).constData());
+}
+
+// Runs this program with `option` on `file`; its `count` figures.
+std::optional<std::vector<double>> child(const char *option, const QString &file, qsizetype count)
 {
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(), {QLatin1String(option), file});
-    if (!process.waitForFinished(10 * 60 * 1000) || process.exitCode() != 0)
+    const bool finished = process.waitForFinished(10 * 60 * 1000);
+    const QByteArray output = process.readAllStandardOutput();
+    // The figures are the last line: whatever the program printed on the
+    // way comes before them.
+    const QList<QByteArray> figures = output.trimmed().split('\n').last().split(' ');
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || figures.size() != count) {
+        reportFailedChild(option, process, output);
+        if (!finished)
+            process.kill();
         return std::nullopt;
-    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 2)
-        return std::nullopt;
-    return std::pair(figures.at(0).toDouble(), figures.at(1).toDouble());
+    }
+    std::vector<double> values;
+    for (const QByteArray &figure : figures)
+        values.push_back(figure.toDouble());
+    return values;
 }
 
 } // namespace
@@ -150,23 +184,25 @@ static void BM_DictionaryOpen(benchmark::State &state)
 {
     const int signs = int(state.range(0));
     const QString file = dictionary(signs, state.range(1) != 0);
-    std::vector<double> floors, opens, peaks;
+    std::vector<double> floors, opens, peaks, laterOpens;
     for (auto _ : state) {
-        const auto floor = child(kParseOption, file);
-        const auto open = child(kOpenOption, file);
+        const auto floor = child(kParseOption, file, 2);
+        const auto open = child(kOpenOption, file, 3);
         if (!floor || !open) {
             state.SkipWithError("a child process failed");
             return;
         }
-        floors.push_back(floor->first);
-        opens.push_back(open->first);
-        peaks.push_back(open->second);
-        state.SetIterationTime(open->first / 1000);
+        floors.push_back(floor->at(0));
+        opens.push_back(open->at(0));
+        peaks.push_back(open->at(1));
+        laterOpens.push_back(open->at(2));
+        state.SetIterationTime(open->at(0) / 1000);
     }
     state.counters["floor_ms"] = median(floors);
     state.counters["open_ms"] = median(opens);
     state.counters["ratio"] = median(opens) / median(floors);
     state.counters["peak_kB_per_sign"] = median(peaks) / signs;
+    state.counters["later_open_ms"] = median(laterOpens);
 }
 // Arguments: signs, sentence videos present.
 BENCHMARK(BM_DictionaryOpen)
@@ -179,8 +215,22 @@ BENCHMARK(BM_DictionaryOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Writes the benchmark's dictionary of `signs` signs into `folder` (for the
+// whole-program timing and the dictionary driver); prints its project file.
+int makeDictionary(int argc, char **argv)
+{
+    const bool sentenceFiles = !(argc == 5 && std::strcmp(argv[4], "bare") == 0);
+    const QString file = BenchDictionary::make(QString::fromLocal8Bit(argv[2]), shape(std::atoi(argv[3]), sentenceFiles));
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
+    // --make <folder> <signs> [bare]: the dictionary alone, sentence videos
+    // left out when "bare".
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], kMakeOption) == 0)
+        return makeDictionary(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kParseOption) == 0)
         return printFloor(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], kOpenOption) == 0)

@@ -186,7 +186,10 @@ static void BM_OpenOldStore(benchmark::State &state)
             state.SkipWithError("the converted dictionary did not open again");
         floors.push_back(double(timer.nsecsElapsed()) / 1e6);
         pm.closeProject();
-        QDir(root.path() + QStringLiteral("/run%1").arg(run)).removeRecursively();
+        // The runs' folders stay until the end: a file system without a
+        // journal passes over the inodes of files deleted in the last
+        // minute when it makes new ones, so deleting some 40,000 files here
+        // would slow the next run's writes, which no user's open follows.
         state.ResumeTiming();
     }
     std::sort(opens.begin(), opens.end());

@@ -1,4 +1,5 @@
 #include "core/checked_files.h"
+#include "core/checked_batch_creation.h"
 #include "core/checked_folder_reader.h"
 
 #include <QCoreApplication>
@@ -572,6 +573,108 @@ FolderReader::File FolderReader::read(const QString &name, qint64 maxSize) const
     if (!file.tooLarge)
         file.content = std::move(content);
     return file;
+}
+
+BatchCreation::BatchCreation(const QString &root, const QString &folder)
+    : m_folderPath(folder)
+{
+    Place place;
+    if (!openPlace(root, folder, place))
+        return;
+    Descriptor inside = std::move(place.folder);
+    if (enterFolder(inside, place.name, folder))
+        m_folder = inside.release();
+}
+
+BatchCreation::~BatchCreation()
+{
+    removeStaged();
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+bool BatchCreation::stage(const QString &name, const QByteArray &bytes)
+{
+    if (m_folder < 0 || !isPlainName(name))
+        return false;
+    Place place{Descriptor(::dup(m_folder)), QFile::encodeName(name), m_folderPath + QLatin1Char('/') + name};
+    Temporary temporary;
+    if (!place.folder.valid() || !createTemporary(place, temporary))
+        return false;
+    const bool written = writeAll(temporary.file.get(), bytes.constData(), bytes.size());
+    if (!temporary.file.close() || !written) {
+        ::unlinkat(m_folder, temporary.name.constData(), 0);
+        return false;
+    }
+    m_staged.push_back(Staged{place.name, temporary.name, place.path});
+    return true;
+}
+
+std::vector<Result> BatchCreation::commit()
+{
+    std::vector<Result> results;
+    results.reserve(m_staged.size());
+    const int error = m_staged.empty() ? 0 : flushStaged();
+    for (const Staged &staged : m_staged)
+        results.push_back(error ? Result::failed(staged.path, error) : linkStaged(staged));
+    if (error)
+        removeStaged();
+    m_staged.clear();
+    return results;
+}
+
+int BatchCreation::flushStaged() const
+{
+#ifdef __linux__
+    // One flush of the file system holding the folder; a folder that cannot
+    // be opened for it has each file flushed instead.
+    if (const Descriptor folder(::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.valid())
+        return ::syncfs(folder.get()) == 0 ? 0 : errno;
+#endif
+    for (const Staged &staged : m_staged) {
+        const Descriptor file(::openat(m_folder, staged.temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!file.valid() || ::fsync(file.get()) != 0)
+            return errno ? errno : EIO;
+    }
+    return 0;
+}
+
+Result BatchCreation::linkStaged(const Staged &staged) const
+{
+    Place place{Descriptor(::dup(m_folder)), staged.name, staged.path};
+    if (!place.folder.valid())
+        return Result::failed(staged.path, errno);
+    const int linked = ::linkat(m_folder, staged.temporary.constData(), m_folder, staged.name.constData(), 0);
+    const int error = linked == 0 ? 0 : errno;
+    if (error && noHardLinks(error)) {
+        // Written in place at once, as createExclusive does where the file
+        // system has no hard links.
+        Descriptor file(::openat(m_folder, staged.temporary.constData(), kReadFlags));
+        QByteArray bytes;
+        struct stat info;
+        const int read = !file.valid() || ::fstat(file.get(), &info) != 0
+                             ? (errno ? errno : EIO)
+                             : readContent(file.get(), info.st_size, std::numeric_limits<qint64>::max(), bytes);
+        ::unlinkat(m_folder, staged.temporary.constData(), 0);
+        return read ? Result::failed(staged.path, read) : createInPlace(place, bytes);
+    }
+    ::unlinkat(m_folder, staged.temporary.constData(), 0);
+    if (!error)
+        return Result::done();
+    std::optional<struct stat> existing;
+    if (error == EEXIST) {
+        // Taken meanwhile; a planted link or FIFO is refused as such.
+        if (Result taken = checkLastPart(place, existing); !taken)
+            return taken;
+    }
+    return Result::failed(staged.path, error);
+}
+
+void BatchCreation::removeStaged()
+{
+    for (const Staged &staged : m_staged)
+        ::unlinkat(m_folder, staged.temporary.constData(), 0);
+    m_staged.clear();
 }
 
 Result write(const QString &root, const QString &path, const QByteArray &bytes)

@@ -50,7 +50,8 @@ Json OneFileProject::build(const Header &header)
     // Each sign's reads look up its rows: without indexes, every read would
     // scan whole tables.
     const QSqlDatabase db = QSqlDatabase::database(driver.dbm->connection_name(), false);
-    const StepIndexes indexes(db, StepIndexes::Set::Senses | StepIndexes::Set::Conversion);
+    const StepIndexes indexes(db, StepIndexes::Set::Senses | StepIndexes::Set::Conversion
+                                                | StepIndexes::Set::MediaPaths);
     languageIds = driver.getLangIds();
     Json project = Json::object();
     project["talvoVersion"] = JsonStore::fromQString(header.talvoVersion);

@@ -8,6 +8,7 @@
 #include "legacy/one_file_project.h"
 #include "legacy/sign_language_request_dialog.h"
 #include "legacy/sign_model_updater.h"
+#include "legacy/step_indexes.h"
 #include "legacy/talvo_database_manager.h"
 #include "legacy/upgrade_undo.h"
 #include "manager/old_dictionaries.h"
@@ -133,8 +134,17 @@ std::optional<ProjectUpdater::Failure> ProjectUpdater::updateProject()
                          named(tr("Its media folder %1 cannot be renamed or made."), *folder)));
         return Cancelled;
     }
-    folders.sweep([this](const QString &path, const QString &folder) { return dbm->reads().orphanedFile(path, folder); });
+    sweepUnusedMedia(folders);
     return std::nullopt;
+}
+
+void ProjectUpdater::sweepUnusedMedia(MediaFolderTidying &folders)
+{
+    // Each file is looked up by name: without an index on the media rows'
+    // paths, every lookup would scan a whole table.
+    const QSqlDatabase db = QSqlDatabase::database(dbm->connection_name(), false);
+    const StepIndexes indexes(db, StepIndexes::Set::MediaPaths);
+    folders.sweep([this](const QString &path, const QString &folder) { return dbm->reads().orphanedFile(path, folder); });
 }
 
 void ProjectUpdater::closeProject()

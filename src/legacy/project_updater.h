@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class MediaFolderTidying;
 class OldDictionaryHost;
 class SignModelUpdater;
 class TalvoDatabaseManager;
@@ -87,6 +88,8 @@ private:
     bool updateFilename(const QString &name, const QString &dictionaryName);
     static bool writeNewFile(const QString &folder, const QString &file, const QByteArray &bytes);
     void warnCancelled();
+    // Sets aside the media files no row of the store uses.
+    void sweepUnusedMedia(MediaFolderTidying &folders);
 
     QString codesConvert;
     OldDictionaryHost *host;

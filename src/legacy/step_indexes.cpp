@@ -27,10 +27,10 @@ const IndexedColumns indexes[] = {
     {StepIndexes::Set::Conversion, "component_citation", "citation_id"},
     {StepIndexes::Set::Conversion, "sentenceText", "id"},
     {StepIndexes::Set::Conversion, "exTextID", "sign_id"},
-    {StepIndexes::Set::Conversion, "citation", "path"},
-    {StepIndexes::Set::Conversion, "sentenceVideo", "path"},
-    {StepIndexes::Set::Conversion, "exVideo", "path"},
-    {StepIndexes::Set::Conversion, "exPicture", "path"},
+    {StepIndexes::Set::MediaPaths, "citation", "path"},
+    {StepIndexes::Set::MediaPaths, "sentenceVideo", "path"},
+    {StepIndexes::Set::MediaPaths, "exVideo", "path"},
+    {StepIndexes::Set::MediaPaths, "exPicture", "path"},
 };
 
 } // namespace

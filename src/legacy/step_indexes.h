@@ -15,7 +15,8 @@ public:
     enum class Set {
         Components = 0x1, // components by code, their links by component
         Senses = 0x2, // texts and links of senses by sign and sense
-        Conversion = 0x4, // codes and texts by sign, media rows by file name
+        Conversion = 0x4, // codes and texts by sign
+        MediaPaths = 0x8, // media rows by file name
     };
     Q_DECLARE_FLAGS(Sets, Set)
 

@@ -1,6 +1,6 @@
 #include "model/embedded_sign_split.h"
 
-#include "core/checked_files.h"
+#include "core/checked_batch_creation.h"
 #include "model/project.h"
 
 #include <QDir>
@@ -37,12 +37,22 @@ EmbeddedSignSplit::EmbeddedSignSplit(const QString &dictionary, std::function<qi
 Json EmbeddedSignSplit::split(const Json &signs)
 {
     noteSigns(signs);
-    Json kept = Json::array();
+    CheckedFiles::BatchCreation files(m_dictionary, m_folder);
+    m_batch = &files;
+    std::vector<Placed> placed;
+    placed.reserve(signs.size());
     for (const Json &sign : signs) {
         // Without an integer id there is no safe file name: it stays.
         const std::optional<qint64> id = idOf(sign);
-        if (!id || !place(*id, sign))
-            kept.push_back(sign);
+        placed.push_back(id ? place(*id, sign) : Placed{});
+    }
+    m_batch = nullptr;
+    const std::vector<CheckedFiles::Result> made = files.commit();
+    Json kept = Json::array();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed &sign = placed[i];
+        if (!sign.placed || (sign.staged && !made[*sign.staged]))
+            kept.push_back(signs[i]);
     }
     return kept;
 }
@@ -50,8 +60,8 @@ Json EmbeddedSignSplit::split(const Json &signs)
 void EmbeddedSignSplit::noteSigns(const Json &signs)
 {
     for (const Json &sign : signs) {
-        if (const std::optional<qint64> id = idOf(sign))
-            m_takenIds.insert(*id);
+        if (const std::optional<qint64> id = idOf(sign); id && !m_takenIds.insert(*id).second)
+            m_repeatedIds.insert(*id);
     }
     const QStringList names = QDir(m_folder).entryList({QStringLiteral("*.json")}, QDir::Files);
     for (const QString &name : names) {
@@ -68,13 +78,13 @@ void EmbeddedSignSplit::noteSigns(const Json &signs)
     }
 }
 
-bool EmbeddedSignSplit::place(qint64 id, const Json &sign)
+EmbeddedSignSplit::Placed EmbeddedSignSplit::place(qint64 id, const Json &sign)
 {
     const QString existing = fileNamedBy(id);
     if (existing.isEmpty())
         return create(id, sign);
     if (holdsSign(existing, sign))
-        return true;
+        return Placed{true, std::nullopt};
     // Another version of the sign: the file keeps its own, the embedded one
     // becomes a sign of its own.
     Json version = sign;
@@ -90,7 +100,11 @@ QString EmbeddedSignSplit::fileNamedBy(qint64 id) const
 
 bool EmbeddedSignSplit::holdsSign(const QString &name, const Json &sign) const
 {
-    const std::optional<Json> held = JsonStore::readFileInside(m_dictionary, m_folder + QLatin1Char('/') + name);
+    // A file of this split is compared as it was staged.
+    const auto staged = m_stagedBytes.find(name);
+    const std::optional<Json> held = staged != m_stagedBytes.end()
+                                         ? JsonStore::parse(*staged)
+                                         : JsonStore::readFileInside(m_dictionary, m_folder + QLatin1Char('/') + name);
     return held && held->is_object() && inKeyOrder(*held) == inKeyOrder(sign);
 }
 
@@ -105,13 +119,15 @@ qint64 EmbeddedSignSplit::freshId()
 
 // Written in the load's key order, so that the load finds it in order and
 // nothing writes it a second time.
-bool EmbeddedSignSplit::create(qint64 id, const Json &sign)
+EmbeddedSignSplit::Placed EmbeddedSignSplit::create(qint64 id, const Json &sign)
 {
     const QString name = fileName(id);
-    if (!CheckedFiles::createExclusive(m_dictionary, m_folder + QLatin1Char('/') + name,
-                                       JsonStore::serialise(inKeyOrder(sign))))
-        return false;
+    const QByteArray bytes = JsonStore::serialise(inKeyOrder(sign));
+    if (!m_batch->stage(name, bytes))
+        return Placed{};
     // A later embedded sign of the same id is compared with this one.
     m_files.insert(name, name);
-    return true;
+    if (m_repeatedIds.count(id))
+        m_stagedBytes.insert(name, bytes);
+    return Placed{true, m_staged++};
 }

@@ -291,7 +291,9 @@ Sense::Sense(SignBuild &build, Json *object, const Json &signId)
 void Sense::settleId(Project &project, Json *object)
 {
     const bool stored = object && object->is_object();
-    const Json settled = getId(project, stored ? *object : Json::object());
+    // The stored sense itself, not a copy of it (a conditional with a
+    // temporary on one side would copy the whole object).
+    const Json settled = stored ? getId(project, *object) : getId(project, Json::object());
     if (stored && settled != idOf(*object))
         (*object)["id"] = settled;
     if (settled == id)

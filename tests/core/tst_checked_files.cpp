@@ -1,3 +1,4 @@
+#include "core/checked_batch_creation.h"
 #include "core/checked_files.h"
 #include "core/checked_folder_reader.h"
 #include "planted_files.h"
@@ -338,6 +339,67 @@ private Q_SLOTS:
         const CheckedFiles::FolderReader signs(root, in(QStringLiteral("_signs")));
         QVERIFY(signs.read(QStringLiteral("1.json"), 10).content);
         QVERIFY(!signs.read(QStringLiteral("../_signs/1.json"), 10).content);
+    }
+
+    void aBatchCreationMakesItsFilesOnlyAtItsCommit_data()
+    {
+        QTest::addColumn<QString>("there"); // what holds the name before the commit
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<int>("error");
+        QTest::newRow("nothing") << "nothing" << int(CheckedFiles::Refusal::None) << 0;
+        QTest::newRow("a file") << "file" << int(CheckedFiles::Refusal::None) << EEXIST;
+        QTest::newRow("a link") << "link" << int(CheckedFiles::Refusal::Link) << 0;
+        QTest::newRow("a FIFO") << "fifo" << int(CheckedFiles::Refusal::NotAFile) << 0;
+    }
+
+    void aBatchCreationMakesItsFilesOnlyAtItsCommit()
+    {
+        QFETCH(QString, there);
+        QFETCH(int, refusal);
+        QFETCH(int, error);
+        const QString taken = in(QStringLiteral("_signs/2.json"));
+        CheckedFiles::BatchCreation files(root, in(QStringLiteral("_signs")));
+        QVERIFY(files.stage(QStringLiteral("1.json"), "first"));
+        QVERIFY(files.stage(QStringLiteral("2.json"), "second"));
+        QVERIFY(!files.stage(QStringLiteral("../3.json"), "outside"));
+        QVERIFY(!QFileInfo::exists(in(QStringLiteral("_signs/1.json"))));
+        // Another user's file, or a planted one, takes the name meanwhile.
+        if (there == QLatin1String("file"))
+            TestFiles::write(taken, "theirs");
+        else if (there == QLatin1String("link"))
+            QVERIFY(QFile::link(own, taken));
+        else if (there == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(taken).constData(), 0666) == 0);
+        const std::vector<CheckedFiles::Result> made = files.commit();
+        QCOMPARE(made.size(), std::size_t(2));
+        QVERIFY(made[0]);
+        QCOMPARE(TestFiles::read(in(QStringLiteral("_signs/1.json"))), QByteArray("first"));
+        QCOMPARE(int(made[1].refusal()), refusal);
+        QCOMPARE(made[1].error(), error);
+        if (there == QLatin1String("nothing"))
+            QCOMPARE(TestFiles::read(taken), QByteArray("second"));
+        if (there == QLatin1String("file"))
+            QCOMPARE(TestFiles::read(taken), QByteArray("theirs"));
+        if (there == QLatin1String("link"))
+            QCOMPARE(TestFiles::read(own), QByteArray("own bytes"));
+        // No hidden file of the batch is left.
+        QCOMPARE(QDir(in(QStringLiteral("_signs"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("1.json"), QStringLiteral("2.json")}));
+    }
+
+    void aBatchCreationLeavesNothingUncommittedOrOutsideItsFolder()
+    {
+        {
+            CheckedFiles::BatchCreation files(root, in(QStringLiteral("_signs")));
+            QVERIFY(files.stage(QStringLiteral("1.json"), "staged"));
+        }
+        QVERIFY(QDir(in(QStringLiteral("_signs"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("elsewhere")), in(QStringLiteral("linked"))));
+        CheckedFiles::BatchCreation linked(root, in(QStringLiteral("linked")));
+        QVERIFY(!linked.stage(QStringLiteral("1.json"), "outside"));
+        QVERIFY(linked.commit().empty());
+        QVERIFY(QDir(work.filePath(QStringLiteral("elsewhere"))).isEmpty());
     }
 
     void plainNames_data()

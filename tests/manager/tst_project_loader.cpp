@@ -248,15 +248,20 @@ void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
 void TestProjectLoader::oneFileSignWithAFileAlready_data()
 {
     QTest::addColumn<QString>("embeddedGloss");
-    QTest::newRow("same content") << QStringLiteral("fish");
-    QTest::newRow("different content") << QStringLiteral("trout");
+    QTest::addColumn<bool>("firstAsFile"); // else embedded before it
+    QTest::newRow("same content") << QStringLiteral("fish") << true;
+    QTest::newRow("different content") << QStringLiteral("trout") << true;
+    QTest::newRow("same content embedded twice") << QStringLiteral("fish") << false;
+    QTest::newRow("different content embedded twice") << QStringLiteral("trout") << false;
 }
 
 // Sign 10000 is embedded in the project file and has a sign file too (left
-// by a program that split the file while an older one still wrote into it).
+// by a program that split the file while an older one still wrote into it),
+// or is embedded twice.
 void TestProjectLoader::oneFileSignWithAFileAlready()
 {
     QFETCH(QString, embeddedGloss);
+    QFETCH(bool, firstAsFile);
     // Ids come from a clock that moves one second at each reading, from
     // 1000 s after the time origin: 10000, 10010, 10020 and so on. The signs
     // hold the first of them, so a fresh id must pass over them.
@@ -270,8 +275,12 @@ void TestProjectLoader::oneFileSignWithAFileAlready()
     Json embedded = DictionaryFolder::signObject(10000, 40, embeddedGloss);
     embedded["path"] = "/signs/fish_id10000.mp4";
     project["signs"] = Json::array({embedded, DictionaryFolder::signObject(10010, 41, QStringLiteral("bird"))});
+    const Json first = DictionaryFolder::signObject(10000, 40, QStringLiteral("fish"));
+    if (firstAsFile)
+        folder.writeSign(10000, first);
+    else
+        project["signs"].insert(project["signs"].begin(), first);
     folder.writeProject(project);
-    folder.writeSign(10000, DictionaryFolder::signObject(10000, 40, QStringLiteral("fish")));
     folder.writeSign(10020, DictionaryFolder::signObject(10020, 42, QStringLiteral("owl")));
     folder.writeFile(QStringLiteral("_signs/fish_id10000.mp4"));
     const QByteArray fileBefore = folder.read(QStringLiteral("_signs/10000.json"));
@@ -283,8 +292,12 @@ void TestProjectLoader::oneFileSignWithAFileAlready()
     QVERIFY(opened);
     QCOMPARE(warnings.count(), 0);
     QVERIFY(!folder.readJson(QStringLiteral("demo.json")).contains("signs"));
-    // The sign file keeps its content.
-    QCOMPARE(folder.read(QStringLiteral("_signs/10000.json")), fileBefore);
+    // The sign file keeps its content; the first embedded version is the
+    // file's.
+    if (firstAsFile)
+        QCOMPARE(folder.read(QStringLiteral("_signs/10000.json")), fileBefore);
+    else
+        QCOMPARE(folder.readJson(QStringLiteral("_signs/10000.json"))["senses"][0]["glossTexts"][0]["text"], Json("fish"));
 
     std::map<qint64, QString> glosses;
     for (const SignPtr &sign : opened->signs)
