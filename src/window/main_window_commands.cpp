@@ -130,4 +130,12 @@ void MainWindow::onEditProjectInfo() { notAvailableYet(); }
 void MainWindow::onEditTextSettings() { notAvailableYet(); }
 void MainWindow::onEditGramCats() { notAvailableYet(); }
 void MainWindow::onEditProjectDialects() { notAvailableYet(); }
-void MainWindow::uploadToWeb() { notAvailableYet(); }
+// A dictionary another user changed is reloaded first, so the upload puts
+// what is on disk.
+void MainWindow::uploadToWeb()
+{
+    QCoreApplication::processEvents();
+    if (pm.projectChanged())
+        reloadProject();
+    pm.updateWebProject();
+}
