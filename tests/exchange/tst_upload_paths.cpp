@@ -1,4 +1,5 @@
 // Object names of uploaded files and the mapping of their paths.
+#include "dictionary_folder.h"
 #include "exchange/upload_paths.h"
 #include "test_registry.h"
 

@@ -3,6 +3,7 @@
 #include "dictionary_folder.h"
 #include "lock_fixtures.h"
 #include "manager/project_manager.h"
+#include "model/project.h"
 #include "manager_test_app.h"
 #include "shell/dialog_answerer.h"
 #include "test_registry.h"
@@ -22,7 +23,9 @@ public:
     void runUploadDialog() override
     {
         ++runs;
-        fullyLocked = pm.isProjectFullyLocked();
+        const QString dir = pm.currentProject()->project_dir();
+        fullyLocked = QFile::exists(dir + QStringLiteral("/full_project.lock"))
+            && QFile::exists(dir + QStringLiteral("/project.lock"));
     }
 
     ProjectManager &pm;
@@ -62,7 +65,6 @@ private Q_SLOTS:
         DialogAnswerer::clearAnswers();
         pm->closeProject(false);
         pm->setWebUploads(nullptr);
-        QFile::setPermissions(folder->projectFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void runsUnderBothLocksAndReleasesThem()
@@ -77,8 +79,8 @@ private Q_SLOTS:
 
     void readOnlyRefusedBeforeAnyLock()
     {
-        QVERIFY(QFile::setPermissions(folder->projectFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(pm->openProject(folder->projectFile()));
+        pm->setReadWrite(false);
         QSignalSpy warnings(pm, &ProjectManager::show_warning);
         pm->updateWebProject();
         QCOMPARE(uploads->runs, 0);
@@ -114,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(WebUploadEntryTest)
+TALVO_APP_TEST(WebUploadEntryTest)
 #include "tst_web_upload_entry.moc"

@@ -96,7 +96,9 @@ void StorageProxy::onReadyRead(QTcpSocket *socket)
         return;
     }
     m_passed.append(request);
+    // One request per connection, as the server answers it.
     socket->write(forward(head + "Connection: close\r\n\r\n", request.body));
+    socket->disconnectFromHost();
 }
 
 QByteArray StorageProxy::forward(const QByteArray &head, const QByteArray &body) const
@@ -110,6 +112,5 @@ QByteArray StorageProxy::forward(const QByteArray &head, const QByteArray &body)
     while (server.state() == QAbstractSocket::ConnectedState && server.waitForReadyRead(30000))
         answer += server.readAll();
     answer += server.readAll();
-    // The client keeps its connection: the answer must not close it.
-    return answer.replace("Connection: close\r\n", "");
+    return answer;
 }

@@ -6,7 +6,7 @@
 #include "exchange/upload_host.h"
 #include "exchange/web_uploader.h"
 #include "manager/project_manager.h"
-#include "manager_test_app.h"
+#include "app/my_app.h"
 #include "storage_proxy.h"
 #include "storage_server.h"
 #include "test_registry.h"
@@ -110,7 +110,7 @@ private Q_SLOTS:
         static int round = 0;
         folderName = QStringLiteral("demo-%1/public/").arg(++round);
         getSettings()->remove(QStringLiteral("lastUploadSessionId"));
-        pm = ManagerTestApp::instance()->pm;
+        pm = MyApp::instance()->pm;
         folder = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/web%1").arg(round));
         folder->writeProject(DictionaryFolder::projectObject());
         for (qint64 id : {1, 2, 3}) {
@@ -240,5 +240,5 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(WebUploaderTest)
+TALVO_APP_TEST(WebUploaderTest)
 #include "tst_web_uploader.moc"

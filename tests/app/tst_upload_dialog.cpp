@@ -7,7 +7,7 @@
 #include "exchange/web_project_upload_dlg.h"
 #include "fake_web_site.h"
 #include "manager/project_manager.h"
-#include "manager_test_app.h"
+#include "app/my_app.h"
 #include "shell/dialog_answerer.h"
 #include "storage_server.h"
 #include "test_registry.h"
@@ -103,7 +103,7 @@ private Q_SLOTS:
         getSettings()->clear();
         SettingsStore::writeStartupValues(*getSettings());
         service = std::make_unique<FakeWebSite>();
-        pm = ManagerTestApp::instance()->pm;
+        pm = MyApp::instance()->pm;
         folder = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/dlg%1").arg(++round));
         folder->writeProject(DictionaryFolder::projectObject());
         folder->writeSign(1, DictionaryFolder::signObject(1, 10));
@@ -223,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-TALVO_TEST(UploadDialogTest)
+TALVO_APP_TEST(UploadDialogTest)
 #include "tst_upload_dialog.moc"
