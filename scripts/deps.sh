@@ -6,7 +6,7 @@ PACKAGES="cmake g++ ninja-build ccache pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6
 qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-httpserver-dev
 libvlc-dev vlc-plugin-base vlc-plugin-video-output ffmpeg
-libquazip1-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libssl-dev
+libquazip1-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libssl-dev libsqlite3-dev
 libbenchmark-dev libgl-dev libx11-dev
 xvfb xauth imagemagick x11-utils xdotool gnome-keyring dbus-daemon"
 

@@ -27,10 +27,11 @@ Json projectObject(int signs)
                 {"grammarCategories", Json::array()}};
 }
 
-Json sentencesOf(const QDir &dir, qint64 senseId)
+Json sentencesOf(const QDir &dir, qint64 senseId, bool withFile)
 {
     const QString sentence = QStringLiteral("sentence_id%1.mp4").arg(senseId);
-    touch(dir.filePath(QStringLiteral("_sentences/") + sentence));
+    if (withFile)
+        touch(dir.filePath(QStringLiteral("_sentences/") + sentence));
     return Json::array({Json{{"id", senseId},
                              {"path", ("/_sentences/" + sentence).toStdString()},
                              {"hash", "0123456789abcdef0123456789abcdef"},
@@ -59,7 +60,7 @@ QString make(const QString &folder, const Shape &shape)
             const qint64 senseId = qint64(i) * 10 + s;
             senses.push_back(Json{{"id", senseId}, {"dialectIds", Json::array({1})}, {"grammarCategoryId", nullptr},
                                   {"glossTexts", texts(gloss)},
-                                  {"sentences", shape.sentences ? sentencesOf(dir, senseId) : Json::array()}});
+                                  {"sentences", shape.sentences ? sentencesOf(dir, senseId, shape.sentenceFiles) : Json::array()}});
         }
         const Json sign{{"id", i},
                         {"modifiedDateTime", "2021-01-01T09:30:05.250000+00:00"},
@@ -68,7 +69,7 @@ QString make(const QString &folder, const Shape &shape)
                         {"componentCodes", Json::array({"500", "1000", "10a"})},
                         {"senses", senses},
                         {"extraMediaFiles", Json::array()},
-                        {"extraTexts", Json::array()}};
+                        {"extraTexts", shape.extraText ? texts("a note") : Json::array()}};
         JsonStore::writeFile(dir.filePath(QStringLiteral("_signs/%1.json").arg(i)), sign);
     }
     return dir.filePath(QStringLiteral("bench.json"));

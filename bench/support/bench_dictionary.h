@@ -14,6 +14,8 @@ struct Shape
     int signs = 10000;
     int sensesPerSign = 1;
     bool sentences = false; // one example sentence per sense
+    bool sentenceFiles = true; // the sentences' videos are present
+    bool extraText = false; // an extra text in both written languages
 };
 
 // Two glosses (or sentence texts) of `text`, one per written language.

@@ -2,6 +2,7 @@
 
 #include "app/my_app.h"
 #include "app/startup_widget.h"
+#include "app/version_comparison_dialog.h"
 #include "core/app_constants.h"
 #include "core/working_folders.h"
 #include "shell/dialog_answerer.h"
@@ -105,6 +106,7 @@ int talvoMain(int argc, char **argv)
 
     MainWindow mainWindow(*app.pm, &app);
     mainWindow.new_dictionary_wizard = newProjectDlgFactory(mainWindow, *app.pm);
+    mainWindow.merge_dialogs = mergeDialogFactories(*app.pm);
     QDir(WorkingFolders::updatesDir()).removeRecursively();
     mainWindow.restoreSettings();
     mainWindow.ensureUsingActiveMonitor(&startup);

@@ -1,4 +1,5 @@
 #include "core/checked_files.h"
+#include "core/checked_folder_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -88,6 +90,21 @@ struct Place
     QString path;
 };
 
+// Steps from `folder` into its folder `name`, never through a link.
+Result enterFolder(Descriptor &folder, const QByteArray &name, const QString &path)
+{
+    Descriptor next(::openat(folder.get(), name.constData(), kPassFlags | O_NOFOLLOW));
+    if (!next.valid()) {
+        const int error = errno;
+        struct stat info;
+        if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
+            return Result::refused(path, Refusal::LinkOnTheWay);
+        return Result::failed(path, error);
+    }
+    folder = std::move(next);
+    return Result::done();
+}
+
 Result openPlace(const QString &root, const QString &path, Place &place)
 {
     place.path = path;
@@ -104,16 +121,8 @@ Result openPlace(const QString &root, const QString &path, Place &place)
     if (!folder.valid())
         return Result::failed(path, errno);
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QByteArray name = QFile::encodeName(parts.at(i));
-        Descriptor next(::openat(folder.get(), name.constData(), kPassFlags | O_NOFOLLOW));
-        if (!next.valid()) {
-            const int error = errno;
-            struct stat info;
-            if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
-                return Result::refused(path, Refusal::LinkOnTheWay);
-            return Result::failed(path, error);
-        }
-        folder = std::move(next);
+        if (Result passed = enterFolder(folder, QFile::encodeName(parts.at(i)), path); !passed)
+            return passed;
     }
     place.folder = std::move(folder);
     place.name = QFile::encodeName(parts.last());
@@ -159,6 +168,34 @@ Result openForReading(const Place &place, Descriptor &file, struct stat &info)
     if (!file.valid())
         return errno == ELOOP ? Result::refused(place.path, Refusal::Link) : Result::failed(place.path, errno);
     return requireRegular(file.get(), place.path, info);
+}
+
+// Reads the open file to its end into `content`: straight into a buffer of
+// its `size`, with a byte more to see the end at once; a file that grows
+// meanwhile is read to its end, or until it holds more than `maxSize`
+// bytes. 0, or the error number.
+int readContent(int fd, qint64 size, qint64 maxSize, QByteArray &content)
+{
+    content = QByteArray(qsizetype(std::min(size, maxSize)) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled > maxSize)
+                break;
+            const qint64 room = maxSize - filled;
+            content.resize(filled + qsizetype(room < kChunk ? room + 1 : kChunk));
+        }
+        const ssize_t got = ::read(fd, content.data() + filled, size_t(content.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    content.truncate(filled);
+    return 0;
 }
 
 bool writeAll(int fd, const char *data, qint64 size)
@@ -488,26 +525,53 @@ std::optional<QByteArray> read(const QString &root, const QString &path, Result 
     struct stat info;
     if (Result readable = openForReading(place, file, info); !readable)
         return refuse(readable);
-    // Read straight into a buffer of the file's size, with a byte more to
-    // see the end at once; a file that grows meanwhile is read to its end.
-    QByteArray content(qsizetype(info.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == content.size())
-            content.resize(filled + kChunk);
-        const ssize_t got = ::read(file.get(), content.data() + filled, size_t(content.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return refuse(Result::failed(path, errno));
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    content.truncate(filled);
+    QByteArray content;
+    if (const int error = readContent(file.get(), info.st_size, std::numeric_limits<qint64>::max(), content))
+        return refuse(Result::failed(path, error));
     if (why)
         *why = Result::done();
     return content;
+}
+
+FolderReader::FolderReader(const QString &root, const QString &folder)
+{
+    Place place;
+    m_opened = openPlace(root, folder, place);
+    if (!m_opened)
+        return;
+    Descriptor inside = std::move(place.folder);
+    if (Result entered = enterFolder(inside, place.name, folder); !entered) {
+        m_opened = entered.isRefused() ? Result::refused(folder, Refusal::NotAFolder) : entered;
+        return;
+    }
+    m_folder = inside.release();
+}
+
+FolderReader::~FolderReader()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+FolderReader::File FolderReader::read(const QString &name, qint64 maxSize) const
+{
+    File file;
+    if (m_folder < 0 || !isPlainName(name))
+        return file;
+    const Descriptor descriptor(::openat(m_folder, QFile::encodeName(name).constData(), kReadFlags));
+    struct stat info;
+    if (!descriptor.valid() || ::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return file;
+    file.size = info.st_size;
+    file.tooLarge = info.st_size > maxSize;
+    QByteArray content;
+    if (file.tooLarge || readContent(descriptor.get(), info.st_size, maxSize, content) != 0)
+        return file;
+    // It may have grown past the bound while it was read.
+    file.tooLarge = content.size() > maxSize;
+    if (!file.tooLarge)
+        file.content = std::move(content);
+    return file;
 }
 
 Result write(const QString &root, const QString &path, const QByteArray &bytes)

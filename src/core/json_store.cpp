@@ -131,6 +131,14 @@ bool hasKeyOrder(const Json &object, const KeyOrder &order)
     return true;
 }
 
+const Json *member(const Json *object, const char *key)
+{
+    if (!object || !object->is_object())
+        return nullptr;
+    const auto found = object->find(key);
+    return found == object->end() ? nullptr : &*found;
+}
+
 QString text(const Json &object, const char *key, const QString &fallback)
 {
     if (!object.is_object())

@@ -57,6 +57,9 @@ void sortByKeyOrder(Json &object, const KeyOrder &order);
 // True when the keys of `object` are exactly `order`, in that order.
 bool hasKeyOrder(const Json &object, const KeyOrder &order);
 
+// The value under `key` of `object`, or null when `object` is null, not an
+// object or has no such key.
+const Json *member(const Json *object, const char *key);
 // The text under `key` of `object`, or `fallback` when it is absent or not a
 // text.
 QString text(const Json &object, const char *key, const QString &fallback = QString());

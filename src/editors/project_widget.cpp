@@ -1,10 +1,10 @@
 #include "editors/project_widget.h"
 
 #include "core/working_folders.h"
+#include "editors/description_view.h"
 #include "manager/project_manager.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,14 +28,6 @@ QLabel *caption(const QString &text, const QString &optional = QString())
     auto *label = new QLabel(QStringLiteral("<b>%1</b> %2").arg(text, optional));
     label->setStyleSheet(QStringLiteral("color: palette(highlight);"));
     return label;
-}
-
-// Only links a browser should open leave the program.
-void openSafeLink(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
-        QDesktopServices::openUrl(url);
 }
 
 } // namespace
@@ -134,10 +126,9 @@ ProjectWidget::ProjectWidget(QWidget *parent, ProjectChoices choices)
     project_description_edit->setStyleSheet(kFieldStyle);
     project_description_preview = new QTextBrowser;
     project_description_preview->setObjectName(QStringLiteral("project_description_preview"));
-    project_description_preview->setOpenLinks(false);
+    DescriptionView::openSafeLinks(*project_description_preview);
     project_description_preview->setFocusPolicy(Qt::NoFocus);
     project_description_preview->setStyleSheet(kFieldStyle);
-    connect(project_description_preview, &QTextBrowser::anchorClicked, this, &openSafeLink);
     description_stack->addWidget(project_description_edit);
     description_stack->addWidget(project_description_preview);
     layout->addWidget(description_stack, 1);
@@ -205,17 +196,7 @@ void ProjectWidget::onProjectLogoChange(const QString &path) { project_logo = pa
 
 void ProjectWidget::setPreview()
 {
-    const QString text = currentText();
-    if (!text.isEmpty() && text.contains(QLatin1Char('<')) && text.contains(QLatin1Char('>'))) {
-        preview_btn->setEnabled(true);
-        QString html = text;
-        html.replace(QStringLiteral("\n\n"), QStringLiteral("<br style=\"line-height: 50%;\">"));
-        html.remove(QLatin1Char('\n'));
-        project_description_preview->setHtml(html);
-    } else {
-        preview_btn->setEnabled(false);
-        project_description_preview->setPlainText(text);
-    }
+    preview_btn->setEnabled(DescriptionView::render(currentText(), *project_description_preview));
 }
 
 void ProjectWidget::onPreviewHtml()

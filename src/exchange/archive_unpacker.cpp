@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qint64 CHUNK_BYTES = 1 << 20;
+constexpr qint64 UNPACK_CHUNK_BYTES = 1 << 20;
 // Room to spare beyond the declared sizes: a tenth of them, at least 64 MiB.
 constexpr quint64 MIN_SPARE_BYTES = quint64(64) << 20;
 
@@ -179,7 +179,7 @@ ArchiveUnpacker::Outcome ArchiveUnpacker::unpackMember(const Member &member)
     QuaZipFile in(zip.get());
     if (!in.open(QIODevice::ReadOnly))
         return Outcome::Damaged;
-    QByteArray buffer(CHUNK_BYTES, Qt::Uninitialized);
+    QByteArray buffer(UNPACK_CHUNK_BYTES, Qt::Uninitialized);
     quint64 total = 0;
     for (;;) {
         const qint64 got = in.read(buffer.data(), buffer.size());

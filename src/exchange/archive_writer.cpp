@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr qint64 CHUNK_BYTES = 1 << 20;
+constexpr qint64 WRITE_CHUNK_BYTES = 1 << 20;
 // Deflate's fast levels lose little size on videos, which are compressed already.
 constexpr int DEFLATE_LEVEL = 1;
 
 // Copies the whole of `in` into `out`; false on a read or write error.
 bool pour(QIODevice &in, QIODevice &out)
 {
-    QByteArray buffer(CHUNK_BYTES, Qt::Uninitialized);
+    QByteArray buffer(WRITE_CHUNK_BYTES, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(buffer.data(), buffer.size());
         if (got < 0)
@@ -104,7 +104,7 @@ bool ArchiveWriter::verify() const
         return false;
     QStringList names;
     QuaZipFile member(&reading);
-    QByteArray buffer(CHUNK_BYTES, Qt::Uninitialized);
+    QByteArray buffer(WRITE_CHUNK_BYTES, Qt::Uninitialized);
     for (bool more = reading.goToFirstFile(); more; more = reading.goToNextFile()) {
         names.append(reading.getCurrentFileName());
         if (!member.open(QIODevice::ReadOnly))

@@ -22,16 +22,10 @@
 
 namespace {
 
-QWidget *mainWindow()
-{
-    const ManagerHost *host = ManagerHost::installed();
-    return host ? host->mainWindow() : nullptr;
-}
-
 // Yes and No with their icons, No the default; true for Yes.
 bool askYesNo(const QString &title, const QString &text, const QString &informative)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, mainWindow());
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     box.setInformativeText(informative);
     QPushButton *yes = box.addButton(Exporter::tr("Yes"), QMessageBox::YesRole);
@@ -98,7 +92,7 @@ Exporter::Run Exporter::runOnce()
     pm.updateExportDirectories(QFileInfo(chosen).path());
     if (chosen.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral(" "),
-                        QStringLiteral("<strong>%1</strong>").arg(tr("No filename")), QMessageBox::Ok, mainWindow());
+                        QStringLiteral("<strong>%1</strong>").arg(tr("No filename")), QMessageBox::Ok, ManagerHost::installedMainWindow());
         DialogAnswerer::ask(box);
         return Run::Again;
     }
@@ -108,7 +102,7 @@ Exporter::Run Exporter::runOnce()
         && !acceptsExisting(archive, readWrite, existingReadWrite))
         return Run::Again;
 
-    QProgressDialog progress(mainWindow());
+    QProgressDialog progress(ManagerHost::installedMainWindow());
     progress.setWindowTitle(tr("Export dictionary"));
     const QString head = QStringLiteral("<p><b>%1</b><br>%2</p>")
                              .arg(project.name.toHtmlEscaped(), QFileInfo(project.filename()).fileName().toHtmlEscaped());
@@ -160,7 +154,7 @@ bool Exporter::acceptsExisting(const QString &path, bool readWrite, bool &existi
                         QStringLiteral("<center><h3 style=\"color: Red;\">%1</h3><p>%2 --> %3</p></center>")
                             .arg(tr("Cannot overwrite different dictionary"), open.name.toHtmlEscaped(),
                                  existingName.toHtmlEscaped()),
-                        QMessageBox::Ok, mainWindow());
+                        QMessageBox::Ok, ManagerHost::installedMainWindow());
         box.setTextFormat(Qt::RichText);
         DialogAnswerer::ask(box);
         return false;
@@ -299,7 +293,7 @@ void Exporter::tell(const QString &title, const QString &text, bool warning)
     if (progress_dlg)
         progress_dlg->hide();
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok,
-                    mainWindow());
+                    ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }

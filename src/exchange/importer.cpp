@@ -25,12 +25,6 @@
 
 namespace {
 
-QWidget *mainWindow()
-{
-    const ManagerHost *host = ManagerHost::installed();
-    return host ? host->mainWindow() : nullptr;
-}
-
 // The modes of the files directly in a folder, to put back.
 using Modes = QList<QPair<QString, QFile::Permissions>>;
 
@@ -139,7 +133,7 @@ bool Importer::isValidArchive(const QString &path)
 
 std::optional<Importer::Destination> Importer::askDestination(const QString &archive, bool &back)
 {
-    ImportProjectDlg dialog(pm, archive, mainWindow());
+    ImportProjectDlg dialog(pm, archive, ManagerHost::installedMainWindow());
     const bool accepted = DialogAnswerer::run(dialog) == QDialog::Accepted;
     QCoreApplication::processEvents();
     back = dialog.back;
@@ -183,6 +177,20 @@ void Importer::doImport(const Destination &destination)
         open(destination);
 }
 
+std::optional<QString> Importer::unpackOnly(const QString &archive, const QString &folder)
+{
+    const QFileInfo target(folder);
+    const Destination destination{archive, target.absolutePath(), target.fileName(), false};
+    if (!unpack(destination, folder)) {
+        removeWorkFolder(folder);
+        return std::nullopt;
+    }
+    const QString projectFile = folder + QLatin1Char('/') + destination.name + QStringLiteral(".json");
+    if (!QFileInfo(projectFile).isFile())
+        return std::nullopt;
+    return projectFile;
+}
+
 bool Importer::unpack(const Destination &destination, const QString &work)
 {
     ArchiveUnpacker unpacker(destination.archive, work, destination.name + QStringLiteral(".json"));
@@ -190,7 +198,7 @@ bool Importer::unpack(const Destination &destination, const QString &work)
         showInvalid(destination.archive);
         return false;
     }
-    QProgressDialog progress(mainWindow(), Qt::WindowTitleHint);
+    QProgressDialog progress(ManagerHost::installedMainWindow(), Qt::WindowTitleHint);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowTitle(QStringLiteral("Import Dictionary"));
     progress.setCancelButton(new QPushButton(QIcon(QStringLiteral(":/close.png")), QStringLiteral("Cancel"), &progress));
@@ -277,23 +285,29 @@ void Importer::open(const Destination &destination)
 {
     const QString folder = ImportDestination::folder(destination.location, destination.name);
     QString projectFile = ImportDestination::projectFile(destination.location, destination.name);
+    bool oldStore = false;
     if (!QFileInfo(projectFile).isFile()) {
         // An older release's archive holds its database in place of the project file.
         const QStringList stores = QDir(folder).entryList({QStringLiteral("*.sqlite"), QStringLiteral("*.sqlite.enc")},
                                                           QDir::Files, QDir::Name);
-        if (!stores.isEmpty())
+        oldStore = !stores.isEmpty();
+        if (oldStore)
             projectFile = folder + QLatin1Char('/') + stores.first();
     }
-    const bool readWrite = pm.isReadWrite(destination.archive);
-    pm.setWritePermission(projectFile, readWrite);
-    pm.updateKnownProjectInfoPermission(projectFile, readWrite);
+    // An old store keeps its mode: its upgrade writes it, and its conversion
+    // gives the new project file the store's read-write state.
+    if (!oldStore) {
+        const bool readWrite = pm.isReadWrite(destination.archive);
+        pm.setWritePermission(projectFile, readWrite);
+        pm.updateKnownProjectInfoPermission(projectFile, readWrite);
+    }
     pm.closeProject();
     if (pm.currentProject() || !pm.openProject(projectFile)) {
         tell(tr("Import Dictionary"),
              QStringLiteral("<p>%1</p>").arg(tr("The dictionary was imported but cannot be opened.")), true);
         return;
     }
-    if (QWidget *window = mainWindow(); window && window->metaObject()->indexOfSignal("project_open(bool)") >= 0)
+    if (QWidget *window = ManagerHost::installedMainWindow(); window && window->metaObject()->indexOfSignal("project_open(bool)") >= 0)
         QMetaObject::invokeMethod(window, "project_open", Qt::DirectConnection, Q_ARG(bool, true));
     tell(tr("Import complete"),
          QStringLiteral("<center><p style='color:palette(highlight)'>%1</p></center>").arg(tr("Import complete")));
@@ -308,7 +322,7 @@ bool Importer::replaceDiffPerm(bool archiveReadWrite, bool existingReadWrite)
                         .arg(archiveReadWrite
                                  ? tr("You are replacing a dictionary that cannot be edited<br> with a dictionary that can be edited.")
                                  : tr("You are replacing a dictionary that can be edited<br> with a dictionary that cannot be edited.")),
-                    QMessageBox::NoButton, mainWindow());
+                    QMessageBox::NoButton, ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     box.setInformativeText(tr("Is this what you want to do?"));
     QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
@@ -323,7 +337,7 @@ void Importer::showInvalid(const QString &path)
 {
     QMessageBox box(QMessageBox::Warning, tr("Invalid archive"),
                     QStringLiteral("<STRONG>%1</STRONG> - %2").arg(path.toHtmlEscaped(), tr("Not a Talvo archive")),
-                    QMessageBox::Ok, mainWindow());
+                    QMessageBox::Ok, ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }
@@ -347,7 +361,7 @@ void Importer::showCannotOverwriteMessage(const QString &folder)
 void Importer::tell(const QString &title, const QString &text, bool warning)
 {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok,
-                    mainWindow());
+                    ManagerHost::installedMainWindow());
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }

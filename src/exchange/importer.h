@@ -32,6 +32,11 @@ public:
     // Asks whether a dictionary of one read-write state replaces one of the
     // other; true at once when they are equal.
     bool replaceDiffPerm(bool archiveReadWrite, bool existingReadWrite);
+    // Unpacks the archive into the new folder `folder` without opening it
+    // (for a comparison of versions): the dictionary's main file there, or
+    // nothing after the import's own message when it failed or was
+    // cancelled (the folder is then removed).
+    std::optional<QString> unpackOnly(const QString &archive, const QString &folder);
 
 private:
     struct Destination

@@ -454,8 +454,6 @@ void TalvoFileDialog::resetChoiceState()
     if (!enabled)
         setPathText(QString());
     ok_btn->setEnabled(enabled);
-    if (dialog_type == DialogType::EXPORT_PROJECT)
-        pelda_name = suggested_pelda_name;
 }
 
 void TalvoFileDialog::fillRows(const QList<ChooserRow> &rows)
@@ -509,18 +507,25 @@ QTableWidgetItem *TalvoFileDialog::folderCell(const ChooserRow &entry) const
     return item;
 }
 
+// In the export kind the suggested name comes back, unless the folder holds
+// an archive of the open dictionary named as the name in force before the
+// listing (typed or chosen).
 void TalvoFileDialog::applyAfterListing()
 {
     if (dialog_type == DialogType::EXPORT_PROJECT) {
-        if (!pelda_name.isEmpty()) {
-            const QString name = pelda_name;
+        const QString nameBefore = pelda_name;
+        const QString suggested = suggested_pelda_name;
+        pelda_name = suggested;
+        if (!suggested.isEmpty()) {
+            QString name = suggested;
             for (int row = 0; row < directoryTable->rowCount(); ++row) {
                 const QTableWidgetItem *file = directoryTable->item(row, FILE_NAME_COL);
                 const QTableWidgetItem *title = directoryTable->item(row, PROJECT_NAME_COL);
                 if (file && title && !title->data(TalvoTableWidgetItem::PathRole).toString().isEmpty()
-                    && file->text() == name) {
+                    && (file->text() == suggested || (!nameBefore.isEmpty() && file->text() == nameBefore))) {
                     directoryTable->setCurrentCell(row, PROJECT_NAME_COL);
                     showProjectInfoLabel(title->data(TalvoTableWidgetItem::PathRole).toString());
+                    name = file->text();
                 }
             }
             pelda_name = name;

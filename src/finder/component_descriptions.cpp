@@ -326,7 +326,7 @@ const SourceRow kOtherComponents[] = {
 };
 
 // The handshape groups, named by their first code.
-const SourceRow kHandshapeGroups[] = {
+const SourceRow kHandshapeGroupRows[] = {
     {"100", QT_TRANSLATE_NOOP("ComponentDescriptions", "Index")},
     {"10e", QT_TRANSLATE_NOOP("ComponentDescriptions", "Index Middle")},
     {"11e", QT_TRANSLATE_NOOP("ComponentDescriptions", "Index Middle Thumb")},
@@ -385,6 +385,6 @@ CodeTexts ComponentDescriptions::symbol_dict() const
 CodeTexts ComponentDescriptions::symbol_group_dict() const
 {
     CodeTexts table;
-    appendTranslated(table, kHandshapeGroups);
+    appendTranslated(table, kHandshapeGroupRows);
     return table;
 }

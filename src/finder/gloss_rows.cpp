@@ -57,6 +57,9 @@ QList<GlossRow> GlossRowBuilder::listedRows(const Project &project, const GlossR
     walk.signIds = filter.signIds;
     walk.dialectIds = filter.dialectIds;
     QList<GlossRow> unglossed;
+    // A dictionary without dialects (an old one converted) has no dialect
+    // filter: every gloss is listed.
+    const bool byDialect = !project.dialects.isEmpty();
     for (const SignPtr &sign : project.signs) {
         bool signListed = true;
         if (!filter.signIds.isEmpty()) {
@@ -68,7 +71,7 @@ QList<GlossRow> GlossRowBuilder::listedRows(const Project &project, const GlossR
                 unglossed.append({QString(), sense.dialect_ids, sign->id, sense.id, 0});
                 continue;
             }
-            if (!signListed || !sharesDialect(sense.dialect_ids, filter.dialectIds))
+            if (!signListed || (byDialect && !sharesDialect(sense.dialect_ids, filter.dialectIds)))
                 continue;
             for (const GlossText &gloss : sense.gloss_texts) {
                 if (gloss.lang_id == filter.searchLangId)

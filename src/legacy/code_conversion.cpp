@@ -99,6 +99,10 @@ bool CodeConversion::convertAll()
 
 void CodeConversion::convertCompCode(const QString &oldCode, const QString &newCode, const QList<qint64> &signIds)
 {
+    // A line whose first code is the old one keeps that component and its
+    // links; only its other codes are added.
+    if (newCode == oldCode)
+        return;
     const qint64 newId = tools.reads.getComponentId(newCode);
     const qint64 oldId = tools.reads.getComponentId(oldCode);
     TalvoQuery query(tools.db);

@@ -27,6 +27,7 @@ public:
 
     // Moves the signs' links from the old code to the new one: the old
     // component takes the new code in place when no component has it yet.
+    // A new code equal to the old one changes nothing.
     void convertCompCode(const QString &oldCode, const QString &newCode, const QList<qint64> &signIds);
 
 private:

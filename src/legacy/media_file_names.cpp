@@ -78,7 +78,7 @@ bool MediaFileNames::nameFiles(const Table &table)
         }
         if (!checked)
             continue;
-        if (!path.contains(idTag(id)) && tools.edits.embedID(id, file))
+        if (!path.contains(idTag(id)) && tools.edits.embedID(id, file, tools.changes))
             taggedIds.insert(QString::number(id));
     }
     return true;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 #include <algorithm>
 
 using namespace Legacy;
@@ -101,7 +102,7 @@ bool ProjectUpdater::openStore(const QString &path)
 std::optional<ProjectUpdater::Failure> ProjectUpdater::updateProject()
 {
     QWidget *parent = host ? host->dialogParent() : nullptr;
-    const UpgradeOutcome outcome = dbm->updateDB(Csaw::getPermission(), parent);
+    const UpgradeOutcome outcome = dbm->updateDB(Csaw::getPermission(), parent, changes.get());
     if (outcome == UpgradeOutcome::Cancelled) {
         warnCancelled();
         return Cancelled;
@@ -210,6 +211,20 @@ bool ProjectUpdater::updateFilename(const QString &name, const QString &dictiona
     return changes->renameDictionaryFolder(target);
 }
 
+// Written whole under a hidden name first, then renamed to `file`, which it
+// never replaces: a crash on the way leaves no half-written project file.
+bool ProjectUpdater::writeNewFile(const QString &folder, const QString &file, const QByteArray &bytes)
+{
+    const QString temporary = folder + QStringLiteral("/.") + QFileInfo(file).fileName() + QLatin1Char('.')
+                              + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp");
+    if (!CheckedFiles::write(folder, temporary, bytes))
+        return false;
+    if (CheckedFiles::rename(folder, temporary, file))
+        return true;
+    CheckedFiles::remove(folder, temporary);
+    return false;
+}
+
 std::optional<QString> ProjectUpdater::exportProject2Json(const QString &sqlitePath, bool readWrite)
 {
     const QFileInfo store(sqlitePath);
@@ -237,7 +252,7 @@ std::optional<QString> ProjectUpdater::exportProject2Json(const QString &sqliteP
     const Json record = OneFileProject(*this).build(header);
     closeProject();
     const QString written = folder + QLatin1Char('/') + name + QStringLiteral(".json");
-    if (!CheckedFiles::createExclusive(folder, written, JsonStore::serialise(record))) {
+    if (!writeNewFile(folder, written, JsonStore::serialise(record))) {
         showWarning(tr("Cannot update project"),
                     bold(tr("This old dictionary cannot be updated."),
                          named(tr("The project file %1 cannot be written."), written)));

@@ -85,6 +85,7 @@ private:
     static QString folderName(const QString &baseFolder, const QString &id);
     // Renames the dictionary folder to `name`; false when it cannot be.
     bool updateFilename(const QString &name, const QString &dictionaryName);
+    static bool writeNewFile(const QString &folder, const QString &file, const QByteArray &bytes);
     void warnCancelled();
 
     QString codesConvert;

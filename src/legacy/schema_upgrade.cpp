@@ -51,13 +51,13 @@ bool SchemaUpgrade::fileOlderThan(const QString &version) const
     return TalvoDatabaseManager::olderThan(fileVersion, version).value_or(false);
 }
 
-UpgradeOutcome SchemaUpgrade::run(QWidget *indicatorParent)
+UpgradeOutcome SchemaUpgrade::run(QWidget *indicatorParent, UpgradeUndo *changes)
 {
     if (refused())
         return UpgradeOutcome::Refused;
     fileVersion = store.getVersion();
     UpgradeProgress progress(store.getUpdateSteps() + int(store.reads().getGlossCount()), indicatorParent);
-    UpgradeTools tools{db, store.reads(), store.edits(), progress, QFileInfo(store.databaseFile()).path()};
+    UpgradeTools tools{db, store.reads(), store.edits(), progress, QFileInfo(store.databaseFile()).path(), changes};
     if (!runVersionedSteps(tools)
         || !runStep(tools, QString(), &SchemaUpgrade::convertCodes, StepIndexes::Set::Components))
         return UpgradeOutcome::Cancelled;

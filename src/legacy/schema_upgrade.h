@@ -8,6 +8,7 @@
 
 class QSqlDatabase;
 class UpgradeProgress;
+class UpgradeUndo;
 struct UpgradeTools;
 
 // The step-by-step upgrade of an old dictionary file to the last layout of
@@ -22,7 +23,7 @@ public:
     SchemaUpgrade(TalvoDatabaseManager &store, QSqlDatabase &db, const QString &passMessage,
                   const QString &codesConvert);
 
-    UpgradeOutcome run(QWidget *indicatorParent);
+    UpgradeOutcome run(QWidget *indicatorParent, UpgradeUndo *changes);
 
 private:
     using Step = bool (SchemaUpgrade::*)(UpgradeTools &);

@@ -3,6 +3,7 @@
 #include "core/checked_files.h"
 #include "legacy/store_reads.h"
 #include "legacy/talvo_query.h"
+#include "legacy/upgrade_undo.h"
 
 #include <QFileInfo>
 
@@ -196,7 +197,7 @@ void StoreEdits::removeComponent(const QString &code, qint64 signId)
         query.run(QStringLiteral("DELETE FROM component WHERE id = ?"), {componentId});
 }
 
-bool StoreEdits::embedID(qint64 id, const QString &path)
+bool StoreEdits::embedID(qint64 id, const QString &path, UpgradeUndo *changes)
 {
     // Media folders lie directly in the dictionary folder, which the file
     // operations must not leave.
@@ -212,7 +213,8 @@ bool StoreEdits::embedID(qint64 id, const QString &path)
     const QString update = QStringLiteral("UPDATE %1 SET path = ? WHERE id = ?").arg(table);
     if (!stored || !query.run(update, {newName, id}))
         return false;
-    if (CheckedFiles::rename(dictionary, path, file.path() + QLatin1Char('/') + newName))
+    const QString renamed = file.path() + QLatin1Char('/') + newName;
+    if (changes ? changes->renameFile(path, renamed) : bool(CheckedFiles::rename(dictionary, path, renamed)))
         return true;
     query.run(update, {*stored, id});
     return false;

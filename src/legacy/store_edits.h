@@ -7,6 +7,7 @@
 #include <optional>
 
 class StoreReads;
+class UpgradeUndo;
 
 // The edits the upgrade makes to an old dictionary, on its manager's
 // current connection. Every value is bound; a statement that fails is
@@ -60,7 +61,8 @@ public:
     // becomes "clip_id7.mp4") and into the row; the file and the row stay as
     // they were when either cannot change. Only a regular file is renamed,
     // never over another one and never through a link. True when renamed.
-    bool embedID(qint64 id, const QString &path);
+    // The rename is noted in `changes`, when given, to be put back.
+    bool embedID(qint64 id, const QString &path, UpgradeUndo *changes = nullptr);
     // The file name with "_id" and the id before its extension.
     static QString embeddedName(const QString &fileName, qint64 id);
 

@@ -45,7 +45,7 @@ std::optional<QString> StoreReads::getAuthorsMessage() const
 
 QVariant StoreReads::getPassMessage() const
 {
-    return TalvoQuery(db).lastValue(QStringLiteral("SELECT pass_message FROM project")).value_or(QVariant());
+    return TalvoQuery(db).boundedValue(QStringLiteral("SELECT pass_message FROM project")).value_or(QVariant());
 }
 
 QList<Language> StoreReads::langs() const

@@ -77,7 +77,7 @@ void TalvoDatabaseManager::setCurrentDb(const QSqlDatabase &connection, const QS
 
 bool TalvoDatabaseManager::canAccess() const
 {
-    const std::optional<QVariant> version = TalvoQuery(db).lastValue(QStringLiteral("SELECT version FROM meta"));
+    const std::optional<QVariant> version = TalvoQuery(db).boundedValue(QStringLiteral("SELECT version FROM meta"));
     return version && !version->toString().isEmpty();
 }
 
@@ -107,14 +107,14 @@ QStringList TalvoDatabaseManager::getCols(const QString &table) const
 
 QString TalvoDatabaseManager::getVersion() const
 {
-    const std::optional<QVariant> version = TalvoQuery(db).lastValue(QStringLiteral("SELECT version FROM meta"));
+    const std::optional<QVariant> version = TalvoQuery(db).boundedValue(QStringLiteral("SELECT version FROM meta"));
     return version ? version->toString() : QStringLiteral("0.0.0");
 }
 
 QString TalvoDatabaseManager::getCompatibleVersion() const
 {
     const std::optional<QVariant> version =
-        TalvoQuery(db).lastValue(QStringLiteral("SELECT compatible_version FROM meta"));
+        TalvoQuery(db).boundedValue(QStringLiteral("SELECT compatible_version FROM meta"));
     return version ? version->toString() : LAST_DB_UPDATE;
 }
 
@@ -168,7 +168,8 @@ int TalvoDatabaseManager::getUpdateSteps() const
     return steps;
 }
 
-UpgradeOutcome TalvoDatabaseManager::updateDB(const QString &passMessage, QWidget *indicatorParent)
+UpgradeOutcome TalvoDatabaseManager::updateDB(const QString &passMessage, QWidget *indicatorParent,
+                                              UpgradeUndo *changes)
 {
-    return SchemaUpgrade(*this, db, passMessage, codesConvert).run(indicatorParent);
+    return SchemaUpgrade(*this, db, passMessage, codesConvert).run(indicatorParent, changes);
 }

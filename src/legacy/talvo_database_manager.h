@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class UpgradeUndo;
 
 // How an upgrade of an old dictionary ended.
 enum class UpgradeOutcome {
@@ -66,8 +67,10 @@ public:
     int getUpdateSteps() const;
     // Upgrades the file in place; the read-write digest `passMessage` is
     // stored in files before 0.8.3. The indicator, shown above ten steps,
-    // gets `indicatorParent` as its parent.
-    UpgradeOutcome updateDB(const QString &passMessage, QWidget *indicatorParent = nullptr);
+    // gets `indicatorParent` as its parent. Media files it renames are noted
+    // in `changes`, when given, so that they can be put back.
+    UpgradeOutcome updateDB(const QString &passMessage, QWidget *indicatorParent = nullptr,
+                            UpgradeUndo *changes = nullptr);
     // The code conversion file the upgrade reads; a missing file skips the
     // conversion.
     void setCodesConvert(const QString &path) { codesConvert = path; }

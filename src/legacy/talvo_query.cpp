@@ -1,6 +1,56 @@
 #include "legacy/talvo_query.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+namespace {
+
+// Bounds the work and the value length of the statements run on one SQLite
+// connection while it lives; the connection's own settings come back after.
+class ReadBound
+{
+public:
+    explicit ReadBound(const QSqlDriver *driver)
+    {
+        const QVariant handle = driver ? driver->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            connection = *static_cast<sqlite3 *const *>(handle.constData());
+        if (!connection)
+            return;
+        ::sqlite3_progress_handler(connection, kInstructionsPerCall, &ReadBound::onProgress, this);
+        lengthBefore = ::sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    }
+    ~ReadBound()
+    {
+        if (!connection)
+            return;
+        ::sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+        ::sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, lengthBefore);
+    }
+    ReadBound(const ReadBound &) = delete;
+    ReadBound &operator=(const ReadBound &) = delete;
+
+private:
+    // About fifty million instructions: far beyond a read of a few records,
+    // well under a second or two of a store that does not answer.
+    static constexpr int kInstructionsPerCall = 10000;
+    static constexpr int kMaxCalls = 5000;
+    // Version texts and permission digests are short.
+    static constexpr int kMaxValueBytes = 1 << 20;
+
+    static int onProgress(void *bound)
+    {
+        return ++static_cast<ReadBound *>(bound)->calls > kMaxCalls ? 1 : 0;
+    }
+
+    sqlite3 *connection = nullptr;
+    int calls = 0;
+    int lengthBefore = 0;
+};
+
+} // namespace
 
 TalvoQuery::TalvoQuery(const QSqlDatabase &db)
     : QSqlQuery(db)
@@ -35,6 +85,20 @@ std::optional<QVariant> TalvoQuery::lastValue(const QString &statement, const QV
     std::optional<QVariant> last;
     while (next())
         last = value(0);
+    return last;
+}
+
+std::optional<QVariant> TalvoQuery::boundedValue(const QString &statement)
+{
+    const ReadBound bound(driver());
+    if (!run(statement))
+        return std::nullopt;
+    std::optional<QVariant> last;
+    for (int row = 0; row < kBoundedRows && next(); ++row)
+        last = value(0);
+    // An interrupted or failed step is no answer.
+    if (lastError().isValid())
+        return std::nullopt;
     return last;
 }
 

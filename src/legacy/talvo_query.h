@@ -24,6 +24,13 @@ public:
 
     // The first column of the last row, or nothing when there is no row.
     std::optional<QVariant> lastValue(const QString &statement, const QVariantList &values = {});
+    // The first column of the last of at most `kBoundedRows` rows, read
+    // under a bound of work and of value length: a store whose records are an
+    // endless or stalling view, or hold a huge value, gives nothing (it does
+    // not answer) instead of keeping the reader for ever.
+    std::optional<QVariant> boundedValue(const QString &statement);
+    static constexpr int kBoundedRows = 8;
+
     // A count read by the statement; nothing when it cannot be read.
     std::optional<qint64> count(const QString &statement, const QVariantList &values = {});
 

@@ -6,10 +6,12 @@ class QSqlDatabase;
 class StoreEdits;
 class StoreReads;
 class UpgradeProgress;
+class UpgradeUndo;
 
 // What every stage of an old dictionary's upgrade works with: the open
-// connection, its reads and edits, the upgrade's progress and the folder of
-// the database file.
+// connection, its reads and edits, the upgrade's progress, the folder of
+// the database file and, when the upgrade can be undone, the record of the
+// files it renames there.
 struct UpgradeTools
 {
     const QSqlDatabase &db;
@@ -17,4 +19,5 @@ struct UpgradeTools
     StoreEdits &edits;
     UpgradeProgress &progress;
     QString folder;
+    UpgradeUndo *changes = nullptr;
 };

@@ -21,6 +21,26 @@ QString textOf(const Json &value)
     return value.is_null() ? QString() : JsonStore::toQString(value);
 }
 
+// The languages' order is each user's own: it does not tell another
+// user's change.
+Json withoutOrders(Json list)
+{
+    if (list.is_array()) {
+        for (Json &item : list) {
+            if (item.is_object())
+                item.erase("order");
+        }
+    }
+    return list;
+}
+
+bool sameStoredValue(const std::string &key, const Json &stored, const Json &before)
+{
+    if (key == "writtenLanguages")
+        return withoutOrders(stored) == withoutOrders(before);
+    return stored == before;
+}
+
 template <typename Item>
 QList<Item> itemsOf(const Json &list)
 {
@@ -61,7 +81,7 @@ bool CrashRecovery::askToSaveUnsavedChanges()
 void CrashRecovery::applyChanges()
 {
     ChangeJournal journal = pm.journal();
-    const std::vector<Json> records = journal.readRecords();
+    const std::vector<Json> records = withoutStaleRecords(journal.readRecords());
     const bool anyUnsaved = std::any_of(records.begin(), records.end(), [](const Json &record) {
         return ChangeJournal::isSignRecord(record) && !ChangeJournal::isSaved(record);
     });
@@ -119,6 +139,37 @@ void CrashRecovery::applyChanges()
     journal.writeRecords(kept);
     if (!changedByOthers.isEmpty())
         tellSignsLeft(changedByOthers);
+}
+
+std::vector<Json> CrashRecovery::withoutStaleRecords(const std::vector<Json> &records)
+{
+    const std::optional<Json> stored = JsonStore::readFile(project.filename());
+    if (!stored || !stored->is_object())
+        return records;
+    std::vector<Json> current;
+    bool dropped = false;
+    for (const Json &record : records) {
+        if (ChangeJournal::isSignRecord(record) || !record.contains(kBefore)) {
+            current.push_back(record);
+            continue;
+        }
+        bool stale = false;
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            if (it.key() != kBefore)
+                stale = stale || !sameStoredValue(it.key(), stored->value(it.key(), Json()), record.at(kBefore));
+        }
+        if (stale)
+            dropped = true;
+        else
+            current.push_back(record);
+    }
+    if (dropped)
+        pm.showWarning(tr("Changes not recovered"),
+                       QStringLiteral("<b>%1</b><br>%2")
+                           .arg(tr("Talvo closed unexpectedly while changing the dictionary's settings, and another "
+                                   "user has changed them since."),
+                                tr("Your changes to them were not written over the other user's.")));
+    return current;
 }
 
 bool CrashRecovery::isListRecord(const Json &record)

@@ -20,12 +20,17 @@ class ProjectManager;
 // user is told. What cannot be locked now (the project lock for the values,
 // the full-project lock for list edits and unfinished saves, a sign's lock)
 // stays in the journal for the next opening; the journal goes when nothing is
-// left.
+// left. A value or list record whose previous value the project file no
+// longer holds (another user changed it since) is dropped, and the user told.
 class CrashRecovery
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectManager)
 
 public:
+    // The key of a dictionary value or list record that holds what the
+    // project file held when the change was recorded.
+    static constexpr const char *kBefore = "before";
+
     explicit CrashRecovery(ProjectManager &manager);
 
     void applyChanges();
@@ -46,6 +51,10 @@ private:
     };
 
     static bool isListRecord(const Json &record);
+    // The records without the dictionary values and lists that another user
+    // changed in the project file since they were recorded; the user is told
+    // when there were such.
+    std::vector<Json> withoutStaleRecords(const std::vector<Json> &records);
     static QString idText(const Json &record);
     // The sign file is no longer the version the save began from.
     bool changedSinceSaveBegan(const Json &record) const;

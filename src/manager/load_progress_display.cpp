@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LoadProgressDisplay", text);
-}
-
 QString coloured(const QString &text, QPalette::ColorRole role, bool bold)
 {
     const QString colour = QApplication::palette().color(role).name();

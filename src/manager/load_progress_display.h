@@ -2,6 +2,7 @@
 
 #include "model/load_progress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -18,6 +19,8 @@ class StartupDisplay;
 // repainting once per file.
 class LoadProgressDisplay : public LoadProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(LoadProgressDisplay)
+
 public:
     // `startup` is the visible start-up window, or null.
     LoadProgressDisplay(const QString &projectFile, StartupDisplay *startup);

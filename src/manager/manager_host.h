@@ -38,6 +38,13 @@ public:
     using InstalledService<ManagerHost>::installed;
     using InstalledService<ManagerHost>::install;
 
+    // The installed program's main window, or null (no program, no window).
+    static QWidget *installedMainWindow()
+    {
+        const ManagerHost *host = installed();
+        return host ? host->mainWindow() : nullptr;
+    }
+
     // The program's dictionary manager.
     virtual ProjectManager *manager() const = 0;
     // The start-up window while it is visible, else null.

@@ -11,11 +11,6 @@ namespace {
 
 const QLatin1String kBackup("-backup");
 
-bool endsWith(const QString &path, const char *ending)
-{
-    return path.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
-}
-
 QString named(const QString &text, const QString &name)
 {
     return text.arg(QStringLiteral("<i>%1</i>").arg(name.toHtmlEscaped()));
@@ -36,9 +31,9 @@ void OldStoreOpening::warn(const QString &first, const QString &second)
 
 Project *OldStoreOpening::open(const QString &path, const OpenProjectFile &openProjectFile)
 {
-    const bool secured = endsWith(path, ".sqlite.enc");
+    const bool secured = path.endsWith(QLatin1String(".sqlite.enc"), Qt::CaseInsensitive);
     const QString store = secured ? path.chopped(4) : path;
-    if (!endsWith(store, ".sqlite"))
+    if (!store.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive))
         return nullptr;
     UpgradeLock lock(store);
     if (!lock.acquire()) {

@@ -1,5 +1,6 @@
 #include "manager/project_creator.h"
 
+#include "model/media_names.h"
 #include "core/json_store.h"
 #include "manager/dictionary_files.h"
 #include "manager/slugify.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QStringList kMediaFolders{"_signs", "_sentences", "_extra_pictures", "_extra_videos"};
 
 std::string utf8(const QString &text)
 {
@@ -69,7 +69,7 @@ ProjectCreator::Result ProjectCreator::newProject(const NewProjectData &data, co
     const QString projectDir = DictionaryFiles::cleanPath(data.location) + QLatin1Char('/') + projectId;
     const QString projectFile = projectDir + QLatin1Char('/') + projectId + QLatin1Char('.') + extension;
     if (!QFileInfo::exists(projectDir) && QDir().mkpath(projectDir)) {
-        for (const QString &folder : kMediaFolders)
+        for (const QString &folder : MediaNames::mediaFolders())
             QDir(projectDir).mkdir(folder);
     } else if (QFileInfo::exists(projectFile)) {
         return {{}, tr("A dictionary with this name already exists: %1").arg(QDir::toNativeSeparators(projectFile))};

@@ -1,5 +1,6 @@
 #include "manager/project_deleter.h"
 
+#include "model/media_names.h"
 #include "manager/dictionary_files.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QStringList kMediaFolders{"_signs", "_sentences", "_extra_videos", "_extra_pictures"};
 const QStringList kDictionaryExtensions{"json", "sqlite", "enc", "user"};
 
 // The entries a deletion moves: the media folders, then the dictionary's
@@ -19,7 +19,7 @@ QStringList entriesToMove(const QString &projectDir)
 {
     const QDir dir(projectDir);
     QStringList entries;
-    for (const QString &folder : kMediaFolders) {
+    for (const QString &folder : MediaNames::mediaFolders()) {
         if (QFileInfo(dir.filePath(folder)).isDir())
             entries.append(folder);
     }

@@ -30,6 +30,7 @@
 #include "manager/used_ids.h"
 #include "manager/write_bits.h"
 #include "model/key_orders.h"
+#include "model/list_edits.h"
 #include "model/media_hashes.h"
 #include "model/media_names.h"
 #include "model/project.h"
@@ -60,11 +61,6 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
-
-bool endsWith(const QString &path, const char *suffix)
-{
-    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-}
 
 template <typename Item>
 Json workingForms(const QList<Item> &items)
@@ -396,12 +392,14 @@ Project *ProjectManager::openProject(const QString &path)
 
 Project *ProjectManager::loadProject(const QString &path)
 {
-    if (endsWith(path, ".json")) {
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
         if (!minTalvoVersionCheck(path))
             return nullptr;
         return new Project(path);
     }
-    if (QFileInfo::exists(path) && (endsWith(path, ".sqlite") || endsWith(path, ".enc")))
+    if (QFileInfo::exists(path)
+        && (path.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive)
+            || path.endsWith(QLatin1String(".enc"), Qt::CaseInsensitive)))
         return openLegacyProject(path);
     return nullptr;
 }
@@ -1196,24 +1194,37 @@ void ProjectManager::applyChanges()
         reloadCurrentProject();
 }
 
+void ProjectManager::recordValueChange(const char *key, const Json &value)
+{
+    if (!project)
+        return;
+    // What the project file holds now: the recovery of a crash completes the
+    // change only while the file still holds it.
+    const std::optional<Json> stored = JsonStore::readFile(project->filename());
+    Json record{{key, value}};
+    if (stored && stored->is_object())
+        record[CrashRecovery::kBefore] = stored->value(key, Json());
+    recordChanges(record);
+}
+
 void ProjectManager::recordNameChange(const QString &name)
 {
-    recordChanges(Json{{"projectName", JsonStore::fromQString(name)}});
+    recordValueChange("projectName", JsonStore::fromQString(name));
 }
 
 void ProjectManager::recordSignLanguageChange(const QString &language)
 {
-    recordChanges(Json{{"signLanguage", JsonStore::fromQString(language)}});
+    recordValueChange("signLanguage", JsonStore::fromQString(language));
 }
 
 void ProjectManager::recordVersionIdChange(const QString &version)
 {
-    recordChanges(Json{{"versionId", version.isNull() ? Json() : JsonStore::fromQString(version)}});
+    recordValueChange("versionId", version.isNull() ? Json() : JsonStore::fromQString(version));
 }
 
 void ProjectManager::recordProjectCreatorChange(const QString &creator)
 {
-    recordChanges(Json{{"projectCreator", JsonStore::fromQString(creator)}});
+    recordValueChange("projectCreator", JsonStore::fromQString(creator));
 }
 
 void ProjectManager::recordDateTimeChange(const QString &dateTime)
@@ -1223,22 +1234,22 @@ void ProjectManager::recordDateTimeChange(const QString &dateTime)
 
 void ProjectManager::recordDescriptionChange(const QString &description)
 {
-    recordChanges(Json{{"projectDescription", JsonStore::fromQString(description)}});
+    recordValueChange("projectDescription", JsonStore::fromQString(description));
 }
 
 void ProjectManager::recordGramCatChange(const QList<GrammarCategory> &categories)
 {
-    recordChanges(Json{{"grammarCategories", workingForms(categories)}});
+    recordValueChange("grammarCategories", workingForms(categories));
 }
 
 void ProjectManager::recordLangListChange(const QList<WrittenLanguage> &languages)
 {
-    recordChanges(Json{{"writtenLanguages", workingForms(languages)}});
+    recordValueChange("writtenLanguages", workingForms(languages));
 }
 
 void ProjectManager::recordDialectListChange(const QList<Dialect> &dialects)
 {
-    recordChanges(Json{{"dialects", workingForms(dialects)}});
+    recordValueChange("dialects", workingForms(dialects));
 }
 
 void ProjectManager::recordImportInfo(const QString &archive, const QString &destination)
@@ -1394,6 +1405,12 @@ void ProjectManager::amendLanguageList(const QVariantList &rows)
         return;
     project->amendLanguageList(rows);
     followLanguageList();
+}
+
+void ProjectManager::setLanguageOrder(const QVariantList &rows)
+{
+    if (project && !rows.isEmpty())
+        ListEdits(*project).setLanguageOrder(rows);
 }
 
 void ProjectManager::amendGramCatsList(const QVariantList &rows)

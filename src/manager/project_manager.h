@@ -301,6 +301,8 @@ public:
     // ---- list edits: hand non-empty rows to the open dictionary -----------
     void amendProjectDialectList(QVariantList &rows);
     void amendLanguageList(const QVariantList &rows);
+    // The languages' order alone, as the user's own (no file, no journal).
+    void setLanguageOrder(const QVariantList &rows);
     void amendGramCatsList(const QVariantList &rows);
     // Rewrites the sign files with each non-empty list, in this order.
     void updateSignFiles(const QVariantList &gramCats = {}, const QVariantList &dialects = {},
@@ -446,6 +448,9 @@ private:
     void rewriteUnderSignLocks(QStringList &files, const std::function<void(const QString &file)> &rewrite);
     // Closes or reloads the dictionary when that was asked for during the save.
     void runDeferredAfterSave();
+    // Records a new dictionary value (or list) under `key` with the value the
+    // project file holds.
+    void recordValueChange(const char *key, const Json &value);
     Project *loadProject(const QString &path);
     Project *openLegacyProject(const QString &path);
     CrashRecords crashRecords();

@@ -9,7 +9,6 @@
 
 namespace {
 
-const char *const kMediaFolders[] = {"_signs", "_sentences", "_extra_videos", "_extra_pictures"};
 
 // A path inside the dictionary is checked from the dictionary folder on.
 // Anything else was queued by this session in its own folders (working and
@@ -26,8 +25,8 @@ QString checkedRoot(const QString &path, const QString &projectDir)
 bool namesMediaFolderEntry(const QString &path, const QString &projectDir)
 {
     const QString clean = QDir::cleanPath(path);
-    for (const char *folder : kMediaFolders) {
-        if (clean.startsWith(QDir::cleanPath(projectDir) + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/')))
+    for (const QString &folder : MediaNames::mediaFolders()) {
+        if (clean.startsWith(QDir::cleanPath(projectDir) + QLatin1Char('/') + folder + QLatin1Char('/')))
             return true;
     }
     return false;
@@ -69,8 +68,8 @@ bool RemovalQueue::liesInMediaFolder(const QString &path, const QString &project
     const QString dictionary = QFileInfo(projectDir).canonicalFilePath();
     if (resolved.isEmpty() || dictionary.isEmpty())
         return false;
-    for (const char *folder : kMediaFolders) {
-        if (resolved.startsWith(dictionary + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/')))
+    for (const QString &folder : MediaNames::mediaFolders()) {
+        if (resolved.startsWith(dictionary + QLatin1Char('/') + folder + QLatin1Char('/')))
             return true;
     }
     return false;

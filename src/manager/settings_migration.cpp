@@ -7,7 +7,7 @@
 
 namespace {
 
-QString forwardSlashes(QString path)
+QString withForwardSlashes(QString path)
 {
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
@@ -38,7 +38,7 @@ QString dictionaryFileOfKey(const QString &key)
 // leading "/" of key names, so such a path is also tried with it put back.
 bool dictionaryFileExists(const QString &file)
 {
-    const QString path = forwardSlashes(file);
+    const QString path = withForwardSlashes(file);
     return QFileInfo::exists(path) || (!path.startsWith(QLatin1Char('/')) && QFileInfo::exists(QLatin1Char('/') + path));
 }
 
@@ -71,7 +71,7 @@ QStringList SettingsMigration::takeOldDictionaryFiles(QSettings &settings) const
 {
     const QString lastOpened = settings.value(QStringLiteral("Databases/LastOpened/filename")).toString();
     if (!lastOpened.isEmpty()) {
-        settings.setValue(QStringLiteral("lastOpenedDatabase"), forwardSlashes(lastOpened));
+        settings.setValue(QStringLiteral("lastOpenedDatabase"), withForwardSlashes(lastOpened));
         settings.sync();
     }
     QStringList files;
@@ -91,7 +91,7 @@ void SettingsMigration::moveLastOpened(QSettings &settings) const
     const QString lastOpened = settings.value(QStringLiteral("lastOpenedDatabase")).toString();
     if (!lastOpened.contains(QLatin1String("archives")))
         return;
-    settings.setValue(QStringLiteral("lastOpenedDatabase"), forwardSlashes(archivesToProjects(lastOpened)));
+    settings.setValue(QStringLiteral("lastOpenedDatabase"), withForwardSlashes(archivesToProjects(lastOpened)));
     settings.sync();
 }
 
@@ -99,7 +99,7 @@ void SettingsMigration::moveLocations(const QStringList &dictionaryFiles) const
 {
     QStringList locations;
     for (const QString &file : dictionaryFiles) {
-        const QString location = folderAbove(forwardSlashes(file), 2);
+        const QString location = folderAbove(withForwardSlashes(file), 2);
         if (!location.isEmpty() && !locations.contains(location))
             locations.append(location);
     }
@@ -117,7 +117,7 @@ void SettingsMigration::moveDictionaryKeys(QSettings &settings) const
         if (file.isEmpty())
             continue;
         if (dictionaryFileExists(file))
-            settings.setValue(QStringLiteral("ProjectSettings/") + forwardSlashes(key), settings.value(key));
+            settings.setValue(QStringLiteral("ProjectSettings/") + withForwardSlashes(key), settings.value(key));
         settings.remove(key);
     }
 }

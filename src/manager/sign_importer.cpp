@@ -23,11 +23,6 @@ const QString kSentences = QStringLiteral("_sentences");
 const QString kExtraVideos = QStringLiteral("_extra_videos");
 const QString kExtraPictures = QStringLiteral("_extra_pictures");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SignImporter", text);
-}
-
 } // namespace
 
 SignImporter::SignImporter(ProjectManager &manager)

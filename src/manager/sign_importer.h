@@ -2,6 +2,7 @@
 
 #include "core/json_store.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,6 +18,8 @@ class ProjectManager;
 // stamp and sign count move on under the project lock and it is reloaded.
 class SignImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(SignImporter)
+
 public:
     explicit SignImporter(ProjectManager &manager);
 

@@ -60,7 +60,7 @@ bool ofAnotherRunningInstance(const QString &name)
     return pid != QCoreApplication::applicationPid() && ProcessInfo::isProcessRunning(pid);
 }
 
-void makeOwnerWritable(const QString &path)
+void makeWritableByOwner(const QString &path)
 {
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -103,7 +103,7 @@ bool StartupCleanups::restoreExport(const QString &dest, bool existingReadWrite)
     if (!QFileInfo::exists(backup))
         return true;
     if (QFileInfo::exists(dest)) {
-        makeOwnerWritable(dest);
+        makeWritableByOwner(dest);
         if (!QFile::remove(dest))
             return false;
     }
@@ -175,7 +175,7 @@ bool StartupCleanups::removeImportFolder(const QString &folder) const
         return true;
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
         if (!file.isSymLink())
-            makeOwnerWritable(file.absoluteFilePath());
+            makeWritableByOwner(file.absoluteFilePath());
     return bool(CheckedFiles::removeFolder(parent, folder));
 }
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool endsWith(const QString &path, const char *suffix)
-{
-    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 WritePermission::WritePermission(CatalogueLookup catalogue, QueueRemoval queueRemoval)
@@ -37,7 +32,7 @@ bool WritePermission::isReadWrite(const QString &givenPath) const
         if (const std::optional<bool> known = catalogue(path))
             return *known;
     }
-    if (!endsWith(path, ".enc"))
+    if (!path.endsWith(QLatin1String(".enc"), Qt::CaseInsensitive))
         return isPlainReadWrite(path);
     return isSecuredReadWrite(path);
 }
@@ -56,11 +51,11 @@ bool WritePermission::isSecuredReadWrite(const QString &path) const
 
 bool WritePermission::isPlainReadWrite(const QString &path) const
 {
-    if (endsWith(path, ".json"))
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         return QFileInfo(path).isWritable();
-    if (endsWith(path, ".sqlite"))
+    if (path.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive))
         return isSqliteReadWrite(path);
-    if (endsWith(path, ".pelda"))
+    if (path.endsWith(QLatin1String(".pelda"), Qt::CaseInsensitive))
         return isArchiveReadWrite(path);
     return false;
 }
@@ -75,7 +70,7 @@ bool WritePermission::isArchiveReadWrite(const QString &path) const
     const QStringList members = zip.getFileNameList();
     auto firstEndingIn = [&members](const char *suffix) -> std::optional<QString> {
         for (const QString &member : members) {
-            if (endsWith(member, suffix) && ArchiveMembers::isSafeName(member))
+            if (member.endsWith(QLatin1String(suffix), Qt::CaseInsensitive) && ArchiveMembers::isSafeName(member))
                 return member;
         }
         return std::nullopt;
@@ -87,12 +82,15 @@ bool WritePermission::isArchiveReadWrite(const QString &path) const
         database = firstEndingIn(".sqlite.enc");
     if (!database)
         return false;
-    const QString suffix = endsWith(*database, ".enc") ? QStringLiteral(".sqlite.enc") : QStringLiteral(".sqlite");
+    const QString suffix = database->endsWith(QLatin1String(".enc"), Qt::CaseInsensitive)
+                               ? QStringLiteral(".sqlite.enc")
+                               : QStringLiteral(".sqlite");
     const std::optional<QString> copy =
         ArchiveMembers::copyToTemp(zip, *database, suffix, ArchiveMembers::MAX_LISTED_DATABASE_BYTES);
     if (!copy)
         return false;
-    const bool readWrite = endsWith(*copy, ".enc") ? isSecuredReadWrite(*copy) : isSqliteReadWrite(*copy);
+    const bool readWrite = copy->endsWith(QLatin1String(".enc"), Qt::CaseInsensitive) ? isSecuredReadWrite(*copy)
+                                                                                       : isSqliteReadWrite(*copy);
     QFile::remove(*copy);
     return readWrite;
 }

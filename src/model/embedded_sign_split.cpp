@@ -103,10 +103,13 @@ qint64 EmbeddedSignSplit::freshId()
     return id;
 }
 
+// Written in the load's key order, so that the load finds it in order and
+// nothing writes it a second time.
 bool EmbeddedSignSplit::create(qint64 id, const Json &sign)
 {
     const QString name = fileName(id);
-    if (!CheckedFiles::createExclusive(m_dictionary, m_folder + QLatin1Char('/') + name, JsonStore::serialise(sign)))
+    if (!CheckedFiles::createExclusive(m_dictionary, m_folder + QLatin1Char('/') + name,
+                                       JsonStore::serialise(inKeyOrder(sign))))
         return false;
     // A later embedded sign of the same id is compared with this one.
     m_files.insert(name, name);

@@ -245,6 +245,22 @@ void ListEdits::amendLanguageList(const QVariantList &rows)
     storeLanguageOrders();
     if (ProjectServices *pm = m_project.services())
         pm->recordLangListChange(m_project.writtenLanguages);
+    sortLanguages();
+}
+
+void ListEdits::setLanguageOrder(const QVariantList &rows)
+{
+    for (WrittenLanguage &language : m_project.writtenLanguages) {
+        const QVariantList row = ListEditRows::rowOf(rows, language.id);
+        if (!row.isEmpty())
+            language.order = row.value(2).toLongLong();
+    }
+    storeLanguageOrders();
+    sortLanguages();
+}
+
+void ListEdits::sortLanguages()
+{
     std::stable_sort(m_project.writtenLanguages.begin(), m_project.writtenLanguages.end(),
                      [](const WrittenLanguage &a, const WrittenLanguage &b) { return a.order < b.order; });
 }

@@ -43,6 +43,9 @@ public:
     // Also stores every language's order as the user's own and leaves the
     // languages in display order.
     void amendLanguageList(const QVariantList &rows);
+    // Only the order of the rows' languages, as the user's own: stored per
+    // user and applied in memory, not recorded in the journal.
+    void setLanguageOrder(const QVariantList &rows);
     // Writes the ids given to new dialects into their rows and lets them
     // pass the dialect filter.
     void amendProjectDialects(QVariantList &rows);
@@ -55,6 +58,7 @@ private:
     void noteUsed(const char *key, qint64 id);
     qint64 highestGiven(const char *key) const;
     void storeLanguageOrders() const;
+    void sortLanguages();
 
     Project &m_project;
 };

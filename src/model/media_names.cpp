@@ -249,6 +249,13 @@ QString joinFilenameId(const QString &fileName, qint64 id)
     return joinFilenameId(fileName, QString::number(id));
 }
 
+const QStringList &mediaFolders()
+{
+    static const QStringList folders{QStringLiteral("_signs"), QStringLiteral("_sentences"),
+                                     QStringLiteral("_extra_videos"), QStringLiteral("_extra_pictures")};
+    return folders;
+}
+
 QString extraMediaFolder(const QString &storedPath)
 {
     QString clean = storedPath;

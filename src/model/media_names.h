@@ -40,6 +40,9 @@ QString checkFilepathLength(const QString &path, bool update = false);
 QString joinFilenameId(const QString &fileName, const QString &id);
 QString joinFilenameId(const QString &fileName, qint64 id);
 
+// The four media folders of a dictionary, by name.
+const QStringList &mediaFolders();
+
 // The folder of an extra media file stored as `storedPath`: the extra folder
 // the path names (also under its older name without "_"), else
 // "_extra_pictures" for a picture and "_extra_videos" for anything else.

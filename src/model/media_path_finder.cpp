@@ -38,9 +38,20 @@ MediaPathFinder::MediaPathFinder(const QString &projectDir)
 
 void MediaPathFinder::setCaching(bool caching)
 {
+    const QMutexLocker locked(&m_mutex);
     m_caching = caching;
     if (!caching)
         m_indexes.clear();
+}
+
+void MediaPathFinder::noteMade(const QString &path)
+{
+    const QMutexLocker locked(&m_mutex);
+    if (!m_caching)
+        return;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (const auto found = m_indexes.find(path.left(slash)); found != m_indexes.end())
+        found->made.insert(path.mid(slash + 1));
 }
 
 QString MediaPathFinder::resolveStored(const QString &storedPath, const QString &folderName)
@@ -74,10 +85,14 @@ QString MediaPathFinder::findPathById(const QString &path)
 
 bool MediaPathFinder::exists(const QString &folder, const QString &name)
 {
-    // A name missing from the listing is looked up again: the load may have
-    // made the file since (a converted picture, a shortened name).
-    if (m_caching && index(folder).names.contains(name))
-        return true;
+    {
+        // While caching the listing answers, with what the load made since.
+        const QMutexLocker locked(&m_mutex);
+        if (m_caching) {
+            const FolderIndex &listed = index(folder);
+            return listed.names.contains(name) || listed.made.contains(name);
+        }
+    }
     return QFileInfo::exists(folder + QLatin1Char('/') + name);
 }
 
@@ -85,12 +100,13 @@ MediaPathFinder::FolderIndex &MediaPathFinder::index(const QString &folder)
 {
     auto found = m_indexes.find(folder);
     if (found == m_indexes.end() || !m_caching)
-        found = m_indexes.insert(folder, FolderIndex{listNames(folder), std::nullopt});
+        found = m_indexes.insert(folder, FolderIndex{listNames(folder), std::nullopt, {}});
     return *found;
 }
 
 QHash<QString, QString> MediaPathFinder::idIndex(const QString &folder)
 {
+    const QMutexLocker locked(&m_mutex);
     if (!m_caching)
         return listIds(folder);
     // Listed only when a file is looked for by id: most loads never are.

@@ -3,6 +3,8 @@
 #include "core/packed_name_set.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -32,10 +34,13 @@ public:
     QString findPathById(const QString &path);
 
     // While caching, a folder is listed once and kept: which file carries an
-    // id, and that a file exists, come from that listing (a name it lacks is
-    // looked up on disk). Use it while nothing else renames media files (a
-    // load).
+    // id, and that a file exists, come from that listing and from the files
+    // noted as made since. Use it while nothing else renames media files (a
+    // load). Lookups may then come from several threads at once.
     void setCaching(bool caching);
+    // While caching: the file at `path` was made by the load itself (a
+    // converted picture, a shortened name), so its folder's listing holds it.
+    void noteMade(const QString &path);
 
 private:
     struct FolderIndex
@@ -45,6 +50,8 @@ private:
         PackedNameSet names;
         // The file name of each owner id; listed when first needed.
         std::optional<QHash<QString, QString>> nameById;
+        // Files made since the listing.
+        QSet<QString> made;
     };
     FolderIndex &index(const QString &folder);
     QHash<QString, QString> idIndex(const QString &folder);
@@ -54,6 +61,8 @@ private:
     bool exists(const QString &folder, const QString &name);
 
     QString m_projectDir;
+    // Lookups may come from several threads at once (a load's readers).
+    QMutex m_mutex;
     bool m_caching = false;
     QHash<QString, FolderIndex> m_indexes;
 };

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int pollMs = 100;
+constexpr int savePollMs = 100;
 } // namespace
 
 MediaSaver::MediaSaver(const QList<MediaWrapper *> &media_objects, bool updateLastChange, const QString &mediaLog,
@@ -54,7 +54,7 @@ void MediaSaver::save()
         wrapper->save2dir();
         // The interface stays alive: events (and so an abort) are processed
         // while the import runs.
-        wrapper->waitForCompletion(pollMs);
+        wrapper->waitForCompletion(savePollMs);
         m_running = nullptr;
         if (abort_flag)
             return;

@@ -1,6 +1,7 @@
 #include "model/project_loader.h"
 
 #include "core/checked_files.h"
+#include "core/checked_folder_reader.h"
 #include "core/in_order_pipeline.h"
 #include "core/release_versions.h"
 #include "core/settings_store.h"
@@ -45,6 +46,10 @@ public:
 // keep them busy, few enough that their parsed files take little memory.
 constexpr std::size_t kFilesReadAhead = 32;
 
+// No sign file of the program comes near this size; a larger one is
+// reported as unreadable, so that no planted or broken file stalls an open.
+constexpr qint64 kMaxSignFileBytes = 8 * 1024 * 1024;
+
 std::size_t readingThreads()
 {
     constexpr int kMostReaders = 4;
@@ -64,11 +69,6 @@ auto whileAlive(LoadProgress &progress, Work work)
 
 const QString kMinTalvoVersion = QStringLiteral("0.9.4");
 const QString kSanitizedNamesVersion = QStringLiteral("0.9.2");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectLoader", text);
-}
 
 // Old and current names of the media folders, in the order they are moved.
 const QList<std::pair<QString, QString>> &mediaFolderPairs()
@@ -314,15 +314,21 @@ void ProjectLoader::readSigns()
     m_project.mediaPaths().setCaching(true);
     m_project.signs.reserve(files.size());
     SignsRead read(m_project, folder, files);
-    // Each file is read and parsed on a worker thread; its record is built
-    // here, in listing order, as soon as its turn comes, and its object let
-    // go (the writer reads a sign's file again before writing it). So
-    // whatever depends on the order (copies, duplicate sense ids, repairs)
-    // runs as it always did, and only a few parsed files wait in memory.
-    const QString dictionary = m_project.project_dir();
+    // Each file is opened once, inside the sign folder held open, read and
+    // parsed on a worker thread, which also builds its record apart. Here,
+    // in listing order, as soon as its turn comes, runs whatever depends on
+    // that order (copies, duplicate sense ids, repairs), and its object is
+    // let go (the writer reads a sign's file again before writing it). So
+    // the results are those of a load on one thread, and only a few parsed
+    // files wait in memory.
+    const CheckedFiles::FolderReader signFolder(m_project.project_dir(), folder);
     InOrderPipeline<SignFileRead> pipeline(
         std::size_t(files.size()),
-        [&](std::size_t i) { return readSignFile(dictionary, folder + QLatin1Char('/') + files.at(qsizetype(i))); },
+        [&](std::size_t i) {
+            SignFileRead file = readSignFile(signFolder, folder, files.at(qsizetype(i)));
+            buildApart(file);
+            return file;
+        },
         readingThreads(), kFilesReadAhead);
     pipeline.run(
         [&](std::size_t i, SignFileRead &file) {
@@ -372,11 +378,35 @@ void ProjectLoader::takeSignFile(SignsRead &read, qsizetype index, SignFileRead 
         return;
     }
     const bool pathRepaired = m_writable && read.repairs.repairVideoPath(*object);
-    auto sign = std::make_shared<Sign>(m_project, object);
+    // Built apart again when the reader could not, or when media files were
+    // made since it did.
+    std::shared_ptr<Sign> sign = file.madeSeen == m_made ? std::move(file.sign) : nullptr;
+    if (!sign)
+        sign = Sign::buildApart(m_project, object);
+    if (sign) {
+        sign->settleSenseIds(m_project);
+    } else {
+        // A media file's name is shortened on disk as the sign is built.
+        sign = std::make_shared<Sign>(m_project, object);
+        ++m_made;
+    }
+    const qsizetype converted = m_project.invalid_files ? m_project.invalid_files->size() : 0;
     if (m_writable && (read.repairs.check(*sign) || pathRepaired))
         m_project.sign_updates.append(sign);
+    if (m_project.invalid_files && m_project.invalid_files->size() != converted)
+        ++m_made;
     sign->releaseObject();
     m_project.signs.append(std::move(sign));
+}
+
+void ProjectLoader::buildApart(SignFileRead &file) const
+{
+    if (!file.object || isLeftover(*file.object))
+        return;
+    if (const auto path = file.object->find("path"); path == file.object->end() || !path->is_string())
+        return;
+    file.madeSeen = m_made;
+    file.sign = Sign::buildApart(m_project, file.object);
 }
 
 void ProjectLoader::reportSignsLeftAlone(const SignsRead &read)
@@ -396,13 +426,19 @@ void ProjectLoader::reportSignsLeftAlone(const SignsRead &read)
                                  tr("They were not opened and are left as they are."));
 }
 
-ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionary, const QString &path)
+ProjectLoader::SignFileRead ProjectLoader::readSignFile(const CheckedFiles::FolderReader &signFolder,
+                                                       const QString &folder, const QString &name)
 {
     SignFileRead result;
-    std::optional<Json> sign = JsonStore::readFileInside(dictionary, path);
+    const CheckedFiles::FolderReader::File file = signFolder.read(name, kMaxSignFileBytes);
+    std::optional<Json> sign;
+    if (file.content && !file.content->isEmpty())
+        sign = JsonStore::parse(*file.content);
     if (!sign || !sign->is_object()) {
-        // An empty file may be a new sign's stub being written just now.
-        result.unreadable = QFileInfo(path).size() > 0;
+        // An empty file may be a new sign's stub being written just now; a
+        // file that could not be opened (a link) counts by what it names.
+        const qint64 size = file.size >= 0 ? file.size : QFileInfo(folder + QLatin1Char('/') + name).size();
+        result.unreadable = size > 0;
         return result;
     }
     if (!hasPlainId(*sign)) {
@@ -410,8 +446,12 @@ ProjectLoader::SignFileRead ProjectLoader::readSignFile(const QString &dictionar
         return result;
     }
     if (!JsonStore::hasKeyOrder(*sign, KeyOrders::sign_attributes)) {
-        Project::sortSignJsn(*sign);
-        result.unsorted = true;
+        // A file that only lacks some keys (as an old dictionary's signs)
+        // is in order already: it is not written again.
+        Json sorted = *sign;
+        Project::sortSignJsn(sorted);
+        result.unsorted = sorted != *sign;
+        *sign = std::move(sorted);
     }
     result.object = std::make_shared<Json>(std::move(*sign));
     return result;

@@ -5,14 +5,19 @@
 #include "model/sign_file_copies.h"
 #include "model/sign_repairs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class Project;
 class ProjectServices;
+namespace CheckedFiles {
+class FolderReader;
+}
 
 // Reads a dictionary folder into a Project: the project file, every sign
 // file and the records built from them. In a writable location it brings an
@@ -22,6 +27,8 @@ class ProjectServices;
 // deletes nothing.
 class ProjectLoader
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectLoader)
+
 public:
     explicit ProjectLoader(Project &project);
 
@@ -65,8 +72,15 @@ private:
         bool unreadable = false; // not empty, but no JSON object
         bool refused = false;    // its id cannot name a file
         bool unsorted = false;   // its keys were re-ordered
+        // Its record, built apart on the reading thread (see buildApart).
+        std::shared_ptr<Sign> sign;
+        // How many times the load had made media files when it was built.
+        quint64 madeSeen = 0;
     };
-    static SignFileRead readSignFile(const QString &dictionary, const QString &path);
+    // Reads the file `name` of the sign folder `folder`, held open as
+    // `signFolder`.
+    static SignFileRead readSignFile(const CheckedFiles::FolderReader &signFolder, const QString &folder,
+                                     const QString &name);
     // What the reading of the sign files gathers on the way.
     struct SignsRead
     {
@@ -79,6 +93,10 @@ private:
         QStringList refused;
         QStringList copyNames;
     };
+    // Builds the record of a file on its reading thread, apart from the
+    // load's order (Sign::buildApart); not for a stub, nor for a file whose
+    // video path may first be repaired in its turn.
+    void buildApart(SignFileRead &file) const;
     // Builds the record of the file at `index` of the listing, unless it is
     // a copy or a stub; notes why a file gave no record.
     void takeSignFile(SignsRead &read, qsizetype index, SignFileRead &file);
@@ -108,6 +126,9 @@ private:
     ProjectServices *m_pm;
     std::unique_ptr<LoadProgress> m_progress;
     bool m_writable = false;
+    // Counts the times the load made media files (shortened names,
+    // converted pictures): a record built apart before is built again.
+    std::atomic<quint64> m_made = 0;
     QString m_readTalvoVersion;
     QString m_readMinTalvoVersion;
 };

@@ -11,17 +11,24 @@
 
 namespace {
 
+// What dropping texts did to one list.
+struct Dropped
+{
+    bool texts = false;     // texts of a deleted language were dropped
+    bool listAdded = false; // the list was missing
+};
+
 // Drops the texts of `deleted` languages from the list under `key`; a
-// missing list is added empty. True when texts were dropped.
-bool dropTexts(Json &object, const char *key, const QList<qint64> &deleted)
+// missing list is added empty.
+Dropped dropTexts(Json &object, const char *key, const QList<qint64> &deleted)
 {
     if (!object.contains(key)) {
         object[key] = Json::array();
-        return false;
+        return {false, true};
     }
     Json &texts = object[key];
     if (!texts.is_array())
-        return false;
+        return {};
     const auto before = texts.size();
     Json kept = Json::array();
     for (Json &text : texts) {
@@ -29,7 +36,7 @@ bool dropTexts(Json &object, const char *key, const QList<qint64> &deleted)
             kept.push_back(std::move(text));
     }
     texts = std::move(kept);
-    return texts.size() != before;
+    return {texts.size() != before, false};
 }
 
 } // namespace
@@ -39,7 +46,7 @@ SignFileListEdits::SignFileListEdits(Project &project)
 {
 }
 
-void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, bool writeEvery)
+void SignFileListEdits::rewrite(const std::function<Change(Json &sign)> &change)
 {
     const QDir folder(m_project.project_dir() + QStringLiteral("/_signs"));
     const QStringList names = folder.entryList(QDir::Files, QDir::Unsorted);
@@ -52,11 +59,11 @@ void SignFileListEdits::rewrite(const std::function<bool(Json &sign)> &change, b
             std::printf("Talvo: sign file skipped, not a JSON file: %s\n", qPrintable(path));
             continue;
         }
-        const bool changed = change(*sign);
-        if (changed)
-            (*sign)["modifiedDateTime"] = JsonStore::fromQString(m_project.last_save_datetime);
-        if (!changed && !writeEvery)
+        const Change done = change(*sign);
+        if (done == Change::None)
             continue;
+        if (done == Change::Changed)
+            (*sign)["modifiedDateTime"] = JsonStore::fromQString(m_project.last_save_datetime);
         const bool written = TimedWrite::run(
             [dictionary = m_project.project_dir(), path, content = std::move(*sign)] {
                 return JsonStore::writeFileInside(dictionary, path, content).ok();
@@ -82,7 +89,7 @@ void SignFileListEdits::updateSignFileGramCats(const QVariantList &rows)
             *category = nullptr;
             changed = true;
         });
-        return changed;
+        return changed ? Change::Changed : Change::None;
     });
 }
 
@@ -112,23 +119,28 @@ void SignFileListEdits::updateSignFileDialects(const QVariantList &rows)
             *dialects = std::move(kept);
             changed = true;
         });
-        return changed;
+        return changed ? Change::Changed : Change::None;
     });
 }
 
 void SignFileListEdits::updateSignFileLangs(const QVariantList &rows)
 {
     const QList<qint64> deleted = ListEditRows::deletedIds(rows);
-    rewrite(
-        [&deleted](Json &sign) {
-            bool changed = dropTexts(sign, "extraTexts", deleted);
-            JsonLists::forEachObjectIn(sign, "senses", [&](Json &sense) {
-                changed = dropTexts(sense, "glossTexts", deleted) || changed;
-                JsonLists::forEachObjectIn(sense, "sentences", [&](Json &sentence) {
-                    changed = dropTexts(sentence, "sentenceTexts", deleted) || changed;
-                });
+    if (deleted.isEmpty())
+        return; // a rename or a new language changes no sign file
+    rewrite([&deleted](Json &sign) {
+        Dropped all;
+        auto note = [&all](Dropped dropped) {
+            all.texts = all.texts || dropped.texts;
+            all.listAdded = all.listAdded || dropped.listAdded;
+        };
+        note(dropTexts(sign, "extraTexts", deleted));
+        JsonLists::forEachObjectIn(sign, "senses", [&](Json &sense) {
+            note(dropTexts(sense, "glossTexts", deleted));
+            JsonLists::forEachObjectIn(sense, "sentences", [&](Json &sentence) {
+                note(dropTexts(sentence, "sentenceTexts", deleted));
             });
-            return changed;
-        },
-        true);
+        });
+        return all.texts ? Change::Changed : (all.listAdded ? Change::Completed : Change::None);
+    });
 }

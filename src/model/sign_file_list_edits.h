@@ -23,14 +23,18 @@ public:
     // focal dialect.
     void updateSignFileDialects(const QVariantList &rows);
     // Texts of deleted languages leave the extra texts, glosses and sentence
-    // texts; every sign file is written back, with those lists present.
+    // texts; a file written gets those lists, empty when it had none. Without
+    // a deleted language no sign file is read.
     void updateSignFileLangs(const QVariantList &rows);
 
 private:
-    // Runs `change` on every sign file's content; it answers whether it
-    // changed anything. Changed files are written, all of them with
-    // `writeEvery`.
-    void rewrite(const std::function<bool(Json &sign)> &change, bool writeEvery = false);
+    // What a change did to a sign file's content: nothing (the file is not
+    // written), only completed its form (written as it was modified), or
+    // changed it (written with a new modification time).
+    enum class Change { None, Completed, Changed };
+    // Runs `change` on every sign file's content and writes the files it
+    // changed or completed.
+    void rewrite(const std::function<Change(Json &sign)> &change);
 
     Project &m_project;
 };

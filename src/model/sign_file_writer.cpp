@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SignFileWriter", text);
-}
-
 // The object of `list` (an array) whose `key` equals `value`, or null.
 const Json *findIn(const Json *list, const char *key, const Json &value)
 {
@@ -28,14 +23,6 @@ const Json *findIn(const Json *list, const char *key, const Json &value)
             return &item;
     }
     return nullptr;
-}
-
-const Json *member(const Json *object, const char *key)
-{
-    if (!object || !object->is_object())
-        return nullptr;
-    const auto found = object->find(key);
-    return found == object->end() ? nullptr : &*found;
 }
 
 // The stored form of a media path: the media folder and the file name; an
@@ -183,8 +170,8 @@ Json SignFileWriter::senseObject(const Json *old, Sense &sense)
     for (qint64 dialect : *sense.dialect_ids)
         object["dialectIds"].push_back(dialect);
     object["grammarCategoryId"] = sense.grammar_category_id ? Json(*sense.grammar_category_id) : Json(nullptr);
-    object["glossTexts"] = textList(member(old, "glossTexts"), sense.gloss_texts);
-    const Json *oldSentences = member(old, "sentences");
+    object["glossTexts"] = textList(JsonStore::member(old, "glossTexts"), sense.gloss_texts);
+    const Json *oldSentences = JsonStore::member(old, "sentences");
     Json sentences = Json::array();
     for (Sentence &sentence : sense.sentences)
         sentences.push_back(sentenceObject(findIn(oldSentences, "id", sentence.id), sentence));
@@ -198,7 +185,7 @@ Json SignFileWriter::sentenceObject(const Json *old, Sentence &sentence)
     object["id"] = sentence.id;
     object["path"] = JsonStore::fromQString(storedPath("/_sentences/", sentence.path));
     object["hash"] = JsonStore::fromQString(sentence.hash);
-    object["sentenceTexts"] = textList(member(old, "sentenceTexts"), sentence.sentence_texts);
+    object["sentenceTexts"] = textList(JsonStore::member(old, "sentenceTexts"), sentence.sentence_texts);
     return object;
 }
 

@@ -3,6 +3,8 @@
 #include "core/json_store.h"
 #include "model/sign_records.h"
 
+#include <QCoreApplication>
+
 class Project;
 
 // Writes a sign's file from its record in the stored form, building on the
@@ -10,6 +12,8 @@ class Project;
 // places; or deletes the file of a deleted sign.
 class SignFileWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(SignFileWriter)
+
 public:
     explicit SignFileWriter(Project &project);
 

@@ -14,29 +14,21 @@ namespace {
 // sees the video as not yet imported.
 const QString kNotImported = QStringLiteral("__new_sign_video__");
 
-const Json *member(const Json *object, const char *key)
-{
-    if (!object || !object->is_object())
-        return nullptr;
-    const auto found = object->find(key);
-    return found == object->end() ? nullptr : &*found;
-}
-
 bool flag(const Json *object, const char *key, bool fallback = false)
 {
-    const Json *value = member(object, key);
+    const Json *value = JsonStore::member(object, key);
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
 Json idOf(const Json &object)
 {
-    const Json *value = member(&object, "id");
+    const Json *value = JsonStore::member(&object, "id");
     return value && !value->is_null() ? *value : Json(0);
 }
 
 bool hasContent(const Json &entry)
 {
-    const Json *text = member(&entry, "text");
+    const Json *text = JsonStore::member(&entry, "text");
     return text && text->is_string() && !text->get_ref<const std::string &>().empty();
 }
 
@@ -107,13 +99,29 @@ QString storedPath(const QString &folderName, const QString &path)
 }
 
 // The file a record's stored path names, with an over-long name shortened on
-// disk.
-QString mediaPath(Project &project, const QString &stored, const QString &folderName)
+// disk (a build apart only notes that it must be).
+QString mediaPath(SignBuild &build, const QString &stored, const QString &folderName)
 {
-    const QString path = project.mediaPaths().resolveStored(stored, folderName);
+    MediaPathFinder &finder = build.project.mediaPaths();
+    const QString path = finder.resolveStored(stored, folderName);
     if (path.isEmpty())
         return path;
-    return MediaNames::checkFilepathLength(path, true);
+    if (build.apart) {
+        if (MediaNames::checkFilepathLength(path, false) != path)
+            build.shorteningNeeded = true;
+        return path;
+    }
+    const QString shortened = MediaNames::checkFilepathLength(path, true);
+    if (shortened != path)
+        finder.noteMade(shortened);
+    return shortened;
+}
+
+// A build in the load's order for the constructors given the dictionary
+// alone; it lives until their record is built.
+SignBuild &inTurn(SignBuild &&build)
+{
+    return build;
 }
 
 } // namespace
@@ -197,18 +205,23 @@ Json GlossText::toJsn() const
 // ---------------------------------------------------------------- sentence
 
 Sentence::Sentence(Project &project, Json &object)
+    : Sentence(inTurn({project, false, false}), object)
+{
+}
+
+Sentence::Sentence(SignBuild &build, Json &object)
     : id(idOf(object))
     , hash(JsonStore::text(object, "hash"))
     , empty(flag(&object, "empty"))
 {
-    path = mediaPath(project, JsonStore::text(object, "path"), QStringLiteral("_sentences"));
+    path = mediaPath(build, JsonStore::text(object, "path"), QStringLiteral("_sentences"));
     media_object = MediaObject(path, QStringLiteral("sent"), QVariant(), std::nullopt, 0, QVariant(), hash);
     int order = 0;
-    const std::vector<const Json *> texts = completeTexts(object, "sentenceTexts", project, false);
+    const std::vector<const Json *> texts = completeTexts(object, "sentenceTexts", build.project, false);
     sentence_texts.reserve(qsizetype(texts.size()));
     for (const Json *entry : texts)
         sentence_texts.append(SentenceText(entry, order++));
-    nameLanguages(sentence_texts, project);
+    nameLanguages(sentence_texts, build.project);
 }
 
 Json Sentence::toJsn() const
@@ -232,26 +245,32 @@ Json Sentence::toFinalJsn() const
 // ---------------------------------------------------------------- sense
 
 Sense::Sense(Project &project, Json *object, const Json &signId)
+    : Sense(inTurn({project, false, false}), object, signId)
+{
+}
+
+Sense::Sense(SignBuild &build, Json *object, const Json &signId)
     : sign_id(signId)
     , dialect_ids(std::make_shared<QList<qint64>>())
     , empty(flag(object, "empty"))
 {
+    Project &project = build.project;
     if (!object || !object->is_object()) {
-        id = getId(project, Json::object());
+        id = build.apart ? idOf(Json::object()) : getId(project, Json::object());
         return;
     }
-    if (const Json *dialects = member(object, "dialectIds"); dialects && dialects->is_array()) {
+    if (const Json *dialects = JsonStore::member(object, "dialectIds"); dialects && dialects->is_array()) {
         dialect_ids->reserve(qsizetype(dialects->size()));
         for (const Json &dialect : *dialects) {
             if (const auto value = JsonStore::toInteger(dialect))
                 dialect_ids->append(*value);
         }
     }
-    if (const Json *category = member(object, "grammarCategoryId"))
+    if (const Json *category = JsonStore::member(object, "grammarCategoryId"))
         grammar_category_id = JsonStore::toInteger(*category);
-    id = getId(project, *object);
-    if (id != idOf(*object))
-        (*object)["id"] = id;
+    id = idOf(*object);
+    if (!build.apart)
+        settleId(project, object);
     int order = 0;
     const std::vector<const Json *> texts = completeTexts(*object, "glossTexts", project, true);
     gloss_texts.reserve(qsizetype(texts.size()));
@@ -262,9 +281,22 @@ Sense::Sense(Project &project, Json *object, const Json &signId)
         sentences.reserve(qsizetype(found->size()));
         for (Json &sentence : *found) {
             if (sentence.is_object())
-                sentences.append(Sentence(project, sentence));
+                sentences.append(Sentence(build, sentence));
         }
     }
+}
+
+void Sense::settleId(Project &project, Json *object)
+{
+    const bool stored = object && object->is_object();
+    const Json settled = getId(project, stored ? *object : Json::object());
+    if (stored && settled != idOf(*object))
+        (*object)["id"] = settled;
+    if (settled == id)
+        return;
+    id = settled;
+    for (GlossText &gloss : gloss_texts)
+        gloss.sense_id = settled;
 }
 
 Json Sense::getId(Project &project, const Json &object)
@@ -316,13 +348,18 @@ Json Sense::toFinalJsn() const
 // ---------------------------------------------------------------- extra media
 
 ExtraMediaFile::ExtraMediaFile(Project &project, const Json &object)
+    : ExtraMediaFile(inTurn({project, false, false}), object)
+{
+}
+
+ExtraMediaFile::ExtraMediaFile(SignBuild &build, const Json &object)
     : id(idOf(object))
     , hash(JsonStore::text(object, "hash"))
     , empty(flag(&object, "empty"))
 {
     const QString stored = JsonStore::text(object, "path");
     if (!stored.isEmpty())
-        path = mediaPath(project, stored, MediaNames::extraMediaFolder(stored));
+        path = mediaPath(build, stored, MediaNames::extraMediaFolder(stored));
     const QString type = MediaNames::isPicture(path) ? QStringLiteral("ex_picture") : QStringLiteral("ex_video");
     media_object = MediaObject(path, type, QVariant(), std::nullopt, 0, QVariant(), hash);
 }
@@ -351,9 +388,15 @@ Json ExtraMediaFile::toFinalJsn() const
 // ---------------------------------------------------------------- sign
 
 Sign::Sign(Project &project, std::shared_ptr<Json> object)
-    : jsn(std::move(object))
-    , project_directory(project.project_dir())
+    : Sign(inTurn({project, false, false}), std::move(object))
 {
+}
+
+Sign::Sign(SignBuild &build, std::shared_ptr<Json> object)
+    : jsn(std::move(object))
+    , project_directory(build.project.project_dir())
+{
+    Project &project = build.project;
     if (!jsn || !jsn->is_object()) {
         id = 0;
         return;
@@ -363,10 +406,10 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     isNew = flag(&data, "new");
     modified_datetime = JsonStore::text(data, "modifiedDateTime");
     hash = JsonStore::text(data, "hash");
-    path = mediaPath(project, JsonStore::text(data, "path"), QStringLiteral("_signs"));
+    path = mediaPath(build, JsonStore::text(data, "path"), QStringLiteral("_signs"));
     media_object = MediaObject(path, QStringLiteral("sign"), QVariant(), std::nullopt, 0, QVariant(), hash,
                                isNew ? kNotImported : path);
-    if (const Json *codes = member(&data, "componentCodes"); codes && codes->is_array()) {
+    if (const Json *codes = JsonStore::member(&data, "componentCodes"); codes && codes->is_array()) {
         component_codes.reserve(qsizetype(codes->size()));
         for (const Json &code : *codes)
             component_codes.append(JsonStore::toQString(code));
@@ -374,7 +417,7 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     if (auto found = data.find("senses"); found != data.end() && found->is_array()) {
         senses.reserve(qsizetype(found->size()));
         for (Json &sense : *found)
-            senses.append(Sense(project, &sense, id));
+            senses.append(Sense(build, &sense, id));
     }
     if (!senses.isEmpty()) {
         current_sense = 0;
@@ -387,12 +430,32 @@ Sign::Sign(Project &project, std::shared_ptr<Json> object)
     for (const Json *entry : texts)
         extra_texts.append(ExtraText(entry, order++));
     nameLanguages(extra_texts, project);
-    if (const Json *media = member(&data, "extraMediaFiles"); media && media->is_array()) {
+    if (const Json *media = JsonStore::member(&data, "extraMediaFiles"); media && media->is_array()) {
         extra_media_files.reserve(qsizetype(media->size()));
         for (const Json &file : *media)
-            extra_media_files.append(ExtraMediaFile(project, file));
+            extra_media_files.append(ExtraMediaFile(build, file));
     }
     empty = flag(&data, "empty");
+}
+
+std::shared_ptr<Sign> Sign::buildApart(Project &project, std::shared_ptr<Json> object)
+{
+    SignBuild build{project, true, false};
+    auto sign = std::make_shared<Sign>(build, std::move(object));
+    return build.shorteningNeeded ? nullptr : sign;
+}
+
+void Sign::settleSenseIds(Project &project)
+{
+    Json *stored = nullptr;
+    if (jsn && jsn->is_object()) {
+        if (const auto found = jsn->find("senses"); found != jsn->end() && found->is_array())
+            stored = &*found;
+    }
+    for (qsizetype k = 0; k < senses.size(); ++k)
+        senses[k].settleId(project, stored ? &(*stored)[std::size_t(k)] : nullptr);
+    if (!senses.isEmpty())
+        current_sense_id = senses.first().id;
 }
 
 QString Sign::json_file() const

@@ -15,6 +15,18 @@
 
 class Project;
 
+// What the records of one sign are built with: the dictionary, and whether
+// they are built apart from the load's order (see Sign::buildApart).
+struct SignBuild
+{
+    Project &project;
+    // Apart: the senses keep their stored ids and no media file is renamed.
+    bool apart = false;
+    // Set when a sign built apart names a media file whose name must be
+    // shortened on disk: it is then built again in its turn.
+    bool shorteningNeeded = false;
+};
+
 // The records of one sign as held in memory. Each is built from its object
 // of a sign file (or from the editor's sign data) and gives a working form
 // (`toJsn`, with display-only keys) and the stored form (`toFinalJsn`).
@@ -85,6 +97,7 @@ class Sentence
 {
 public:
     Sentence(Project &project, Json &object);
+    Sentence(SignBuild &build, Json &object);
 
     Json toJsn() const;
     Json toFinalJsn() const;
@@ -103,6 +116,7 @@ class Sense
 public:
     // An unsaved sense without content when `object` is null.
     Sense(Project &project, Json *object, const Json &signId = 0);
+    Sense(SignBuild &build, Json *object, const Json &signId);
 
     Json toJsn() const;
     Json toFinalJsn() const;
@@ -115,6 +129,11 @@ public:
     QList<Sentence> sentences;
     bool empty = false;
 
+    // The id this sense keeps among the senses read so far: its stored id,
+    // or a new one when another sense holds it. Its glosses and `object`
+    // (its stored form, when one) get the new id.
+    void settleId(Project &project, Json *object);
+
 private:
     static Json getId(Project &project, const Json &object);
 };
@@ -124,6 +143,7 @@ class ExtraMediaFile
 {
 public:
     ExtraMediaFile(Project &project, const Json &object);
+    ExtraMediaFile(SignBuild &build, const Json &object);
 
     Json toJsn() const;
     Json toFinalJsn() const;
@@ -143,6 +163,17 @@ public:
     // missing languages, language names, new ids of duplicate senses). A
     // null object gives an empty sign.
     Sign(Project &project, std::shared_ptr<Json> object);
+    Sign(SignBuild &build, std::shared_ptr<Json> object);
+
+    // The sign of `object` built apart from the load's order, so that signs
+    // can be built on several threads: nothing on disk changes and the
+    // senses keep their stored ids until `settleSenseIds`, in the load's
+    // order. Nothing when a media file name must first be shortened on disk
+    // (the sign is then built as above, in its turn).
+    static std::shared_ptr<Sign> buildApart(Project &project, std::shared_ptr<Json> object);
+    // Gives the senses of a sign built apart the ids they keep among the
+    // senses read so far, as building it in turn would have.
+    void settleSenseIds(Project &project);
 
     // A copy that shares nothing with this sign: its own object and its own
     // dialect lists (a plain copy shares both).

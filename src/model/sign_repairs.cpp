@@ -124,6 +124,7 @@ bool SignRepairs::convertPictures(Sign &sign)
         if (!m_project.invalid_files)
             m_project.invalid_files = QStringList();
         m_project.invalid_files->append(file.path);
+        m_project.mediaPaths().noteMade(png);
         file.path = png;
         file.media_object.setFilename(png);
         file.media_object.setOrigFilename(png);

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int kSettleMs = 200;
+constexpr int kEditSettleMs = 200;
 constexpr int kTypingRoom = 30;
 } // namespace
 
@@ -42,7 +42,7 @@ void MyMultilineEdit::setText(const QString &text)
 
 void MyMultilineEdit::adjustLater()
 {
-    QTimer::singleShot(kSettleMs, this, [this] { updateGeometry(); });
+    QTimer::singleShot(kEditSettleMs, this, [this] { updateGeometry(); });
 }
 
 QSize MyMultilineEdit::sizeHint() const
@@ -57,7 +57,7 @@ QSize MyMultilineEdit::sizeHint() const
 void MyMultilineEdit::setFrame(bool on)
 {
     setFrameStyle(on ? QFrame::StyledPanel : QFrame::NoFrame);
-    QTimer::singleShot(kSettleMs, this, [this] { update(); });
+    QTimer::singleShot(kEditSettleMs, this, [this] { update(); });
 }
 
 void MyMultilineEdit::showEvent(QShowEvent *event)

@@ -13,14 +13,17 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 class ClearParametersButton;
 class ComponentDropWidget;
 class ComponentWidget;
+class EditWrittenLanguageSettingsDlg;
 class ExtraMediaSelector;
 class FinderList;
 class InfoPage;
+class ListEditorDialog;
 class LocationView;
 class MyMacToolBar;
 class Player;
@@ -291,6 +294,8 @@ public Q_SLOTS:
     void onEditTextSettings();
     void onEditGramCats();
     void onEditProjectDialects();
+    // Shows or hides the focal dialect's abbreviation on the sign page and in the gloss list.
+    void onAmendProjectDialects(const QVariant &showFocal);
     void onUpdateTalvo();
     void onSendFeedback();
     void onReportError();
@@ -398,6 +403,17 @@ private:
     void showCreationRefusal(const NewProjectData &data, const QString &refusal);
     // Tells the user the command is not in this version yet.
     void notAvailableYet();
+    // ---- the settings commands (main_window_settings.cpp) -------------------------
+    std::function<void()> forcedReload();
+    // Whether `rows` the dialog handed back are to be applied: it holds the
+    // full project lock it took and, after a reload of other users' changes,
+    // they change the stored list (compared up to the element `compared`).
+    bool listEditApplies(const ListEditorDialog &dialog, const QVariantList &rows,
+                         const std::function<QVariantList(const Project &)> &stored, int compared = -1);
+    void endSettingsDialog(ListEditorDialog &dialog);
+    void applyLanguageSettings(const EditWrittenLanguageSettingsDlg &dialog, bool writable);
+    void restoreLanguageSettings(const EditWrittenLanguageSettingsDlg &dialog);
+    void narrowDialectFilter(const QVariantList &rows);
     void stopPlayers();
 
     // ---- bulk import of sign videos (main_window_bulk_import.cpp) -------------

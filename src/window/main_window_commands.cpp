@@ -1,7 +1,7 @@
 // The commands of whole dictionaries. Opening and reloading a dictionary
-// work here; the dictionary editors are not part of this window yet, and
-// their commands tell the user so instead of doing nothing. The testing
-// tools are in main_window_testing.cpp.
+// work here; the commands not in this version yet tell the user so instead
+// of doing nothing. The settings commands are in main_window_settings.cpp,
+// the testing tools in main_window_testing.cpp.
 #include "window/main_window.h"
 
 #include "exchange/dialog_type.h"
@@ -109,6 +109,10 @@ void MainWindow::reloadProject(bool force, bool other_user)
     updateSignCount();
     // The shown sign is still there when the reloaded dictionary holds it
     // and its video (a full path in the dictionary) still exists.
+    // The sign being edited keeps its editor and unsaved changes; it is
+    // locked, so nobody else changed it.
+    if (editing)
+        return;
     const bool stillThere = shown && pm.currentProject() && pm.currentProject()->getSign(shown->id)
         && !shown->path.isEmpty() && QFileInfo::exists(shown->path);
     if (stillThere)
@@ -126,10 +130,6 @@ void MainWindow::reloadProject(bool force, bool other_user)
 
 // ---- commands of later versions ---------------------------------------------------
 
-void MainWindow::onEditProjectInfo() { notAvailableYet(); }
-void MainWindow::onEditTextSettings() { notAvailableYet(); }
-void MainWindow::onEditGramCats() { notAvailableYet(); }
-void MainWindow::onEditProjectDialects() { notAvailableYet(); }
 // A dictionary another user changed is reloaded first, so the upload puts
 // what is on disk.
 void MainWindow::uploadToWeb()

@@ -271,11 +271,14 @@ void MainWindow::compareProjects()
         OverrideCursor busy;
         differ = comparison->compareProjects();
     }
-    if (differ && askReconcile(*comparison)) {
-        // Enabled first: a reconciliation that completes disables it again.
+    if (differ) {
+        // The staged differences wait for their reconciliation, now or later;
+        // a reconciliation that completes disables the entry again.
         reconcileMergeAction->setEnabled(true);
-        onReconcileMerge();
-        return;
+        if (askReconcile(*comparison)) {
+            onReconcileMerge();
+            return;
+        }
     }
     releaseFullLock();
     pm.stopInactivityTimer();

@@ -111,8 +111,6 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
 TALVO_CHILD_MODE(throwFromSlot, throwFromSlot)
 TALVO_CHILD_MODE(segmentationFault, segmentationFault)
 TALVO_CHILD_MODE(cleanRun, cleanRun)
@@ -314,6 +312,8 @@ private Q_SLOTS:
                      + separator + QStringLiteral("\n  frame"));
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(ExceptionHookTest)
 #include "tst_exception_hook.moc"

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
 // A window or dialog that edits and can be made to stop.
 class GuardedEditor : public QWidget, public EditGuard
 {
@@ -33,8 +35,6 @@ class MergeDialog : public GuardedEditor
 {
     Q_OBJECT
 };
-
-namespace {
 
 // The seconds the label shows, each time they change, until the dialog goes.
 QList<int> watchCountdown(QDialog &dialog)
@@ -55,8 +55,6 @@ QList<int> watchCountdown(QDialog &dialog)
     look(); // the last second shown as the dialog closes
     return seen;
 }
-
-} // namespace
 
 class InactivityTimerTest : public QObject
 {
@@ -219,6 +217,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(stale));
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(InactivityTimerTest)
 #include "tst_inactivity_timer.moc"

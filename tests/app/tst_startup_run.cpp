@@ -107,7 +107,7 @@ QString closedPortUrl()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
-struct ChildRun
+struct StartupChildRun
 {
     QString root;
     QString home() const { return root + QStringLiteral("/home"); }
@@ -142,9 +142,9 @@ struct ChildRun
     }
 };
 
-ChildRun prepareRun(const QString &name)
+StartupChildRun prepareRun(const QString &name)
 {
-    ChildRun run{TestRegistry::sandbox() + QLatin1Char('/') + name};
+    StartupChildRun run{TestRegistry::sandbox() + QLatin1Char('/') + name};
     for (const QString &sub : {QStringLiteral("home"), QStringLiteral("config"), QStringLiteral("tmp")})
         QDir().mkpath(run.root + QLatin1Char('/') + sub);
     return run;
@@ -159,7 +159,7 @@ class StartupRunTest : public QObject
 private:
     // Runs the child to its end while this process keeps serving its events
     // (a fake web site of the test answers from here).
-    int runChild(const ChildRun &run, const QString &script)
+    int runChild(const StartupChildRun &run, const QString &script)
     {
         QProcess child;
         child.setProcessEnvironment(run.environment(script));
@@ -176,7 +176,7 @@ private:
 private Q_SLOTS:
     void cancelEndsTheRunCleanly()
     {
-        const ChildRun run = prepareRun(QStringLiteral("cancel"));
+        const StartupChildRun run = prepareRun(QStringLiteral("cancel"));
         QCOMPARE(runChild(run, QStringLiteral("cancel")), 0);
 
         const QJsonObject seen = run.readReport();
@@ -212,7 +212,7 @@ private Q_SLOTS:
         FakeWebSite site;
         site.setAnswer(QStringLiteral("/test.html"), {200, "ok", {}});
         site.hold(QStringLiteral("/translations.php"));
-        ChildRun run = prepareRun(QStringLiteral("held"));
+        StartupChildRun run = prepareRun(QStringLiteral("held"));
         run.website = site.root();
         QCOMPARE(runChild(run, QStringLiteral("cancel")), 0);
         const QJsonObject seen = run.readReport();
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     void startWithoutDictionaryHandsOverToTheMainWindow()
     {
-        const ChildRun run = prepareRun(QStringLiteral("start"));
+        const StartupChildRun run = prepareRun(QStringLiteral("start"));
         {
             QDir().mkpath(run.home() + QStringLiteral("/Talvo/updates"));
             QSettings ini(run.config() + QStringLiteral("/Orvane/Talvo.ini"), QSettings::IniFormat);
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     void startWithTheLastDictionaryOpensAndClosesIt()
     {
-        const ChildRun run = prepareRun(QStringLiteral("dictionary"));
+        const StartupChildRun run = prepareRun(QStringLiteral("dictionary"));
         const DictionaryFolder dictionary(run.home() + QStringLiteral("/Talvo/projects"), QStringLiteral("demo"));
         dictionary.writeProject(DictionaryFolder::projectObject(QStringLiteral("Demo Signs")));
         dictionary.writeSign(5, DictionaryFolder::signObject(5, 22, QStringLiteral("cat")));
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
     void theProgramShowsItsStartupWindow()
     {
-        const ChildRun run = prepareRun(QStringLiteral("program"));
+        const StartupChildRun run = prepareRun(QStringLiteral("program"));
         QProcess talvo;
         talvo.setProcessEnvironment(run.environment(QString()));
         talvo.start(QStringLiteral(TALVO_PROGRAM), {});

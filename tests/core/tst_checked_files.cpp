@@ -1,4 +1,5 @@
 #include "core/checked_files.h"
+#include "core/checked_folder_reader.h"
 #include "planted_files.h"
 #include "test_files.h"
 #include "test_registry.h"
@@ -283,6 +284,60 @@ private Q_SLOTS:
         CheckedFiles::Result why;
         QVERIFY(!CheckedFiles::read(root, path, &why));
         QCOMPARE(why.refusal(), CheckedFiles::Refusal::NotAFile);
+    }
+
+    void aFolderReaderReadsOnlyRegularFilesUpToItsBound_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content"); // what the read gives; null for nothing
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("a file") << "file" << QByteArray("0123") << qint64(4) << false;
+        QTest::newRow("a file at the bound") << "file10" << QByteArray("0123456789") << qint64(10) << false;
+        QTest::newRow("a file over the bound") << "file11" << QByteArray() << qint64(11) << true;
+        QTest::newRow("a link to a file") << "link" << QByteArray() << qint64(-1) << false;
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << qint64(-1) << false;
+        QTest::newRow("nothing") << "missing" << QByteArray() << qint64(-1) << false;
+    }
+
+    void aFolderReaderReadsOnlyRegularFilesUpToItsBound()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(bool, tooLarge);
+        const QString path = in(QStringLiteral("_signs/1.json"));
+        if (kind == QLatin1String("file"))
+            TestFiles::write(path, "0123");
+        else if (kind == QLatin1String("file10"))
+            TestFiles::write(path, "0123456789");
+        else if (kind == QLatin1String("file11"))
+            TestFiles::write(path, "0123456789a");
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(own, path));
+        else if (kind == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+        const CheckedFiles::FolderReader folder(root, in(QStringLiteral("_signs")));
+        QVERIFY(folder.opened());
+        const CheckedFiles::FolderReader::File file = folder.read(QStringLiteral("1.json"), 10);
+        QCOMPARE(file.content.has_value(), !content.isNull());
+        if (file.content)
+            QCOMPARE(*file.content, content);
+        QCOMPARE(file.size, size);
+        QCOMPARE(file.tooLarge, tooLarge);
+    }
+
+    void aFolderReaderRefusesALinkedFolderAndNamesOutsideIt()
+    {
+        TestFiles::write(work.filePath(QStringLiteral("elsewhere/1.json")), "{}");
+        TestFiles::write(in(QStringLiteral("_signs/1.json")), "{}");
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("elsewhere")), in(QStringLiteral("linked"))));
+        const CheckedFiles::FolderReader linked(root, in(QStringLiteral("linked")));
+        QCOMPARE(linked.opened().refusal(), CheckedFiles::Refusal::NotAFolder);
+        QVERIFY(!linked.read(QStringLiteral("1.json"), 10).content);
+        const CheckedFiles::FolderReader signs(root, in(QStringLiteral("_signs")));
+        QVERIFY(signs.read(QStringLiteral("1.json"), 10).content);
+        QVERIFY(!signs.read(QStringLiteral("../_signs/1.json"), 10).content);
     }
 
     void plainNames_data()

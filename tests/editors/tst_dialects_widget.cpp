@@ -17,7 +17,7 @@ namespace {
 
 using Rows = QList<QVariantList>;
 
-Rows fixtureRows()
+Rows dialectRows()
 {
     return {{qint64(1), "North", "N", true}, {qint64(2), "South", "S", false}, {qint64(3), "East", "E", false}};
 }
@@ -88,7 +88,7 @@ private Q_SLOTS:
         Dictionary dictionary;
         QVERIFY(dictionary.open());
         auto grid = gridOf(dictionary.project());
-        QCOMPARE(grid->getDialects(), fixtureRows());
+        QCOMPARE(grid->getDialects(), dialectRows());
         QVERIFY(!grid->isDirty());
         QVERIFY(grid->addDialectBtn->isHidden());
         QVERIFY(removeButton(*grid, 2)->isHidden());
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<QStringList>("asked");
-        Rows rows = fixtureRows();
+        Rows rows = dialectRows();
         QTest::newRow("nothing") << QStringList{} << rows << false << QStringList{};
         Rows east = rows;
         east[2] = {qint64(-3), "East", "E", false};
@@ -203,7 +203,7 @@ private Q_SLOTS:
         window.show();
         DialogAnswerer::answerWith([grid](QDialog &) { grid->hide(); });
         removeButton(*grid, 2)->click();
-        QCOMPARE(grid->getDialects(), fixtureRows());
+        QCOMPARE(grid->getDialects(), dialectRows());
     }
 
     void newDictionaryModeStartsWithOneFocalRow()

@@ -17,7 +17,7 @@ namespace {
 using Rows = QList<QVariantList>;
 
 // The dictionary keeps its categories in name order.
-Rows fixtureRows() { return {{qint64(3), "Adj"}, {qint64(1), "Noun"}, {qint64(2), "Verb"}}; }
+Rows categoryRows() { return {{qint64(3), "Adj"}, {qint64(1), "Noun"}, {qint64(2), "Verb"}}; }
 
 std::unique_ptr<GramCatWidget> tableOf(Project &project)
 {
@@ -70,7 +70,7 @@ private Q_SLOTS:
         Dictionary dictionary;
         QVERIFY(dictionary.open());
         auto table = tableOf(dictionary.project());
-        QCOMPARE(table->gram_cats(), fixtureRows());
+        QCOMPARE(table->gram_cats(), categoryRows());
         QCOMPARE(table->typeTable->item(1, editors::SIGN_COUNT_COL)->text(), QStringLiteral("2"));
         QCOMPARE(table->typeTable->item(2, editors::SIGN_COUNT_COL)->text(), QStringLiteral("1"));
         QCOMPARE(table->typeTable->item(0, editors::SENSE_COUNT_COL)->text(), QStringLiteral("0"));
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<QStringList>("asked");
-        const Rows rows = fixtureRows(); // Adj (no sign), Noun (two), Verb (one)
+        const Rows rows = categoryRows(); // Adj (no sign), Noun (two), Verb (one)
         const QString nounQuestion = QStringLiteral(
             "2 Sign(s) use this grammar category: Noun\n\nIt will be removed from these signs if you continue.\n"
             "Is this what you want to do?");

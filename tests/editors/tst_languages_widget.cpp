@@ -21,7 +21,7 @@ namespace {
 
 using Rows = QList<QVariantList>;
 
-Rows fixtureRows() { return {{1, "English", 1}, {2, "Deutsch", 2}, {3, "Ελληνικά", 3}}; }
+Rows languageRows() { return {{1, "English", 1}, {2, "Deutsch", 2}, {3, "Ελληνικά", 3}}; }
 
 std::unique_ptr<LanguagesWidget> gridOf(bool edit = true)
 {
@@ -35,7 +35,7 @@ T *cell(LanguagesWidget &grid, int row, int column)
     return qobject_cast<T *>(grid.findChild<QGridLayout *>()->itemAtPosition(row, column)->widget());
 }
 
-void type(QLineEdit *line, const QString &text)
+void typeInto(QLineEdit *line, const QString &text)
 {
     line->setFocus();
     line->selectAll();
@@ -55,9 +55,9 @@ void act(LanguagesWidget &grid, const QString &step)
     if (verb == QLatin1String("mark"))
         cell<QPushButton>(grid, row, C.REMOVE_COL)->click();
     else if (verb == QLatin1String("rename"))
-        type(cell<QLineEdit>(grid, row, C.NAME_COL), words.mid(2).join(QLatin1Char(' ')));
+        typeInto(cell<QLineEdit>(grid, row, C.NAME_COL), words.mid(2).join(QLatin1Char(' ')));
     else if (verb == QLatin1String("add"))
-        grid.addLanguageBtn->click(), type(cell<QLineEdit>(grid, grid.getLanguages().size() + 1, C.NAME_COL), words.value(1));
+        grid.addLanguageBtn->click(), typeInto(cell<QLineEdit>(grid, grid.getLanguages().size() + 1, C.NAME_COL), words.value(1));
     else if (verb == QLatin1String("down"))
         cell<QPushButton>(grid, row, C.MOVEDOWN_COL)->click();
     else if (verb == QLatin1String("up"))
@@ -113,7 +113,7 @@ private Q_SLOTS:
         Dictionary dictionary;
         QVERIFY(dictionary.open());
         auto grid = gridOf(false);
-        QCOMPARE(grid->getLanguages(), fixtureRows());
+        QCOMPARE(grid->getLanguages(), languageRows());
         QVERIFY(!grid->isDirty());
         QVERIFY(cell<QRadioButton>(*grid, 1, C.SEARCH_COL)->isChecked());
         QCOMPARE(grid->getSearchLangId(), QVariant(1));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QStringList>("asked");
-        const Rows rows = fixtureRows();
+        const Rows rows = languageRows();
         QTest::newRow("unglossed language marked at once")
             << QStringList{"mark 3"} << Rows{rows[0], rows[1], {-3, "Ελληνικά", 3}} << true << QStringList{};
         QTest::newRow("marked and kept again") << QStringList{"mark 3", "mark 3"} << rows << false << QStringList{};
@@ -259,12 +259,12 @@ private Q_SLOTS:
         QVERIFY(!grid.findChild<QSpinBox *>());
         QVERIFY(!grid.findChild<QRadioButton *>());
         QVERIFY(!cell<QWidget>(grid, 1, C.FONT_FAMILY_COL)->isEnabled());
-        type(cell<QLineEdit>(grid, 1, C.NAME_COL), QStringLiteral("English"));
+        typeInto(cell<QLineEdit>(grid, 1, C.NAME_COL), QStringLiteral("English"));
         QVERIFY(cell<QWidget>(grid, 1, C.FONT_FAMILY_COL)->isEnabled());
         QVERIFY(grid.isDirty());
         grid.addLanguageBtn->click();
         QVERIFY(!grid.isDirty());
-        type(cell<QLineEdit>(grid, 2, C.NAME_COL), QStringLiteral("Deutsch"));
+        typeInto(cell<QLineEdit>(grid, 2, C.NAME_COL), QStringLiteral("Deutsch"));
         cell<QFontComboBox>(grid, 2, C.FONT_FAMILY_COL)->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
         QVERIFY(grid.isDirty());
         QCOMPARE(grid.gloss_languages(), (Rows{{0, "English", 1}, {0, "Deutsch", 2}}));

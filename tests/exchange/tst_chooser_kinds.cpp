@@ -329,6 +329,28 @@ private Q_SLOTS:
         QCOMPARE(chooser->selected_path.value_or(QString()), at("Docs/lex-copy.pelda"));
     }
 
+    // Listing again keeps a typed name when the folder holds an archive of
+    // the open dictionary so named.
+    void exportTypedNameOfAnArchiveStaysOnListing()
+    {
+        openLex();
+        const auto chooser = shown(DialogType::EXPORT_PROJECT);
+        chooser->suggested_pelda_name = QStringLiteral("Lex.pelda");
+        chooser->pelda_name = chooser->suggested_pelda_name;
+        chooser->setupProjectTable(m_root);
+        QLineEdit *field = pathField(*chooser);
+        QCOMPARE(field->text(), QStringLiteral("Lex.pelda"));
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("lex-copy"));
+        chooser->setupProjectTable(m_root);
+        QCOMPARE(field->text(), QStringLiteral("lex-copy.pelda"));
+        QCOMPARE(chooser->pelda_name, QStringLiteral("lex-copy.pelda"));
+        QCOMPARE(chooser->selected_path.value_or(QString()), at("lex-copy.pelda"));
+        const QTableWidgetItem *current = table(*chooser)->currentItem();
+        QVERIFY(current);
+        QCOMPARE(table(*chooser)->item(current->row(), FILE_NAME_COL)->text(), QStringLiteral("lex-copy.pelda"));
+    }
+
     // A row whose main file went after the listing is not chosen.
     void vanishedDictionaryGivesPathError()
     {

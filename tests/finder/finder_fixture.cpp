@@ -51,7 +51,7 @@ void FinderFixture::addSign(qint64 id, const QList<SenseSpec> &senses)
     m_folder->writeSign(id, sign);
 }
 
-bool FinderFixture::open()
+bool FinderFixture::open(bool withDialects)
 {
     Json project = DictionaryFolder::projectObject();
     project["writtenLanguages"] = Json::array({Json{{"langId", 1}, {"langName", "English"}, {"order", 1}},
@@ -60,6 +60,8 @@ bool FinderFixture::open()
     project["dialects"] = Json::array({Json{{"id", 1}, {"name", "North"}, {"abbr", "N"}, {"focal", true}},
                                        Json{{"id", 2}, {"name", "South"}, {"abbr", "S"}, {"focal", false}},
                                        Json{{"id", 3}, {"name", "Coast"}, {"abbr", "C"}, {"focal", false}}});
+    if (!withDialects)
+        project["dialects"] = Json::array();
     m_folder->writeProject(project);
     if (!pm->openProject(m_folder->projectFile()))
         return false;

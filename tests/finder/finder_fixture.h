@@ -33,9 +33,9 @@ public:
     // A sign with one sense of dialect 1 and one English gloss.
     void addSign(qint64 id, const QString &englishGloss);
     void addSign(qint64 id, const QList<SenseSpec> &senses);
-    // Writes and opens the dictionary, and lists it as the window does;
-    // false when it did not open.
-    [[nodiscard]] bool open();
+    // Writes and opens the dictionary (without its dialects when asked), and
+    // lists it as the window does; false when it did not open.
+    [[nodiscard]] bool open(bool withDialects = true);
 
     QStringList texts() const;
     // "sign/sense/field:text" per row, in display order.

@@ -169,6 +169,16 @@ private Q_SLOTS:
         QCOMPARE(fixture->texts(), QStringList{"north"});
     }
 
+    // An old dictionary converted without dialects: its senses have none,
+    // and every gloss is listed.
+    void dictionaryWithoutDialectsListsEveryGloss()
+    {
+        fixture->addSign(1, {{11, {}, {{1, QStringLiteral("cat")}}}, {12, {}, {}}});
+        fixture->addSign(2, {{21, {}, {{1, QStringLiteral("dog")}}}});
+        QVERIFY(fixture->open(false));
+        QCOMPARE(fixture->rows(), (QStringList{"1/12/0:", "1/11/0:cat", "2/21/0:dog"}));
+    }
+
     void emptyDialectSelectionListsNoGlossedRow()
     {
         fixture->addSign(1, QStringLiteral("cat"));

@@ -30,7 +30,7 @@ QStringList codesOf(const ComponentItemList *list)
     return codes;
 }
 
-QStringList textsOf(const ComponentItemList *list)
+QStringList itemTexts(const ComponentItemList *list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
@@ -65,7 +65,7 @@ QListWidgetItem *itemWith(const ComponentItemList *list, const QString &code)
     return nullptr;
 }
 
-QImage iconImage(const QIcon &icon)
+QImage normalIconImage(const QIcon &icon)
 {
     return icon.pixmap(QSize(12, 16)).toImage();
 }
@@ -141,7 +141,7 @@ private Q_SLOTS:
             QVERIFY(!palette.tabIcon(i).isNull());
         }
         QCOMPARE(texts, (QStringList{"Sign types", "Handshapes", "Locations", "Motion", "Face/head/body"}));
-        QCOMPARE(iconImage(palette.tabIcon(2)), iconImage(QIcon(QStringLiteral(":/body24.png"))));
+        QCOMPARE(normalIconImage(palette.tabIcon(2)), normalIconImage(QIcon(QStringLiteral(":/body24.png"))));
         QCOMPARE(palette.findChild<ComponentPage *>(QStringLiteral("signtypePage")), palette.signtypePage);
         QCOMPARE(palette.findChild<ComponentPage *>(QStringLiteral("handshapePage")), palette.handshapePage);
         QCOMPARE(palette.signtypePage->cat, QStringLiteral("signtype"));
@@ -162,10 +162,10 @@ private Q_SLOTS:
         QCOMPARE(palette.display_order(), QStringLiteral("count"));
         QVERIFY(palette.show_count());
         QCOMPARE(codesOf(palette.signtypePage->itemList), (QStringList{"1001", "1003"}));
-        QCOMPARE(textsOf(palette.signtypePage->itemList), (QStringList{"4", "1"}));
+        QCOMPARE(itemTexts(palette.signtypePage->itemList), (QStringList{"4", "1"}));
         QCOMPARE(palette.handshapePage->level, 2);
         QCOMPARE(codesOf(palette.handshapePage->itemList), (QStringList{"145", "14c", "14d"}));
-        QCOMPARE(textsOf(palette.handshapePage->itemList), (QStringList{"5", "2", "2"}));
+        QCOMPARE(itemTexts(palette.handshapePage->itemList), (QStringList{"5", "2", "2"}));
         QCOMPARE(codesOf(fixture.motion(0)), QStringList{"1012"});
         QCOMPARE(codesOf(fixture.motion(1)), QStringList{"1021"});
         // A deprecated code the dictionary uses is offered; one it does not is not.
@@ -182,9 +182,9 @@ private Q_SLOTS:
         palette.filterByDialects({2});
         QCOMPARE(palette.dialect_filter, QList<qint64>{2});
         QCOMPARE(codesOf(palette.signtypePage->itemList), QStringList{"1001"});
-        QCOMPARE(textsOf(palette.signtypePage->itemList), QStringList{"2"});
+        QCOMPARE(itemTexts(palette.signtypePage->itemList), QStringList{"2"});
         QCOMPARE(codesOf(palette.handshapePage->itemList), (QStringList{"145", "14d"}));
-        QCOMPARE(textsOf(palette.handshapePage->itemList), (QStringList{"2", "1"}));
+        QCOMPARE(itemTexts(palette.handshapePage->itemList), (QStringList{"2", "1"}));
         QVERIFY(codesOf(palette.faceheadPage->itemList).isEmpty());
         QVERIFY(codesOf(fixture.motion(2)).isEmpty());
 
@@ -312,7 +312,7 @@ private Q_SLOTS:
         ComponentWidget &palette = fixture.palette;
         QVERIFY(!palette.show_count());
         QCOMPARE(codesOf(palette.handshapePage->itemList), (QStringList{"145", "14c", "14d"}));
-        QCOMPARE(textsOf(palette.handshapePage->itemList), (QStringList{"", "", ""}));
+        QCOMPARE(itemTexts(palette.handshapePage->itemList), (QStringList{"", "", ""}));
         palette.enterEditingMode();
         QCOMPARE(labelsOf(palette.handshapePage->itemList), (QStringList{"", "", ""}));
     }
@@ -361,13 +361,13 @@ private Q_SLOTS:
         ComponentWidget &palette = fixture.palette;
         QListWidgetItem *hand = itemWith(palette.handshapePage->itemList, "14c");
         QListWidgetItem *signType = itemWith(palette.signtypePage->itemList, "1001");
-        const QImage handBefore = iconImage(hand->icon());
-        const QImage signTypeBefore = iconImage(signType->icon());
+        const QImage handBefore = normalIconImage(hand->icon());
+        const QImage signTypeBefore = normalIconImage(signType->icon());
         getSettings()->setValue(QStringLiteral("componentView/imageType"), QStringLiteral("signwriting"));
         palette.resetIcons();
-        QVERIFY(iconImage(hand->icon()) != handBefore);
-        QCOMPARE(iconImage(signType->icon()), signTypeBefore);
-        QCOMPARE(iconImage(palette.tabIcon(0)), iconImage(QIcon(fixture.tree.dir() + "/signtype/1000/1003/100300.png")));
+        QVERIFY(normalIconImage(hand->icon()) != handBefore);
+        QCOMPARE(normalIconImage(signType->icon()), signTypeBefore);
+        QCOMPARE(normalIconImage(palette.tabIcon(0)), normalIconImage(QIcon(fixture.tree.dir() + "/signtype/1000/1003/100300.png")));
     }
 
     void lookAtThePaletteAndTheList()

@@ -117,6 +117,9 @@ private Q_SLOTS:
         QTest::newRow("right side equal to the code")
             << QByteArray("10a,10a\n") << seed << QStringList{"1|10a", "2|10b", "3|10c"}
             << QStringList{"1|1", "1|2", "2|2", "3|3"};
+        QTest::newRow("first code equal to the code, extra code")
+            << QByteArray("10a,10a,20b\n") << seed << QStringList{"1|10a", "2|10b", "3|10c", "4|20b"}
+            << QStringList{"1|1", "1|2", "2|2", "3|3", "4|1", "4|2"};
         QTest::newRow("new code in place, extra code")
             << QByteArray("# comment\r\n10a,20a,20b\r\n") << seed << QStringList{"1|20a", "2|10b", "3|10c", "4|20b"}
             << QStringList{"1|1", "1|2", "2|2", "3|3", "4|1", "4|2"};

@@ -6,6 +6,7 @@
 #include "secured_file_maker.h"
 #include "test_files.h"
 #include "test_registry.h"
+#include "zip_maker.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,7 +26,7 @@ const QFileDevice::Permissions kWriteBits = QFileDevice::WriteOwner | QFileDevic
 
 const QString UpgradeUndoAside = QStringLiteral(".talvo-upgrade-aside");
 
-bool before(const QString &era, const char *release)
+bool eraBefore(const QString &era, const char *release)
 {
     return StoreVersion::olderThan(era, QLatin1String(release)).value_or(false);
 }
@@ -81,7 +82,7 @@ public:
     bool write(const QVariant &passMessage, const QString &path = QString())
     {
         OldStoreBuilder b(path.isEmpty() ? store() : path, era);
-        const bool old = before(era, "0.6.0");
+        const bool old = eraBefore(era, "0.6.0");
         const bool ordered = OldStoreBuilder::hasLanguageOrder(era);
         const QStringList language = ordered ? QStringList{"id", "name", "focal", "order"} : QStringList{"id", "name", "focal"};
         b.row("writtenLanguage", language, ordered ? QVariantList{1, "English", "false", 2} : QVariantList{1, "English", "false"});
@@ -117,12 +118,12 @@ public:
         return b.ok();
     }
 
-    QString signsFolder() const { return before(era, "0.6.0") ? QStringLiteral("citations") : QStringLiteral("signs"); }
+    QString signsFolder() const { return eraBefore(era, "0.6.0") ? QStringLiteral("citations") : QStringLiteral("signs"); }
 
 private:
     QString media(const char *stem, int id, const char *extension = ".mp4") const
     {
-        return before(era, "0.8.5") ? QLatin1String(stem) + QLatin1String(extension) : tagged(QLatin1String(stem), id, extension);
+        return eraBefore(era, "0.8.5") ? QLatin1String(stem) + QLatin1String(extension) : tagged(QLatin1String(stem), id, extension);
     }
     void media(const QString &sub, const char *stem, int id, const char *extension = ".mp4") const
     {
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(JsonStore::text(project, "projectName"), QStringLiteral("Kenya"));
         QCOMPARE(JsonStore::text(project, "projectId"), QStringLiteral("kenya"));
         QCOMPARE(JsonStore::text(project, "signLanguage"), QStringLiteral("BSL"));
-        // Stores before 0.6.7 have no author message.
+        // Stores eraBefore 0.6.7 have no author message.
         QCOMPARE(JsonStore::text(project, "projectDescription"),
                  OldStoreBuilder::hasProjectTable(era) ? QStringLiteral("First part\nsecond") : QString());
         // The upgrade orders the languages, the focal one first.
@@ -218,9 +219,9 @@ private Q_SLOTS:
                  QStringLiteral(R"([{"langId":2,"langName":"Deutsch","order":1},{"langId":1,"langName":"English","order":2}])"));
         QCOMPARE(text(project["dialects"]),
                  QStringLiteral(R"([{"id":1,"name":"North","abbr":"N","focal":false},{"id":2,"name":"South","abbr":"S","focal":true}])"));
-        // Stores before 0.6.0 get the upgrade's own grammar categories.
+        // Stores eraBefore 0.6.0 get the upgrade's own grammar categories.
         QCOMPARE(text(project["grammarCategories"]),
-                 before(era, "0.6.0")
+                 eraBefore(era, "0.6.0")
                      ? QStringLiteral(R"([{"id":3,"name":"Adj"},{"id":1,"name":"Noun"},{"id":4,"name":"Quant"},{"id":2,"name":"Verb"}])")
                      : QStringLiteral(R"([{"id":1,"name":"Noun"}])"));
         QVERIFY(!project.contains("signs"));
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(files, (QStringList{"_extra_pictures/ep_id45.png", "_extra_videos/ev_id44.mp4", "_sentences/s5_id51.mp4",
                                      "_signs/one_id1.mp4"}));
         QCOMPARE(TestFiles::read(folder + QStringLiteral("/_signs/one_id1.mp4")),
-                 before(era, "0.8.5") ? QByteArray("one.mp4") : QByteArray("one_id1.mp4"));
+                 eraBefore(era, "0.8.5") ? QByteArray("one.mp4") : QByteArray("one_id1.mp4"));
         QCOMPARE(OldStoreBuilder::dump(folder + QStringLiteral("/Kenya.sqlite"), "citation").size(), 1);
         QCOMPARE(driverSettings().value("lastOpenedDatabase").toString().isEmpty(), false);
         QCOMPARE(QFile::permissions(folder + QStringLiteral("/kenya.json")) & kWriteBits, QFile::WriteOwner);
@@ -337,12 +338,12 @@ private Q_SLOTS:
         TestFiles::write(old.store() + QStringLiteral(".enc"),
                          SecuredFileMaker::encipherWithPhrase(plain, "another phrase of 25 char"));
         auto user = driver();
-        const QMap<QString, QByteArray> before = snapshot(base);
+        const QMap<QString, QByteArray> eraBefore = snapshot(base);
         QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
         QVERIFY(user->send(QStringLiteral("open ") + old.store() + QStringLiteral(".enc"), 60000).startsWith(QStringLiteral("error")));
         QVERIFY(user->send(QStringLiteral("warnings")).contains(QStringLiteral("secured by another program")));
         QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
-        QVERIFY(snapshot(base) == before);
+        QVERIFY(snapshot(base) == eraBefore);
     }
 
     // Files an interrupted save left as ".old" come back, unused media are
@@ -427,6 +428,39 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::read(root->path() + QStringLiteral("/outside.mp4")), QByteArray("outside"));
     }
 
+    // An archive of an older release holds the store and its media: the
+    // import unpacks it and opens the store converted.
+    void archiveOfAnOlderReleaseImportsConverted()
+    {
+        OldKenya old(kenya(), QStringLiteral("0.8.4"));
+        QVERIFY(old.write(QStringLiteral("read-only")));
+        QList<QPair<QString, QByteArray>> members;
+        for (const QString &file : tree(kenya())) {
+            const QString path = kenya() + QLatin1Char('/') + file;
+            if (QFileInfo(path).isFile())
+                members.append({QStringLiteral("Kenya/") + file, TestFiles::read(path)});
+        }
+        const QString archive = root->path() + QStringLiteral("/Kenya.pelda");
+        QVERIFY(makeZip(archive, members));
+        QVERIFY(QDir(kenya()).removeRecursively());
+        auto user = driver();
+        QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
+        const QString imported = user->send(QStringLiteral("import %1 %2 kenya").arg(archive, base), 60000);
+        QVERIFY2(imported.startsWith(QStringLiteral("ok {\"open\":true,\"readWrite\":false")), qPrintable(imported));
+        QCOMPARE(user->send(QStringLiteral("signs")), QStringLiteral("ok [1]"));
+        QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
+        const QString folder = base + QStringLiteral("/kenya");
+        const Json project = readJson(folder + QStringLiteral("/kenya.json"));
+        QCOMPARE(JsonStore::text(project, "projectId"), QStringLiteral("kenya"));
+        QCOMPARE(JsonStore::text(project, "signLanguage"), QString());
+        QCOMPARE(QFile::permissions(folder + QStringLiteral("/kenya.json")) & kWriteBits, QFileDevice::Permissions());
+        QCOMPARE(JsonStore::text(readJson(folder + QStringLiteral("/_signs/1.json")), "path"),
+                 QStringLiteral("/_signs/one_id1.mp4"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/_signs/one_id1.mp4")), QByteArray("one.mp4"));
+        QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kenya"});
+        QCOMPARE(QDir(folder).entryList({"*.sqlite*", ".*"}, QDir::Files | QDir::Hidden), QStringList{"Kenya.sqlite"});
+    }
+
     // One upgrade per store at a time: a second user is refused with the
     // holder's session while the first converts, then opens the result.
     void secondOpenerWaitsForTheUpgrade()
@@ -493,6 +527,9 @@ private Q_SLOTS:
         QTest::newRow("cancelled question") << "0.8.7" << "" << "answer Cancel" << "cancelled";
         QTest::newRow("unanswered question") << "0.8.7" << "" << "" << "cancelled";
         QTest::newRow("folder in the way") << "0.8.7" << "kenya folder" << "answer-text BSL" << "renamed to";
+        QTest::newRow("cancelled question after naming media") << "0.8.4" << "" << "answer Cancel" << "cancelled";
+        QTest::newRow("folder in the way after naming media")
+            << "0.8.4" << "kenya folder" << "answer-text BSL" << "renamed to";
         QTest::newRow("linked signs folder") << "0.8.7" << "signs link" << "" << "is a link";
         QTest::newRow("signs folder not searchable") << "0.8.7" << "signs closed" << "" << "is a link";
         QTest::newRow("linked citations folder") << "0.4.0" << "citations link" << "" << "is a link";
@@ -531,7 +568,7 @@ private Q_SLOTS:
         auto user = driver();
         if (setup == QLatin1String("signs closed"))
             QVERIFY(QFile::setPermissions(kenya() + QStringLiteral("/signs"), QFile::ReadOwner | QFile::WriteOwner));
-        const QMap<QString, QByteArray> before = snapshot(base);
+        const QMap<QString, QByteArray> eraBefore = snapshot(base);
         QVERIFY(user->start({{"Version", "0.9.6_260801"}}));
         if (!answer.isEmpty())
             QCOMPARE(user->send(answer), QStringLiteral("ok"));
@@ -540,8 +577,8 @@ private Q_SLOTS:
         QVERIFY2(warnings.contains(warning), qPrintable(warnings));
         QCOMPARE(user->send(QStringLiteral("quit")), QStringLiteral("ok"));
         const QMap<QString, QByteArray> after = snapshot(base);
-        QCOMPARE(after.keys(), before.keys());
-        QVERIFY(after == before);
+        QCOMPARE(after.keys(), eraBefore.keys());
+        QVERIFY(after == eraBefore);
     }
 };
 

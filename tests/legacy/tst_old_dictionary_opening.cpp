@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -89,6 +90,59 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{file});
         QCOMPARE(QDir(TestRegistry::sandbox() + QStringLiteral("/home/Talvo/temp")).entryList(QDir::Files),
                  QStringList());
+    }
+
+    // A store whose records are a view that never ends, never answers or
+    // grows a huge value is read under a bound: its read-write check ends
+    // (here and inside an archive). One that stops answering counts as
+    // read-only; a view giving rows without end answers with its first few.
+    void storesThatDoNotAnswer_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("readWrite");
+        const QString endless = QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) ");
+        const QString digest = Csaw::getPermission();
+        QTest::newRow("endless meta") << "x.sqlite" << "meta"
+                                      << endless + "SELECT '0.8.7' AS version, '0.8.4' AS compatible_version FROM r" << true;
+        QTest::newRow("meta that never answers")
+            << "x.sqlite" << "meta" << endless + "SELECT '0.8.7' AS version, '0.8.4' AS compatible_version FROM r WHERE n < 0" << false;
+        QTest::newRow("meta answering once") << "x.sqlite" << "meta"
+                                             << endless + "SELECT '0.8.7' AS version, '0.8.4' AS compatible_version "
+                                                          "FROM r WHERE n = 1 OR n < 0" << false;
+        QTest::newRow("huge version")
+            << "x.sqlite" << "meta"
+            << "WITH RECURSIVE r(v) AS (SELECT 'x' UNION ALL SELECT v || v FROM r) "
+               "SELECT v AS version, '0.8.4' AS compatible_version FROM r WHERE length(v) > 1000000000" << false;
+        QTest::newRow("permission that never answers")
+            << "x.sqlite" << "project"
+            << endless + QStringLiteral("SELECT '%1' AS pass_message, '' AS author_message FROM r WHERE n = 1 OR n < 0").arg(digest) << false;
+        QTest::newRow("endless meta in an archive")
+            << "x.pelda" << "meta" << endless + "SELECT '0.8.7' AS version, '0.8.4' AS compatible_version FROM r WHERE n < 0" << false;
+    }
+
+    void storesThatDoNotAnswer()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, view);
+        QFETCH(bool, readWrite);
+        const QString store = TestRegistry::sandbox() + QStringLiteral("/scratch.sqlite");
+        {
+            OldStoreBuilder b(store, QStringLiteral("0.8.7"));
+            b.row("project", {"pass_message"}, {Csaw::getPermission()});
+            b.exec(QStringLiteral("DROP TABLE ") + table).exec(QStringLiteral("CREATE VIEW %1 AS %2").arg(table, view));
+            QVERIFY2(b.ok(), qPrintable(b.error()));
+        }
+        if (file.endsWith(QLatin1String(".pelda")))
+            QVERIFY(makeZip(path(file), {{"x/x.sqlite", TestFiles::read(store)}}));
+        else
+            QVERIFY(QFile::rename(store, path(file)));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(pm->isReadWrite(path(file)), readWrite);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A secured store opens converted; only then do its secured file and

@@ -18,11 +18,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
-{
-    TestFiles::write(path, content);
-}
-
 QMap<QString, QVariant> snapshot()
 {
     QMap<QString, QVariant> values;
@@ -76,7 +71,7 @@ private Q_SLOTS:
     void migrationFeedsLocationsAndCatalogue()
     {
         const QString dictionary = m_root + QStringLiteral("/T/projects/a/a.json");
-        writeFile(dictionary, "{\"projectName\": \"A\", \"projectId\": \"a\"}");
+        TestFiles::write(dictionary, "{\"projectName\": \"A\", \"projectId\": \"a\"}");
         // A new location enters the files lying directly in it.
         const QString archive = m_root + QStringLiteral("/T/projects/b.pelda");
         QVERIFY(makeZip(archive, {{"b/b.json", "{\"projectName\": \"B\"}"}}));
@@ -102,8 +97,8 @@ private Q_SLOTS:
     {
         const QString first = m_root + QStringLiteral("/dicts/one/one.json");
         const QString old = m_root + QStringLiteral("/exp/older/older.sqlite");
-        writeFile(first, "{\"projectName\": \"One\", \"signCount\": 4}");
-        writeFile(old);
+        TestFiles::write(first, "{\"projectName\": \"One\", \"signCount\": 4}");
+        TestFiles::write(old, QByteArray("x"));
         QVERIFY(makeZip(m_root + QStringLiteral("/exp/z.pelda"), {{"z/z.json", "{\"projectName\": \"Z\"}"}}));
         auto settings = getSettings();
         settings->setValue(QStringLiteral("projectDirectories"), m_root + QStringLiteral("/dicts"));
@@ -125,16 +120,16 @@ private Q_SLOTS:
         const QString working = WorkingFolders::workingDir();
         QDir().mkpath(working);
         const QString archive = m_root + QStringLiteral("/exp/d.pelda");
-        writeFile(archive, "half written");
+        TestFiles::write(archive, "half written");
         QVERIFY(makeZip(archive + QStringLiteral("-backup"), {{"d/d.json", "{\"projectName\": \"D\"}"}}));
         Json record = {{"exports", Json::array({{{"dest", archive.toStdString()}, {"existing_read_write", false}}})}};
         QVERIFY(JsonStore::writeFile(working + QStringLiteral("/export_crash.json"), record));
         const QString imported = m_root + QStringLiteral("/imported");
-        writeFile(imported + QStringLiteral("/imported.json"));
-        writeFile(working + QStringLiteral("/import_crash.json"),
+        TestFiles::write(imported + QStringLiteral("/imported.json"), QByteArray("x"));
+        TestFiles::write(working + QStringLiteral("/import_crash.json"),
                   "{\"dest\": \"" + imported.toUtf8() + "\", \"source\": \"x.pelda\"},\n");
         const QString tempCopy = QDir::tempPath() + QStringLiteral("/Talvo_x.mp4");
-        writeFile(tempCopy);
+        TestFiles::write(tempCopy, QByteArray("x"));
 
         QFile crashLog(m_root + QStringLiteral("/crash.log"));
         QVERIFY(crashLog.open(QIODevice::WriteOnly));
@@ -174,8 +169,8 @@ private Q_SLOTS:
 
         QVERIFY(pm->openProject(*file));
         const QString dir = pm->getCurrentProjectDir();
-        writeFile(dir + QStringLiteral("/project_logo.png"));
-        writeFile(dir + QStringLiteral("/ma-langue.inventory"));
+        TestFiles::write(dir + QStringLiteral("/project_logo.png"), QByteArray("x"));
+        TestFiles::write(dir + QStringLiteral("/ma-langue.inventory"), QByteArray("x"));
         QCOMPARE(pm->getProjectLogo(), dir + QStringLiteral("/project_logo.png"));
         pm->updateKnownProjectInfoSize(*file, 7);
         QCOMPARE(pm->currentProject()->size, 7);
@@ -219,7 +214,7 @@ private Q_SLOTS:
     void newerMinimumVersionWarns()
     {
         const QString file = m_root + QStringLiteral("/new/new.json");
-        writeFile(file, "{\n    \"projectName\": \"New\",\n    \"minTalvoVersion\": \"9.9.9\",\n    \"signCount\": 0\n}");
+        TestFiles::write(file, "{\n    \"projectName\": \"New\",\n    \"minTalvoVersion\": \"9.9.9\",\n    \"signCount\": 0\n}");
         QSignalSpy warnings(pm.get(), &ProjectManager::show_warning);
         QVERIFY(!pm->minTalvoVersionCheck(file));
         QCOMPARE(warnings.count(), 1);

@@ -321,6 +321,42 @@ private Q_SLOTS:
         QVERIFY(!dictionary->exists(QStringLiteral("full_project.lock")));
     }
 
+    // A list record holds the list the project file had; the recovery
+    // completes it only while the file still has that list.
+    void aListRecordIsDroppedOnceAnotherUserChangedTheList_data()
+    {
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("file as recorded") << false;
+        QTest::newRow("language added since") << true;
+    }
+
+    void aListRecordIsDroppedOnceAnotherUserChangedTheList()
+    {
+        QFETCH(bool, changedSince);
+        Json project = DictionaryFolder::projectObject();
+        project["writtenLanguages"].push_back(Json{{"langId", 2}, {"langName", "Français"}, {"order", 2}});
+        const Json recordedBefore = project["writtenLanguages"];
+        if (changedSince)
+            project["writtenLanguages"].push_back(Json{{"langId", 3}, {"langName", "Suomi"}, {"order", 3}});
+        dictionary->writeProject(project);
+        Json one = DictionaryFolder::signObject(1, 101, QStringLiteral("cat"));
+        one["senses"][0]["glossTexts"].push_back(Json{{"langId", 2}, {"text", "chat"}});
+        one["senses"][0]["glossTexts"].push_back(Json{{"langId", 3}, {"text", "kissa"}});
+        dictionary->writeSign(1, one);
+        // The edit deleted Français; the crash came before any file was written.
+        writeJournal({tagged(Json{
+            {"writtenLanguages", Json::array({Json{{"langName", "English"}, {"langId", 1}, {"order", 1}, {"empty", false}}})},
+            {"before", recordedBefore}})});
+        QSignalSpy warned(pm, &ProjectManager::show_warning);
+        QVERIFY(open());
+        const Json languages = dictionary->readJson(QStringLiteral("demo.json"))["writtenLanguages"];
+        QCOMPARE(languages.size(), std::size_t(changedSince ? 3 : 1));
+        const Json glosses = dictionary->readJson(QStringLiteral("_signs/1.json"))["senses"][0]["glossTexts"];
+        QCOMPARE(glosses.size(), std::size_t(changedSince ? 3 : 2));
+        QCOMPARE(warned.count(), changedSince ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(journalPath()));
+    }
+
     void aListEditWaitsWhileAnotherUserEditsASign()
     {
         dictionary->writeFile(QStringLiteral("_signs/1.json.lock"), LockFixtures::foreignLock());
@@ -346,8 +382,10 @@ private Q_SLOTS:
         pm->saveAuthorsMessage(QStringLiteral("Text"));
         const std::vector<Json> records = pm->journal().readRecords();
         QCOMPARE(records.size(), std::size_t(2));
-        QVERIFY(records[0] == (Json{{"projectName", "Neu"}}));
-        QVERIFY(records[1] == (Json{{"projectDescription", "Text"}}));
+        // Each with what the project file holds, for the recovery to check.
+        const Json file = dictionary->readJson(QStringLiteral("demo.json"));
+        QCOMPARE(records[0], (Json{{"projectName", "Neu"}, {"before", file["projectName"]}}));
+        QCOMPARE(records[1], (Json{{"projectDescription", "Text"}, {"before", file["projectDescription"]}}));
         QVERIFY(pm->acquireProjectLock());
         pm->updateProjectFile();
         pm->releaseProjectLock();

@@ -11,11 +11,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = QByteArray())
-{
-    TestFiles::write(path, content);
-}
-
 QByteArray projectJson(const char *name, const char *id, int signCount = -1)
 {
     nlohmann::ordered_json project{{"projectName", name}, {"projectId", id}, {"versionId", "1.2"},
@@ -101,14 +96,14 @@ private Q_SLOTS:
 
     void listing()
     {
-        writeFile(m_root + QStringLiteral("/abc/abc.json"));
-        writeFile(m_root + QStringLiteral("/abc/abc-changes.json"));
-        writeFile(m_root + QStringLiteral("/old/old.sqlite"));
-        writeFile(m_root + QStringLiteral("/old/other.sqlite"));
-        writeFile(m_root + QStringLiteral("/old/upper.SQLITE"));
-        writeFile(m_root + QStringLiteral("/secured/x.sqlite.enc"));
-        writeFile(m_root + QStringLiteral("/.hidden/.hidden.json"));
-        writeFile(m_root + QStringLiteral("/loose.json"));
+        TestFiles::write(m_root + QStringLiteral("/abc/abc.json"));
+        TestFiles::write(m_root + QStringLiteral("/abc/abc-changes.json"));
+        TestFiles::write(m_root + QStringLiteral("/old/old.sqlite"));
+        TestFiles::write(m_root + QStringLiteral("/old/other.sqlite"));
+        TestFiles::write(m_root + QStringLiteral("/old/upper.SQLITE"));
+        TestFiles::write(m_root + QStringLiteral("/secured/x.sqlite.enc"));
+        TestFiles::write(m_root + QStringLiteral("/.hidden/.hidden.json"));
+        TestFiles::write(m_root + QStringLiteral("/loose.json"));
         QStringList found = DictionaryFiles::listDictionaries(m_root);
         found.sort();
         QCOMPARE(found, (QStringList{m_root + "/abc/abc.json", m_root + "/old/old.sqlite", m_root + "/old/other.sqlite"}));
@@ -117,9 +112,9 @@ private Q_SLOTS:
 
     void projectFileOfFolder()
     {
-        writeFile(m_root + QStringLiteral("/a/a.sqlite"));
-        writeFile(m_root + QStringLiteral("/a/a.json"));
-        writeFile(m_root + QStringLiteral("/b/b.sqlite.enc"));
+        TestFiles::write(m_root + QStringLiteral("/a/a.sqlite"));
+        TestFiles::write(m_root + QStringLiteral("/a/a.json"));
+        TestFiles::write(m_root + QStringLiteral("/b/b.sqlite.enc"));
         QCOMPARE(DictionaryFiles::getProjectFile(m_root + QStringLiteral("/a")), m_root + QStringLiteral("/a/a.json"));
         QCOMPARE(DictionaryFiles::getProjectFile(m_root + QStringLiteral("/b/")), m_root + QStringLiteral("/b/b.sqlite.enc"));
         QCOMPARE(DictionaryFiles::getProjectFile(m_root + QStringLiteral("/c")), QString());
@@ -129,7 +124,7 @@ private Q_SLOTS:
     void identityOfProjectFile()
     {
         const QString file = m_root + QStringLiteral("/d/d.json");
-        writeFile(file, projectJson("Dé", "d", 12));
+        TestFiles::write(file, projectJson("Dé", "d", 12));
         const std::optional<ProjectIdentity> identity = ProjectIdentityReader::read(file);
         QVERIFY(identity);
         QCOMPARE(identity->name, QStringLiteral("Dé"));
@@ -142,7 +137,7 @@ private Q_SLOTS:
     void identityWithoutIdOrCount()
     {
         const QString file = m_root + QStringLiteral("/e/e.json");
-        writeFile(file, "{\"projectName\": \"Ma Langue\"}");
+        TestFiles::write(file, "{\"projectName\": \"Ma Langue\"}");
         const std::optional<ProjectIdentity> identity = ProjectIdentityReader::read(file);
         QVERIFY(identity);
         QCOMPARE(identity->id, QStringLiteral("ma-langue"));
@@ -162,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, name);
-        writeFile(m_root + file, "not a database");
+        TestFiles::write(m_root + file, "not a database");
         const std::optional<ProjectIdentity> identity = ProjectIdentityReader::read(m_root + file);
         QVERIFY(identity);
         QCOMPARE(identity->name, name);
@@ -175,7 +170,7 @@ private Q_SLOTS:
     void unreadableAndMissingFiles()
     {
         const QString broken = m_root + QStringLiteral("/b/b.json");
-        writeFile(broken, "{ not json");
+        TestFiles::write(broken, "{ not json");
         QVERIFY(!ProjectIdentityReader::read(broken));
         const std::optional<ProjectIdentity> missing = ProjectIdentityReader::read(m_root + QStringLiteral("/x/x.json"));
         QVERIFY(missing);
@@ -221,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(identity);
         QVERIFY(identity->name.isEmpty() && identity->id.isEmpty());
         const QString notZip = m_root + QStringLiteral("/broken.pelda");
-        writeFile(notZip, "not a zip");
+        TestFiles::write(notZip, "not a zip");
         QVERIFY(ProjectIdentityReader::read(notZip));
         QVERIFY(ProjectIdentityReader::read(notZip)->name.isEmpty());
         QCOMPARE(ProjectIdentityReader::archiveTopFolder(notZip), QString());
@@ -233,13 +228,13 @@ private Q_SLOTS:
     void countingSignFolder()
     {
         const QString file = m_root + QStringLiteral("/s/s.json");
-        writeFile(file, projectJson("S", "s"));
+        TestFiles::write(file, projectJson("S", "s"));
         QCOMPARE(ProjectIdentityReader::countSigns(file), -1);
         for (int i = 0; i < 12; ++i) {
-            writeFile(m_root + QStringLiteral("/s/_signs/%1.json").arg(i));
-            writeFile(m_root + QStringLiteral("/s/_signs/%1.mp4").arg(i));
+            TestFiles::write(m_root + QStringLiteral("/s/_signs/%1.json").arg(i));
+            TestFiles::write(m_root + QStringLiteral("/s/_signs/%1.mp4").arg(i));
         }
-        writeFile(m_root + QStringLiteral("/s/_signs/1.json.lock"));
+        TestFiles::write(m_root + QStringLiteral("/s/_signs/1.json.lock"));
         QCOMPARE(ProjectIdentityReader::countSigns(file), 12);
     }
 };

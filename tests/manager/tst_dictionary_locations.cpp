@@ -12,15 +12,10 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = QByteArray("{}"))
-{
-    TestFiles::write(path, content);
-}
-
 QString makeDictionary(const QString &location, const QString &name)
 {
     const QString file = location + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".json");
-    writeFile(file, "{\"projectName\": \"" + name.toUtf8() + "\"}");
+    TestFiles::write(file, "{\"projectName\": \"" + name.toUtf8() + "\"}");
     return file;
 }
 
@@ -94,7 +89,7 @@ private Q_SLOTS:
     {
         const QString a = makeDictionary(m_root + QStringLiteral("/a"), QStringLiteral("one"));
         const QString b = makeDictionary(m_root + QStringLiteral("/b"), QStringLiteral("two"));
-        writeFile(m_root + QStringLiteral("/b/old/old.sqlite"));
+        TestFiles::write(m_root + QStringLiteral("/b/old/old.sqlite"), QByteArray("{}"));
         const DictionaryLocations places = locations();
         QCOMPARE(places.getProjectList(), QStringList());
         places.setProjectLocations({m_root + "/a", m_root + "/b", m_root + "/missing"});
@@ -136,8 +131,8 @@ private Q_SLOTS:
 
     void emptyExportLocationsAreDropped()
     {
-        writeFile(m_root + QStringLiteral("/full/x.PELDA"));
-        writeFile(m_root + QStringLiteral("/empty/x.json"));
+        TestFiles::write(m_root + QStringLiteral("/full/x.PELDA"), QByteArray("{}"));
+        TestFiles::write(m_root + QStringLiteral("/empty/x.json"), QByteArray("{}"));
         getSettings()->setValue(QStringLiteral("ExportDirectories"),
                                 QStringList{m_root + "/full", m_root + "/empty", m_root + "/missing"});
         const QStringList dropped = locations().removeEmptyExportDirectories();
@@ -183,9 +178,9 @@ private Q_SLOTS:
     void writePermissionOfAFolder()
     {
         const QString folder = m_root + QStringLiteral("/folder");
-        writeFile(folder + QStringLiteral("/a.json"));
-        writeFile(folder + QStringLiteral("/b.mp4"));
-        writeFile(folder + QStringLiteral("/.hidden"));
+        TestFiles::write(folder + QStringLiteral("/a.json"), QByteArray("{}"));
+        TestFiles::write(folder + QStringLiteral("/b.mp4"), QByteArray("{}"));
+        TestFiles::write(folder + QStringLiteral("/.hidden"), QByteArray("{}"));
         KnownProjects catalogue([](const QString &) { return true; });
         QCOMPARE(setWritePermission(catalogue, folder, false), std::optional(false));
         QVERIFY(!(QFile::permissions(folder + QStringLiteral("/a.json")) & QFileDevice::WriteOwner));

@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray projectJson(const char *name)
+QByteArray archiveProjectJson(const char *name)
 {
     return QByteArray::fromStdString(nlohmann::ordered_json{{"projectName", name}, {"projectId", "x"}}.dump(4));
 }
@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, member);
         QFETCH(quint32, declaredSize);
-        const QString path = archive({{member, projectJson("Evil")}});
+        const QString path = archive({{member, archiveProjectJson("Evil")}});
         QVERIFY(!path.isEmpty());
         if (declaredSize)
             QVERIFY(setDeclaredSize(path, member, declaredSize));
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void safeMemberStillReads()
     {
-        const QString path = archive({{"a/a.json", projectJson("Fine")}});
+        const QString path = archive({{"a/a.json", archiveProjectJson("Fine")}});
         QCOMPARE(ProjectIdentityReader::read(path)->name, QStringLiteral("Fine"));
     }
 

@@ -12,12 +12,7 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = QByteArray())
-{
-    TestFiles::write(path, content);
-}
-
-QByteArray projectJson(const QString &name, int signCount = -1)
+QByteArray knownProjectJson(const QString &name, int signCount = -1)
 {
     nlohmann::ordered_json project{{"projectName", name.toStdString()},
                                    {"projectId", name.toLower().toStdString()},
@@ -29,10 +24,10 @@ QByteArray projectJson(const QString &name, int signCount = -1)
 }
 
 // A current dictionary <location>/<name>/<name>.json.
-QString makeDictionary(const QString &location, const QString &name, int signCount = -1)
+QString makeKnownDictionary(const QString &location, const QString &name, int signCount = -1)
 {
     const QString file = location + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".json");
-    writeFile(file, projectJson(name, signCount));
+    TestFiles::write(file, knownProjectJson(name, signCount));
     return file;
 }
 
@@ -65,7 +60,7 @@ private Q_SLOTS:
 
     void entersAFileOnce()
     {
-        const QString file = makeDictionary(m_root, QStringLiteral("Abc"), 12);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Abc"), 12);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(QString(file).replace(QLatin1Char('/'), QLatin1Char('\\')));
         const std::optional<KnownProjectRecord> record = known.getKnownProjectInfo(file);
@@ -81,7 +76,7 @@ private Q_SLOTS:
     void upperCaseExtensionSharesTheKey()
     {
         const QString file = m_root + QStringLiteral("/Up/Up.JSON");
-        writeFile(file, projectJson(QStringLiteral("Up"), 1));
+        TestFiles::write(file, knownProjectJson(QStringLiteral("Up"), 1));
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(m_root + QStringLiteral("/./Up//Up.JSON"));
         QCOMPARE(known.keys(), QStringList{m_root + QStringLiteral("/Up/Up.json")});
@@ -125,7 +120,7 @@ private Q_SLOTS:
     {
         QFETCH(KnownProjectUpdate, update);
         QFETCH(KnownProjectRecord, expected);
-        const QString file = makeDictionary(m_root, QStringLiteral("Abc"), 12);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Abc"), 12);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(file);
         known.setKnownProjectInfo(file, update);
@@ -134,7 +129,7 @@ private Q_SLOTS:
 
     void singleValueUpdates()
     {
-        const QString file = makeDictionary(m_root, QStringLiteral("Abc"), 12);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Abc"), 12);
         KnownProjects known = catalogue();
         known.updateKnownProjectInfoPermission(file, false);
         known.updateKnownProjectInfoName(file, QStringLiteral("New name"));
@@ -146,10 +141,10 @@ private Q_SLOTS:
 
     void uncountedSignsAreCountedOnFirstQuery()
     {
-        const QString file = makeDictionary(m_root, QStringLiteral("Uncounted"));
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Uncounted"));
         for (int i = 0; i < 12; ++i) {
-            writeFile(m_root + QStringLiteral("/Uncounted/_signs/%1.json").arg(i));
-            writeFile(m_root + QStringLiteral("/Uncounted/_signs/%1.mp4").arg(i));
+            TestFiles::write(m_root + QStringLiteral("/Uncounted/_signs/%1.json").arg(i));
+            TestFiles::write(m_root + QStringLiteral("/Uncounted/_signs/%1.mp4").arg(i));
         }
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(file);
@@ -162,10 +157,10 @@ private Q_SLOTS:
 
     void answersFromMemoryUnlessFresh()
     {
-        const QString file = makeDictionary(m_root, QStringLiteral("Abc"), 12);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Abc"), 12);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(file);
-        writeFile(file, projectJson(QStringLiteral("Changed on disk"), 3));
+        TestFiles::write(file, knownProjectJson(QStringLiteral("Changed on disk"), 3));
         QCOMPARE(known.getProjectNameIdVersionSizeDatetime(file)->name, QStringLiteral("Abc"));
         QCOMPARE(known.getProjectNameIdVersionSizeDatetime(file, true)->name, QStringLiteral("Changed on disk"));
         QCOMPARE(known.getProjectId(file), std::optional<QString>(QStringLiteral("abc")));
@@ -173,7 +168,7 @@ private Q_SLOTS:
 
     void recordOfMissingFileIsNotAnswered()
     {
-        const QString file = makeDictionary(m_root, QStringLiteral("Gone"), 1);
+        const QString file = makeKnownDictionary(m_root, QStringLiteral("Gone"), 1);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(file);
         QVERIFY(QFile::remove(file));
@@ -185,7 +180,7 @@ private Q_SLOTS:
     void unreadableFileIsSkipped()
     {
         const QString file = m_root + QStringLiteral("/Bad/Bad.json");
-        writeFile(file, "{ broken");
+        TestFiles::write(file, "{ broken");
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(file);
         QVERIFY(known.keys().isEmpty());
@@ -196,12 +191,12 @@ private Q_SLOTS:
     {
         const QString exports = m_root + QStringLiteral("/exports");
         QDir().mkpath(exports);
-        QVERIFY(makeZip(exports + QStringLiteral("/a.pelda"), {{"a/a.json", projectJson(QStringLiteral("A"), 4)}}));
-        writeFile(exports + QStringLiteral("/old.sqlite"), "x");
-        writeFile(exports + QStringLiteral("/import_crash.json"), "{}");
-        writeFile(exports + QStringLiteral("/notes.txt"), "x");
-        writeFile(exports + QStringLiteral("/.hidden.pelda"), "x");
-        makeDictionary(exports, QStringLiteral("Nested"), 1);
+        QVERIFY(makeZip(exports + QStringLiteral("/a.pelda"), {{"a/a.json", knownProjectJson(QStringLiteral("A"), 4)}}));
+        TestFiles::write(exports + QStringLiteral("/old.sqlite"), "x");
+        TestFiles::write(exports + QStringLiteral("/import_crash.json"), "{}");
+        TestFiles::write(exports + QStringLiteral("/notes.txt"), "x");
+        TestFiles::write(exports + QStringLiteral("/.hidden.pelda"), "x");
+        makeKnownDictionary(exports, QStringLiteral("Nested"), 1);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(exports);
         QStringList keys = known.keys();
@@ -221,11 +216,11 @@ private Q_SLOTS:
         const QString second = m_root + QStringLiteral("/second");
         QStringList dictionaries;
         for (int i = 0; i < 30; ++i)
-            dictionaries.append(makeDictionary(i % 2 ? first : second, QStringLiteral("D%1").arg(i), i));
-        writeFile(second + QStringLiteral("/Old/Old.sqlite"), "x");
+            dictionaries.append(makeKnownDictionary(i % 2 ? first : second, QStringLiteral("D%1").arg(i), i));
+        TestFiles::write(second + QStringLiteral("/Old/Old.sqlite"), "x");
         const QString archive = m_root + QStringLiteral("/exports/z.pelda");
         QDir().mkpath(m_root + QStringLiteral("/exports"));
-        QVERIFY(makeZip(archive, {{"z/z.json", projectJson(QStringLiteral("Z"), 2)}}));
+        QVERIFY(makeZip(archive, {{"z/z.json", knownProjectJson(QStringLiteral("Z"), 2)}}));
 
         KnownProjects known([](const QString &) { return true; });
         std::atomic<bool> done = false;
@@ -255,12 +250,12 @@ private Q_SLOTS:
 
     void secondFillOnlyDropsVanishedFiles()
     {
-        const QString kept = makeDictionary(m_root, QStringLiteral("Kept"), 1);
-        const QString gone = makeDictionary(m_root, QStringLiteral("Gone"), 1);
+        const QString kept = makeKnownDictionary(m_root, QStringLiteral("Kept"), 1);
+        const QString gone = makeKnownDictionary(m_root, QStringLiteral("Gone"), 1);
         KnownProjects known = catalogue();
         known.setKnownProjectInfo(kept);
         known.setKnownProjectInfo(gone);
-        makeDictionary(m_root, QStringLiteral("Unlisted"), 1);
+        makeKnownDictionary(m_root, QStringLiteral("Unlisted"), 1);
         QVERIFY(QFile::remove(gone));
         known.setup({m_root});
         QCOMPARE(known.keys(), QStringList{kept});

@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "test_registry.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -248,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(file["senses"][0]["glossTexts"] == Json::array({text(1, "cat")}));
         QVERIFY(file["senses"][0]["sentences"][0]["sentenceTexts"] == Json::array({text(1, "a cat")}));
         QCOMPARE(JsonStore::toQString(file["modifiedDateTime"]), project()->last_save_datetime);
-        // Written back without a change to its texts.
+        // Left as it was: no text of the deleted language.
         const Json eleven = signFile(11);
         QCOMPARE(JsonStore::toQString(eleven["modifiedDateTime"]), QStringLiteral("2021-01-01T09:30:05+00:00"));
         QVERIFY(eleven["senses"][1]["glossTexts"] == Json::array({text(1, "word;")}));
@@ -327,6 +328,36 @@ private Q_SLOTS:
         QCOMPARE(keysOf(file["senses"][0]).last(), QStringLiteral("glossTexts"));
         QVERIFY(file["senses"][0]["sentences"][0]["sentenceTexts"] == Json::array());
         QCOMPARE(JsonStore::toQString(file["modifiedDateTime"]), QStringLiteral("2021-01-01T09:30:05+00:00"));
+    }
+
+    // A sign file whose texts a language edit leaves alone is not written:
+    // its modification time stays old.
+    void languageEditsWriteOnlyChangedSignFiles_data()
+    {
+        QTest::addColumn<QVariantList>("edit");
+        QTest::addColumn<bool>("tenWritten");
+        QTest::newRow("rename") << rows({{1, "Englisch", 1}, {2, "Deutsch", 2}}) << false;
+        QTest::newRow("new language") << rows({{1, "English", 1}, {2, "Deutsch", 2}, {0, "Suomi", 3}}) << false;
+        QTest::newRow("delete") << rows({{1, "English", 1}, {-2, "Deutsch", 2}}) << true;
+    }
+
+    void languageEditsWriteOnlyChangedSignFiles()
+    {
+        QFETCH(QVariantList, edit);
+        QFETCH(bool, tenWritten);
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 2 * 86400, Qt::UTC);
+        for (const char *name : {"_signs/10.json", "_signs/11.json"}) {
+            QFile file(folder->dir() + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        pm->amendLanguageList(edit);
+        pm->updateSignFiles({}, {}, edit);
+        auto modified = [this](const char *name) {
+            return QFileInfo(folder->dir() + QLatin1Char('/') + QLatin1String(name)).lastModified().toUTC();
+        };
+        QCOMPARE(modified("_signs/10.json") != old, tenWritten);
+        QCOMPARE(modified("_signs/11.json"), old);
     }
 
     void counts()

@@ -1,3 +1,4 @@
+#include "dictionary_folder.h"
 #include "manager/project_creator.h"
 #include "manager/project_logo.h"
 #include "test_files.h"
@@ -22,14 +23,6 @@ json readJson(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return json();
     return json::parse(file.readAll().toStdString());
-}
-
-QStringList keysOf(const json &object)
-{
-    QStringList keys;
-    for (const auto &item : object.items())
-        keys.append(QString::fromStdString(item.key()));
-    return keys;
 }
 
 NewProjectData sampleData(const QString &location, const QString &name = QStringLiteral("Ma Langue"))

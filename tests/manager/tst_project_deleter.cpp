@@ -10,11 +10,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
-{
-    TestFiles::write(path, content);
-}
-
 // Every entry below `dir` with the content of each file.
 QMap<QString, QByteArray> tree(const QString &dir)
 {
@@ -90,19 +85,19 @@ private Q_SLOTS:
         QDir().mkpath(m_holdingRoot);
         m_dir = m_root + QStringLiteral("/dicts/demo");
         m_projectFile = m_dir + QStringLiteral("/demo.json");
-        writeFile(m_projectFile, "{\"projectName\": \"Demo\"}");
-        writeFile(m_dir + QStringLiteral("/demo-changes.json"));
-        writeFile(m_dir + QStringLiteral("/old.sqlite"));
-        writeFile(m_dir + QStringLiteral("/gone_123.user"));
-        writeFile(m_dir + QStringLiteral("/.user"));
-        writeFile(m_dir + QStringLiteral("/project_logo.png"));
-        writeFile(m_dir + QStringLiteral("/demo.inventory"));
-        writeFile(m_dir + QStringLiteral("/full_project.lock"));
-        writeFile(m_dir + QStringLiteral("/_signs/1.json"), "sign");
-        writeFile(m_dir + QStringLiteral("/_signs/cat_1.mp4"), "video");
-        writeFile(m_dir + QStringLiteral("/_sentences/s_2.mp4"));
-        writeFile(m_dir + QStringLiteral("/_extra_videos/e_3.mp4"));
-        writeFile(m_dir + QStringLiteral("/_extra_pictures/p_4.png"));
+        TestFiles::write(m_projectFile, "{\"projectName\": \"Demo\"}");
+        TestFiles::write(m_dir + QStringLiteral("/demo-changes.json"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/old.sqlite"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/gone_123.user"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/.user"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/project_logo.png"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/demo.inventory"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/full_project.lock"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/_signs/1.json"), "sign");
+        TestFiles::write(m_dir + QStringLiteral("/_signs/cat_1.mp4"), "video");
+        TestFiles::write(m_dir + QStringLiteral("/_sentences/s_2.mp4"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/_extra_videos/e_3.mp4"), QByteArray("x"));
+        TestFiles::write(m_dir + QStringLiteral("/_extra_pictures/p_4.png"), QByteArray("x"));
         m_forgotten.clear();
         m_queued.clear();
         m_lockCalls.clear();
@@ -155,8 +150,8 @@ private Q_SLOTS:
 
     void earlierHoldingFolderIsLeftAlone()
     {
-        writeFile(m_holdingRoot + QStringLiteral("/demo/_signs/stale.json"), "stale");
-        writeFile(m_holdingRoot + QStringLiteral("/demo/stale.json"), "stale");
+        TestFiles::write(m_holdingRoot + QStringLiteral("/demo/_signs/stale.json"), "stale");
+        TestFiles::write(m_holdingRoot + QStringLiteral("/demo/stale.json"), "stale");
         const QMap<QString, QByteArray> before = tree(m_dir);
         const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, failingHooks({QStringLiteral("demo.json")}));
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Kept);
@@ -187,7 +182,7 @@ private Q_SLOTS:
 
     void folderHoldingAnotherDictionaryStays()
     {
-        writeFile(m_dir + QStringLiteral("/inner/inner.json"), "{}");
+        TestFiles::write(m_dir + QStringLiteral("/inner/inner.json"), "{}");
         const ProjectDeleter deleter(m_holdingRoot, m_keepRoot, hooks());
         QCOMPARE(deleter.deleteDictionary(m_projectFile), ProjectDeleter::Outcome::Deleted);
         QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/inner/inner.json")));

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void signFileReorderedAtLoad();
     void oneFileLayout();
     void oneFileLayoutKeepsWhatWasNotSplit();
+    void oneFileSignsAreWrittenOnce();
     void oneFileSignWithAFileAlready_data();
     void oneFileSignWithAFileAlready();
     void failedOneFileOpenLeavesTheProjectFile();
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void signsWithoutATextPathAreRepaired();
     void oneSignFileWhateverTheCaseOfItsExtension();
     void signFilesAreListedAsASortedFolderListingGivesThem();
+    void aLongMediaNameIsShortenedInTheOrderOfTheFiles();
 
 private:
     QString root() const { return TestRegistry::sandbox() + QStringLiteral("/dicts"); }
@@ -188,6 +190,34 @@ void TestProjectLoader::oneFileLayout()
     QCOMPARE(folder.tree(), QStringList({"_extra_pictures", "_extra_pictures/p_id60.png", "_extra_videos", "_sentences",
                                          "_sentences/s_id50.mp4", "_signs", "_signs/3.json", "_signs/fish_id3.mp4",
                                          "demo.json"}));
+}
+
+// Signs as an old dictionary's conversion embeds them (no modification time)
+// are written once, in order, by the split: the load does not find them out
+// of order, so nothing writes them again.
+void TestProjectLoader::oneFileSignsAreWrittenOnce()
+{
+    DictionaryFolder folder(root(), QStringLiteral("writtenonce"));
+    Json project = DictionaryFolder::projectObject();
+    Json converted = DictionaryFolder::signObject(3, 40, QStringLiteral("fish"));
+    converted.erase("modifiedDateTime");
+    converted["path"] = "/signs/fish_id3.mp4";
+    const Json bird = DictionaryFolder::signObject(4, 41, QStringLiteral("bird"));
+    Json shuffled = Json::object();
+    for (const char *key : {"senses", "extraTexts", "id", "hash", "path", "componentCodes", "extraMediaFiles"})
+        shuffled[key] = bird[key];
+    project["signs"] = Json::array({converted, shuffled});
+    folder.writeProject(project);
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 2);
+    QCOMPARE(loaded.unsorted_sign_files, QStringList());
+    QCOMPARE(loaded.sign_updates.size(), 0);
+    Json expected = converted;
+    expected["path"] = "/_signs/fish_id3.mp4";
+    QCOMPARE(folder.read(QStringLiteral("_signs/3.json")), JsonStore::serialise(expected));
+    QCOMPARE(keysOf(folder.readJson(QStringLiteral("_signs/4.json"))),
+             QStringList({"id", "path", "hash", "componentCodes", "senses", "extraMediaFiles", "extraTexts"}));
 }
 
 void TestProjectLoader::oneFileLayoutKeepsWhatWasNotSplit()
@@ -761,6 +791,39 @@ void TestProjectLoader::signFilesAreListedAsASortedFolderListingGivesThem()
     expected.removeIf([](const QString &name) { return !name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); });
     QCOMPARE(expected.size(), names.size() - 3);
     QCOMPARE(ProjectLoader::jsonFileNames(signs), expected);
+}
+
+void TestProjectLoader::aLongMediaNameIsShortenedInTheOrderOfTheFiles()
+{
+    // Enough sign files to be read by several workers. Sign 30 names a video
+    // whose name is too long: the open shortens it on disk. Sign 40 names
+    // the long name after it, sign 50 the short one.
+    DictionaryFolder folder(root(), QStringLiteral("long-names"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    const QString longName = QString(120, QLatin1Char('m')) + QStringLiteral("_id30.mp4");
+    const QString shortName = QString(82, QLatin1Char('m')) + QStringLiteral("_id30.mp4");
+    for (int id = 1; id <= 60; ++id) {
+        Json sign = DictionaryFolder::signObject(id, 1000 + id);
+        QString video = QStringLiteral("cat_id%1.mp4").arg(id);
+        if (id == 30 || id == 40)
+            video = longName;
+        else if (id == 50)
+            video = shortName;
+        sign["path"] = JsonStore::fromQString(QStringLiteral("/_signs/") + video);
+        folder.writeSign(id, sign);
+        if (id != 40 && id != 50)
+            folder.writeFile(QStringLiteral("_signs/") + video);
+    }
+
+    Project loaded(folder.projectFile());
+    QCOMPARE(loaded.signs.size(), 60);
+    const QString videos = folder.dir() + QStringLiteral("/_signs/");
+    QCOMPARE(loaded.getSign(Json(30))->path, videos + shortName);
+    QCOMPARE(loaded.getSign(Json(40))->path, videos + longName);
+    QCOMPARE(loaded.getSign(Json(50))->path, videos + shortName);
+    QCOMPARE(loaded.getSign(Json(51))->path, videos + QStringLiteral("cat_id51.mp4"));
+    QVERIFY(folder.exists(QStringLiteral("_signs/") + shortName));
+    QVERIFY(!folder.exists(QStringLiteral("_signs/") + longName));
 }
 
 TALVO_APP_TEST(TestProjectLoader)

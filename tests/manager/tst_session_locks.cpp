@@ -32,11 +32,6 @@ QByteArray lockJson(const QString &node, const QString &user, const QString &pid
     return data.toJson();
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    TestFiles::write(path, content);
-}
-
 void setAge(const QString &path, const QDateTime &reference, double secondsOld)
 {
     QFile file(path);
@@ -143,7 +138,7 @@ private Q_SLOTS:
         const QString session = dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user");
         setAge(session, reference, 0);
         const QString lock = signLock(QStringLiteral("5"));
-        writeFile(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
+        TestFiles::write(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
         setAge(lock, reference, age);
         QCOMPARE(locks->lockFileHasExpired(lock), expired);
         QVERIFY(locks->lockFileHasExpired(dir + QStringLiteral("/missing.lock")));
@@ -164,7 +159,7 @@ private Q_SLOTS:
         const QDateTime reference = QDateTime::currentDateTime().addDays(-3);
         setAge(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"), reference, 0);
         const QString lock = signLock(QStringLiteral("5"));
-        writeFile(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
+        TestFiles::write(lock, lockJson(QStringLiteral("elsewhere"), QStringLiteral("ana"), QStringLiteral("812")));
         setAge(lock, reference, 60); // refreshed a minute ago: alive under the default 1800 s
         QVERIFY(!locks->lockFileHasExpired(lock));
         setAge(lock, reference, 1801);
@@ -216,7 +211,7 @@ private Q_SLOTS:
         const QString session = dir + QStringLiteral("/ana_") + pid + QStringLiteral(".user");
         const QString lock = signLock(QStringLiteral("5"));
         for (const QString &path : {session, lock}) {
-            writeFile(path, json);
+            TestFiles::write(path, json);
             setAge(path, now, writtenAgo);
         }
 
@@ -263,7 +258,7 @@ private Q_SLOTS:
         else
             json = lockJson(node(), me(), QStringLiteral("x"));
         const QString lock = signLock(QStringLiteral("3"));
-        writeFile(lock, json);
+        TestFiles::write(lock, json);
         QCOMPARE(locks->isMyLock(lock), mine);
         const LockData after = *LockData::parse(*LockFiles::read(lock));
         QCOMPARE(after.pid == myPid, pidBecomesMine);
@@ -331,7 +326,7 @@ private Q_SLOTS:
     void takingOverRefusesALockRenewedMeanwhile()
     {
         const QString lock = signLock(QStringLiteral("4"));
-        writeFile(lock, lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
+        TestFiles::write(lock, lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
         const FileVersion judged = *FileVersion::of(lock);
         // Its holder refreshes it after it was judged abandoned.
         QTest::qWait(20);
@@ -361,7 +356,7 @@ private Q_SLOTS:
         locks->updateLocks();
         QCOMPARE(lost.count(), 0);
         if (takenOver)
-            writeFile(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
+            TestFiles::write(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
         else
             QVERIFY(QFile::remove(signLock(QStringLiteral("8"))));
         locks->updateLocks();
@@ -375,7 +370,7 @@ private Q_SLOTS:
     void unreadableLockIsDeletedAndTaken()
     {
         const QString lock = signLock(QStringLiteral("4"));
-        writeFile(lock, "ana 812 old plain text lock");
+        TestFiles::write(lock, "ana 812 old plain text lock");
         QVERIFY(locks->isMyLock(lock));
         QVERIFY(!QFileInfo::exists(lock));
     }
@@ -383,7 +378,7 @@ private Q_SLOTS:
     void freshEmptyLockCountsAsHeld()
     {
         const QString lock = signLock(QStringLiteral("4"));
-        writeFile(lock, QByteArray());
+        TestFiles::write(lock, QByteArray());
         QVERIFY(!locks->isMyLock(lock));
         QVERIFY(QFileInfo::exists(lock));
         QVERIFY(!locks->acquireSignLocks({QStringLiteral("4")}, QString()));
@@ -402,7 +397,7 @@ private Q_SLOTS:
 
     void refusedIdGivesUpTheOthers()
     {
-        writeFile(signLock(QStringLiteral("2")), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(signLock(QStringLiteral("2")), lockJson(node(), QStringLiteral("ana"), livePid));
         QVERIFY(!locks->acquireSignLocks({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, QString()));
         QVERIFY(locks->sign_locks.isEmpty());
         QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("1"))));
@@ -412,7 +407,7 @@ private Q_SLOTS:
 
     void deadProcessLockIsTakenOver()
     {
-        writeFile(signLock(QStringLiteral("9")), lockJson(node(), me(), deadPid));
+        TestFiles::write(signLock(QStringLiteral("9")), lockJson(node(), me(), deadPid));
         QVERIFY(locks->acquireSignLocks({QStringLiteral("9")}, QString()));
         QCOMPARE(LockData::parse(*LockFiles::read(signLock(QStringLiteral("9"))))->pid,
                  QString::number(QCoreApplication::applicationPid()));
@@ -420,7 +415,7 @@ private Q_SLOTS:
 
     void signLockRefusedUnderAnotherFullLock()
     {
-        writeFile(dir + QStringLiteral("/full_project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(dir + QStringLiteral("/full_project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
         QVERIFY(locks->isProjectFullyLocked());
         QVERIFY(!locks->acquireSignLocks({QStringLiteral("5")}, QString()));
         QVERIFY(!QFileInfo::exists(signLock(QStringLiteral("5"))));
@@ -429,7 +424,7 @@ private Q_SLOTS:
 
     void fullLockRefusedWhileAnotherEditsASign()
     {
-        writeFile(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
         QVERIFY(!locks->acquireFullProjectLock());
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/full_project.lock")));
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/project.lock")));
@@ -441,7 +436,7 @@ private Q_SLOTS:
     void fullLockSweepsExpiredSignLocksButKeepsTheEditedOne()
     {
         const QDateTime reference = modified(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"));
-        writeFile(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(signLock(QStringLiteral("5")), lockJson(node(), QStringLiteral("ana"), livePid));
         setAge(signLock(QStringLiteral("5")), reference, 500);
         QVERIFY(locks->acquireSignLocks({QStringLiteral("7")}, QString()));
         editing = QStringLiteral("7");
@@ -471,7 +466,7 @@ private Q_SLOTS:
         QFETCH(double, age);
         QFETCH(bool, locked);
         const QString full = dir + QStringLiteral("/full_project.lock");
-        writeFile(full, lockJson(node(), QStringLiteral("ana & <b>bo</b>"), livePid));
+        TestFiles::write(full, lockJson(node(), QStringLiteral("ana & <b>bo</b>"), livePid));
         const QDateTime reference = modified(dir + QLatin1Char('/') + ProcessInfo::sessionId() + QStringLiteral(".user"));
         setAge(full, reference, age);
         const QDateTime before = modified(full);
@@ -492,8 +487,8 @@ private Q_SLOTS:
         QVERIFY(locks->acquireSignLocks({QStringLiteral("8")}, QString()));
         QVERIFY(locks->acquireProjectLock());
         // Both expired and were taken over by another live session.
-        writeFile(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
-        writeFile(dir + QStringLiteral("/project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(signLock(QStringLiteral("8")), lockJson(node(), QStringLiteral("ana"), livePid));
+        TestFiles::write(dir + QStringLiteral("/project.lock"), lockJson(node(), QStringLiteral("ana"), livePid));
         QVERIFY(!locks->holdsSignLock(QStringLiteral("8")));
         const QByteArray theirs = *LockFiles::read(signLock(QStringLiteral("8")));
         locks->updateLocks(); // the refresh does not write through it either
@@ -507,7 +502,7 @@ private Q_SLOTS:
 
     void projectLockRefusedShowsTheHolder()
     {
-        writeFile(dir + QStringLiteral("/project.lock"), lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
+        TestFiles::write(dir + QStringLiteral("/project.lock"), lockJson(QStringLiteral("pc7"), QStringLiteral("ana"), QStringLiteral("812")));
         QWidget widget;
         QVERIFY(!locks->acquireProjectLock(&widget));
         QCOMPARE(DialogAnswerer::askedTexts().value(0),
@@ -554,7 +549,7 @@ private Q_SLOTS:
         const QString oldProject = dir + QStringLiteral("/project.lock");
         const QString oldUpload = WorkingFolders::workingDir() + QStringLiteral("/x.lock");
         for (const QString &path : {oldUser, freshUser, oldLock, oldProject, oldUpload})
-            writeFile(path, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
+            TestFiles::write(path, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
         for (const QString &path : {oldUser, oldLock, oldProject, oldUpload})
             setAge(path, reference, 200);
         QCOMPARE(locks->getOtherProjectUsers(dir), (QStringList{QStringLiteral("ana_812"), QStringLiteral("bo_9")}));
@@ -572,7 +567,7 @@ private Q_SLOTS:
         const qint64 skew = qint64(3600) * 1000000;
         TalvoClock::setClock([skew] { return QDateTime::currentMSecsSinceEpoch() * 1000 + skew; });
         const QString lock = signLock(QStringLiteral("12"));
-        writeFile(lock, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
+        TestFiles::write(lock, lockJson(QStringLiteral("pc"), QStringLiteral("ana"), QStringLiteral("812")));
         QVERIFY(locks->lockFileHasExpired(lock)); // measured by the clock, without a session
         locks->openProjectSession(dir);
         TalvoClock::setClock({});

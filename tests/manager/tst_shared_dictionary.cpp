@@ -21,7 +21,7 @@
 
 namespace {
 
-Json textEntry(qint64 langId, const QString &text)
+Json sharedTextEntry(qint64 langId, const QString &text)
 {
     return Json{{"langId", langId}, {"text", text.toStdString()}};
 }
@@ -60,7 +60,7 @@ class SharedDictionaryTest : public QObject
     SignData edit(qint64 id, const QString &gloss) const
     {
         SignData data = SignData::fromSign(*stored(id));
-        data.json()["senses"][0]["glossTexts"] = Json::array({textEntry(1, gloss)});
+        data.json()["senses"][0]["glossTexts"] = Json::array({sharedTextEntry(1, gloss)});
         return data;
     }
 
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(keysOf(stored(1)->toFinalJsn()).first(), QStringLiteral("id"));
         // That save writes its own version; it is the one put in order.
         Json saved = shuffled;
-        saved["senses"][0]["glossTexts"] = Json::array({textEntry(1, "their cat")});
+        saved["senses"][0]["glossTexts"] = Json::array({sharedTextEntry(1, "their cat")});
         dictionary->writeFile(QStringLiteral("_signs/1.json"), JsonStore::serialise(saved));
         QVERIFY(QFile::remove(path(QStringLiteral("_signs/1.json.lock"))));
         pm->updateProjectFiles();

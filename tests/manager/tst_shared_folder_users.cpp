@@ -24,7 +24,7 @@
 
 namespace {
 
-Json textEntry(qint64 langId, const QString &text)
+Json usersTextEntry(qint64 langId, const QString &text)
 {
     return Json{{"langId", langId}, {"text", text.toStdString()}};
 }
@@ -35,7 +35,7 @@ QStringList signFiles(const QString &dir)
     return QDir(dir + QStringLiteral("/_signs")).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
 }
 
-std::optional<LockData> lockDataOf(const QString &path)
+std::optional<LockData> sharedLockDataOf(const QString &path)
 {
     return LockData::parse(TestFiles::read(path));
 }
@@ -100,7 +100,7 @@ protected:
         record["id"] = id;
         record["senses"] = Json::array({Json{{"id", 100 + id},
                                              {"dialectIds", Json::array({1})},
-                                             {"glossTexts", Json::array({textEntry(1, gloss)})},
+                                             {"glossTexts", Json::array({usersTextEntry(1, gloss)})},
                                              {"sentences", Json::array()}}});
         record["path"] = stored.toStdString();
         if (video.isEmpty())
@@ -215,7 +215,7 @@ private Q_SLOTS:
         const QString lock = dictionary->dir() + QStringLiteral("/_signs/1.json.lock");
         QVERIFY(groupReadable(lock));
         QCOMPARE(bo->send(QStringLiteral("lock-sign 1")), QStringLiteral("refused"));
-        QCOMPARE(lockDataOf(lock)->username, QStringLiteral("ana"));
+        QCOMPARE(sharedLockDataOf(lock)->username, QStringLiteral("ana"));
         QCOMPARE(bo->send(QStringLiteral("lock-project")), QStringLiteral("ok"));
         QVERIFY(groupReadable(dictionary->dir() + QStringLiteral("/project.lock")));
         QVERIFY(ana->send(QStringLiteral("lock-project")).startsWith(QLatin1String("refused ")));
@@ -296,7 +296,7 @@ private Q_SLOTS:
                     winners.append(i);
             }
             QVERIFY2(winners.size() == 1, qPrintable(QStringLiteral("race %1: %2 winners").arg(race).arg(winners.size())));
-            QCOMPARE(lockDataOf(lock)->pid, QString::number(drivers[winners.first()]->pid()));
+            QCOMPARE(sharedLockDataOf(lock)->pid, QString::number(drivers[winners.first()]->pid()));
             QCOMPARE(drivers[winners.first()]->send(QStringLiteral("release-sign 1")), QStringLiteral("ok"));
             QVERIFY(!QFileInfo::exists(lock));
         }

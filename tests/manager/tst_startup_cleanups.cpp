@@ -14,11 +14,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content = "x")
-{
-    TestFiles::write(path, content);
-}
-
 // An export crash record naming the archives being written.
 QByteArray exportRecord(const QList<QPair<QString, bool>> &archives)
 {
@@ -64,9 +59,9 @@ private Q_SLOTS:
     void temporaryCopiesAreRemovedOrQueued()
     {
         const QString temp = m_root + QStringLiteral("/tmp");
-        writeFile(temp + QStringLiteral("/Talvo_abc.mp4"));
-        writeFile(temp + QStringLiteral("/Talvo_folder/inner.mp4"));
-        writeFile(temp + QStringLiteral("/other.mp4"));
+        TestFiles::write(temp + QStringLiteral("/Talvo_abc.mp4"), QByteArray("x"));
+        TestFiles::write(temp + QStringLiteral("/Talvo_folder/inner.mp4"), QByteArray("x"));
+        TestFiles::write(temp + QStringLiteral("/other.mp4"), QByteArray("x"));
         cleanups().cleanTempDir(temp);
         QVERIFY(!QFile::exists(temp + QStringLiteral("/Talvo_abc.mp4")));
         QVERIFY(QFile::exists(temp + QStringLiteral("/other.mp4")));
@@ -87,7 +82,7 @@ private Q_SLOTS:
         const QString mine = temp + QStringLiteral("/Talvo_%1_def.mp4").arg(QCoreApplication::applicationPid());
         const QString abandoned = temp + QStringLiteral("/Talvo_%1_ghi.mov").arg(ended.processId());
         for (const QString &path : {theirs, mine, abandoned})
-            writeFile(path);
+            TestFiles::write(path, QByteArray("x"));
         cleanups().cleanTempDir(temp);
         other.kill();
         other.waitForFinished(5000);
@@ -111,7 +106,7 @@ private Q_SLOTS:
             QSKIP("Giving a file to another user needs root");
         const QString temp = m_root + QLatin1Char('/') + named + QStringLiteral("/tmp");
         const QString source = m_root + QLatin1Char('/') + named + QStringLiteral("/chosen/clip.mov");
-        writeFile(source, "chosen video");
+        TestFiles::write(source, "chosen video");
         QDir().mkpath(temp);
         const QString link = temp + QStringLiteral("/Talvo_%1_abcdef.mov").arg(QCoreApplication::applicationPid());
         QVERIFY(QFile::link(source, link));
@@ -132,10 +127,10 @@ private Q_SLOTS:
     void interruptedExportRestoresTheReplacedArchive()
     {
         const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
-        writeFile(archive, "half written");
-        writeFile(archive + QStringLiteral("-backup"), "the earlier archive");
+        TestFiles::write(archive, "half written");
+        TestFiles::write(archive + QStringLiteral("-backup"), "the earlier archive");
         const QByteArray record = exportRecord({{archive, false}});
-        writeFile(m_working + QStringLiteral("/export_crash.json"), record);
+        TestFiles::write(m_working + QStringLiteral("/export_crash.json"), record);
         cleanups().cleanExportDir(m_crashLog.get());
         QCOMPARE(TestFiles::read(archive), QByteArray("the earlier archive"));
         QVERIFY(!QFile::exists(archive + QStringLiteral("-backup")));
@@ -149,10 +144,10 @@ private Q_SLOTS:
     void interruptedExportRemovesItsTemporaryFile()
     {
         const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
-        writeFile(archive, "the earlier archive");
+        TestFiles::write(archive, "the earlier archive");
         const QString partial = archive + QStringLiteral(".0a1b2c.part");
-        writeFile(partial, "half written");
-        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{partial, false}}));
+        TestFiles::write(partial, "half written");
+        TestFiles::write(m_working + QStringLiteral("/export_crash.json"), exportRecord({{partial, false}}));
         cleanups().cleanExportDir(m_crashLog.get());
         QVERIFY(!QFile::exists(partial));
         QCOMPARE(TestFiles::read(archive), QByteArray("the earlier archive"));
@@ -165,8 +160,8 @@ private Q_SLOTS:
     void olderExportRecordWithoutBackupLeavesTheArchive()
     {
         const QString archive = m_root + QStringLiteral("/exports/demo.pelda");
-        writeFile(archive, "an archive");
-        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{archive, true}}));
+        TestFiles::write(archive, "an archive");
+        TestFiles::write(m_working + QStringLiteral("/export_crash.json"), exportRecord({{archive, true}}));
         cleanups().cleanExportDir(m_crashLog.get());
         QCOMPARE(TestFiles::read(archive), QByteArray("an archive"));
         QVERIFY(!QFile::exists(m_working + QStringLiteral("/export_crash.json")));
@@ -175,10 +170,10 @@ private Q_SLOTS:
     void exportRecordStaysWhenAnEntryFails()
     {
         const QString blocked = m_root + QStringLiteral("/exports/blocked.pelda.1.part");
-        writeFile(blocked + QStringLiteral("/inside")); // a folder cannot be deleted as a file
+        TestFiles::write(blocked + QStringLiteral("/inside"), QByteArray("x")); // a folder cannot be deleted as a file
         const QString later = m_root + QStringLiteral("/exports/later.pelda.2.part");
-        writeFile(later, "half written");
-        writeFile(m_working + QStringLiteral("/export_crash.json"), exportRecord({{blocked, true}, {later, true}}));
+        TestFiles::write(later, "half written");
+        TestFiles::write(m_working + QStringLiteral("/export_crash.json"), exportRecord({{blocked, true}, {later, true}}));
         cleanups().cleanExportDir(m_crashLog.get());
         QVERIFY(QFile::exists(m_working + QStringLiteral("/export_crash.json")));
         QVERIFY(QFile::exists(later)); // entries after the failed one wait for the next start
@@ -186,7 +181,7 @@ private Q_SLOTS:
 
     void unreadableExportRecordStays()
     {
-        writeFile(m_working + QStringLiteral("/export_crash.json"), "{ not json");
+        TestFiles::write(m_working + QStringLiteral("/export_crash.json"), "{ not json");
         cleanups().cleanExportDir(m_crashLog.get());
         QVERIFY(QFile::exists(m_working + QStringLiteral("/export_crash.json")));
     }
@@ -194,11 +189,11 @@ private Q_SLOTS:
     void interruptedImportRemovesItsFolder()
     {
         const QString dest = m_root + QStringLiteral("/projects/imported");
-        writeFile(dest + QStringLiteral("/imported.json"));
-        writeFile(dest + QStringLiteral("/_signs/1.json"));
+        TestFiles::write(dest + QStringLiteral("/imported.json"), QByteArray("x"));
+        TestFiles::write(dest + QStringLiteral("/_signs/1.json"), QByteArray("x"));
         const QString other = m_root + QStringLiteral("/projects/other");
-        writeFile(other + QStringLiteral("/other.json"));
-        writeFile(m_working + QStringLiteral("/import_crash.json"),
+        TestFiles::write(other + QStringLiteral("/other.json"), QByteArray("x"));
+        TestFiles::write(m_working + QStringLiteral("/import_crash.json"),
                   "{\n    \"pelda\": \"/x/a.pelda\",\n    \"dest\": \"" + dest.toUtf8() + "\"\n},\n"
                   "{\n    \"pelda\": \"/x/b.pelda\",\n    \"dest\": \"" + other.toUtf8() + "\"\n},\n");
         cleanups().cleanImport(m_crashLog.get());
@@ -223,11 +218,11 @@ private Q_SLOTS:
         QFETCH(bool, newInPlace);
         const QString folder = m_root + QStringLiteral("/projects/asl");
         const QString work = folder + QStringLiteral("-import");
-        writeFile(folder + QStringLiteral("-orig/asl.json"), "old");
-        writeFile(work + QStringLiteral("/asl.json"), "half unpacked");
+        TestFiles::write(folder + QStringLiteral("-orig/asl.json"), "old");
+        TestFiles::write(work + QStringLiteral("/asl.json"), "half unpacked");
         if (newInPlace)
-            writeFile(folder + QStringLiteral("/asl.json"), "new");
-        writeFile(m_working + QStringLiteral("/import_crash.json"),
+            TestFiles::write(folder + QStringLiteral("/asl.json"), "new");
+        TestFiles::write(m_working + QStringLiteral("/import_crash.json"),
                   "{\n    \"pelda\": \"/x/a.pelda\",\n    \"dest\": \"" + work.toUtf8() + "\"\n},\n");
         cleanups().cleanImport(m_crashLog.get());
         QVERIFY(!QFileInfo::exists(work));
@@ -238,7 +233,7 @@ private Q_SLOTS:
 
     void unreadableImportRecordIsDeleted()
     {
-        writeFile(m_working + QStringLiteral("/import_crash.json"), "garbage,\n");
+        TestFiles::write(m_working + QStringLiteral("/import_crash.json"), "garbage,\n");
         cleanups().cleanImport(m_crashLog.get());
         QVERIFY(!QFile::exists(m_working + QStringLiteral("/import_crash.json")));
     }
@@ -246,9 +241,9 @@ private Q_SLOTS:
     void backupCopiesAreDeleted()
     {
         const QString dictionary = m_root + QStringLiteral("/projects/demo");
-        writeFile(dictionary + QStringLiteral("/demo.json-backup"));
-        writeFile(dictionary + QStringLiteral("/demo.json"));
-        writeFile(dictionary + QStringLiteral("/_signs/1.json-backup"));
+        TestFiles::write(dictionary + QStringLiteral("/demo.json-backup"), QByteArray("x"));
+        TestFiles::write(dictionary + QStringLiteral("/demo.json"), QByteArray("x"));
+        TestFiles::write(dictionary + QStringLiteral("/_signs/1.json-backup"), QByteArray("x"));
         cleanups().recoverAfterCrash(dictionary);
         QVERIFY(!QFile::exists(dictionary + QStringLiteral("/demo.json-backup")));
         QVERIFY(QFile::exists(dictionary + QStringLiteral("/demo.json")));

@@ -14,7 +14,7 @@
 
 namespace {
 
-QStringList temporaryLeftovers()
+QStringList temporaryWrapperLeftovers()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("Talvo_*")}, QDir::Files);
 }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         const QString folder = dictionary + QStringLiteral("/_signs");
         VideoWrapper video(MediaObject(clip, QStringLiteral("sign")), folder, 5, nullptr, context());
         QSignalSpy progress(&video, &MediaWrapper::progress);
-        const QStringList leftoversBefore = temporaryLeftovers();
+        const QStringList leftoversBefore = temporaryWrapperLeftovers();
         import(video);
         const QString target = folder + QStringLiteral("/My-clip_id5.mp4");
         QVERIFY(video.success());
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(facts.videoCodec, QStringLiteral("h264"));
         QCOMPARE(QSize(facts.width, facts.height), QSize(320, 240));
         QCOMPARE(facts.audioStreams, 0);
-        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(temporaryWrapperLeftovers(), leftoversBefore);
         QVERIFY(!progress.isEmpty());
         const QList<QVariant> last = progress.last();
         QCOMPARE(last, (QList<QVariant>{100, 100.0, clip, true}));
@@ -198,7 +198,7 @@ private Q_SLOTS:
         MediaObject media(source);
         media.setRotation(2);
         VideoWrapper video(media, dictionary + QStringLiteral("/_signs"), 11, nullptr, context(ffmpeg));
-        const QStringList leftoversBefore = temporaryLeftovers();
+        const QStringList leftoversBefore = temporaryWrapperLeftovers();
         import(video);
         const QList<QStringList> runs = fake.runs();
         QCOMPARE(runs.size(), 2);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         // The output was moved into place; the temporary files are gone.
         QVERIFY(video.success());
         QCOMPARE(TestFiles::read(dictionary + QStringLiteral("/_signs/wide_id11.mp4")), QByteArray("x"));
-        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(temporaryWrapperLeftovers(), leftoversBefore);
     }
 
     void frameRateSettingAndUnknownRate_data()
@@ -287,7 +287,7 @@ private Q_SLOTS:
         VideoWrapper video(MediaObject(source), dictionary + QStringLiteral("/_signs"), 14, nullptr, context(ffmpeg));
         QSignalSpy progress(&video, &MediaWrapper::progress);
         QSignalSpy completed(&video, &MediaWrapper::completed);
-        const QStringList leftoversBefore = temporaryLeftovers();
+        const QStringList leftoversBefore = temporaryWrapperLeftovers();
         video.save2dir();
         QVERIFY(progress.wait(10000)); // running
         video.abort();
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(!video.success());
         QCOMPARE(completed.size(), 1);
         QVERIFY(!QFile::exists(video.newPath()));
-        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(temporaryWrapperLeftovers(), leftoversBefore);
         QCOMPARE(TestFiles::read(source), QByteArray("long"));
     }
 
@@ -357,14 +357,14 @@ private Q_SLOTS:
         fake.inputLog = work.filePath(QStringLiteral("in-place/inputs"));
         const QString ffmpeg = standIn(fake, QStringLiteral("in-place"));
         const QString source = MediaMaker::file(work.filePath(QStringLiteral("source/outside.mov")), "outside bytes");
-        const QStringList leftoversBefore = temporaryLeftovers();
+        const QStringList leftoversBefore = temporaryWrapperLeftovers();
         VideoWrapper video(MediaObject(source), dictionary + QStringLiteral("/_signs"), 16, nullptr, context(ffmpeg));
         import(video);
         QVERIFY(video.success());
         QCOMPARE(TestFiles::read(fake.inputLog), QStringLiteral("link %1\n").arg(source).toUtf8());
         QCOMPARE(TestFiles::read(dictionary + QStringLiteral("/_signs/outside_id16.mp4")), QByteArray("x"));
         // The link is gone; the source is untouched.
-        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(temporaryWrapperLeftovers(), leftoversBefore);
         QCOMPARE(TestFiles::read(source), QByteArray("outside bytes"));
     }
 
@@ -390,11 +390,11 @@ private Q_SLOTS:
         }
         MediaObject media(inside, QStringLiteral("sign"));
         media.setRotation(1);
-        const QStringList leftoversBefore = temporaryLeftovers();
+        const QStringList leftoversBefore = temporaryWrapperLeftovers();
         VideoWrapper video(media, dictionary + QStringLiteral("/_signs"), plantedLink ? 17 : 18, nullptr,
                            context(ffmpeg));
         import(video);
-        QCOMPARE(temporaryLeftovers(), leftoversBefore);
+        QCOMPARE(temporaryWrapperLeftovers(), leftoversBefore);
         if (plantedLink) {
             // ffmpeg never ran on what the link leads to.
             QVERIFY(!video.success());

@@ -94,8 +94,6 @@ QStringList textsOf(const QList<SentenceText> &texts)
     return found;
 }
 
-} // namespace
-
 class ExistingMediaDlgTest : public QObject
 {
     Q_OBJECT
@@ -309,5 +307,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace
+
 TALVO_APP_TEST(ExistingMediaDlgTest)
+
 #include "tst_existing_media_dlg.moc"

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Json)
 
 namespace {
 
-void settle(Player &player)
+void settleEditing(Player &player)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!player.load_timer->isActive(), 3000);
 }
@@ -53,7 +53,7 @@ class PlayerEditingTest : public QObject
         pm->sign->selected_video = medium;
         player->onModelReset(pm->sign);
         player->load_timer->start();
-        settle(*player);
+        settleEditing(*player);
         player->enterEditingMode();
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
         // A sentence selected while editing whose file is missing.
         player->onLoadMediaFile(MediaObject(path, QStringLiteral("sent")));
         player->load_timer->start();
-        settle(*player);
+        settleEditing(*player);
         QCOMPARE(player->AddEditMediaBtn->text(), QStringLiteral("<< Missing video: a<b>&c.mp4 >>"));
         QVERIFY(player->AddEditMediaBtn->toolTip().contains(QStringLiteral("a&lt;b&gt;&amp;c.mp4")));
         QVERIFY(!player->AddEditMediaBtn->toolTip().contains(QStringLiteral("<b>")));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         pm->sign->id = 0;
         player->onModelReset(pm->sign);
         player->load_timer->start();
-        settle(*player);
+        settleEditing(*player);
         player->enterEditingMode();
         QCOMPARE(player->AddEditMediaBtn->text(), fixture->path(QStringLiteral("_signs/cat_id7.mp4")));
         QCOMPARE(player->AddEditMediaBtn->styleSheet(), red());
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(replacement.getHash(), ProjectManager::getFreshHash(chosen));
         QCOMPARE(amended.first().at(1).toInt(), 2);
         QCOMPARE(amended.first().at(2).value<Json>(), Json::object());
-        settle(*player);
+        settleEditing(*player);
         QCOMPARE(player->current_media, std::optional<MediaObject>(replacement));
         QVERIFY(player->dirty());
         QCOMPARE(player->AddEditMediaBtn->text(), chosen);
@@ -177,12 +177,12 @@ private Q_SLOTS:
         const QString chosen = SignMediaFixture::makeVideo(SignMediaFixture::outside(QStringLiteral("new cat.mp4")));
         choice.answers << MediaChoiceAnswer{chosen, Json::object(), 2};
         player->AddEditMediaBtn->click();
-        settle(*player);
+        settleEditing(*player);
         QVERIFY(player->dirty());
         player->onModelReset(pm->sign);
         QVERIFY(!player->dirty());
         player->load_timer->start();
-        settle(*player);
+        settleEditing(*player);
         QVERIFY(player->current_media);
         QCOMPARE(player->current_media->filename(), fixture->path(QStringLiteral("_signs/cat_id7.mp4")));
         QVERIFY(!player->dirty());

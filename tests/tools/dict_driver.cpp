@@ -78,6 +78,24 @@ void answerText(const QString &text)
     });
 }
 
+// A list-edit row of a JSON array: ids as integers, names as texts, the
+// focal flag as a bool.
+QVariantList rowOf(const Json &row)
+{
+    QVariantList values;
+    if (!row.is_array())
+        return values;
+    for (const Json &value : row) {
+        if (value.is_boolean())
+            values.append(value.get<bool>());
+        else if (value.is_number_integer())
+            values.append(qint64(value.get<std::int64_t>()));
+        else
+            values.append(JsonStore::toQString(value));
+    }
+    return values;
+}
+
 QString idText(const Json &id)
 {
     return id.is_string() ? QString::fromStdString(id.get<std::string>()) : QString::fromStdString(id.dump());
@@ -125,6 +143,7 @@ DictDriver::DictDriver(ProjectManager &manager)
              return ok;
          }},
         {QStringLiteral("new-dictionary"), [this](const QString &file) { return newDictionary(file); }},
+        {QStringLiteral("amend-list"), [this](const QString &arguments) { return amendList(arguments); }},
         {QStringLiteral("delete-dictionary"), [this](const QString &file) { return deleteDictionary(file); }},
         {QStringLiteral("check-video"),
          [](const QString &video) {
@@ -316,6 +335,44 @@ QString DictDriver::newDictionary(const QString &dataFile)
         return QStringLiteral("error bad creation data: ") + QString::fromUtf8(error.what());
     }
     return QStringLiteral("refused ") + oneLine(refusal);
+}
+
+QString DictDriver::amendList(const QString &arguments)
+{
+    const QString list = arguments.section(QLatin1Char(' '), 0, 0);
+    const QString rowsFile = arguments.section(QLatin1Char(' '), 1).trimmed();
+    const std::optional<Json> rows = JsonStore::readFile(rowsFile);
+    if (!rows || !rows->is_array())
+        return QStringLiteral("error cannot read ") + rowsFile;
+    QVariantList edit;
+    for (const Json &row : *rows)
+        edit.append(QVariant(rowOf(row)));
+    if (!pm.currentProject())
+        return QStringLiteral("error no dictionary open");
+    if (!pm.acquireFullProjectLock(&window))
+        return QStringLiteral("refused ") + oneLine(DialogAnswerer::askedTexts().join(QLatin1Char(' ')));
+    // As the window does after the editor's OK: the stored list, the edit,
+    // the sign files and the project file.
+    pm.reloadCurrentProject();
+    if (list == QLatin1String("dialects")) {
+        pm.amendProjectDialectList(edit);
+        pm.saveProjectDateTime();
+        pm.updateSignFiles({}, edit);
+    } else if (list == QLatin1String("gramcats")) {
+        pm.amendGramCatsList(edit);
+        pm.saveProjectDateTime();
+        pm.updateSignFiles(edit);
+    } else if (list == QLatin1String("languages")) {
+        pm.amendLanguageList(edit);
+        pm.saveProjectDateTime();
+        pm.updateSignFiles({}, {}, edit);
+    } else {
+        pm.releaseFullProjectLock();
+        return QStringLiteral("error unknown list ") + list;
+    }
+    pm.updateProjectFile();
+    pm.releaseFullProjectLock();
+    return QStringLiteral("ok");
 }
 
 QString DictDriver::deleteDictionary(const QString &projectFile)

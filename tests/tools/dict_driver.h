@@ -33,6 +33,9 @@ private:
     QString signIds() const;
     QString status() const;
     QString newDictionary(const QString &dataFile);
+    // Applies the rows in a file to the dictionary's dialects, grammar
+    // categories or written languages under the full project lock.
+    QString amendList(const QString &arguments);
     QString deleteDictionary(const QString &projectFile);
     QString newSign(const QString &video);
     QString editSign(const QString &id);

@@ -259,8 +259,6 @@ QPushButton *stopButton(MainWindow &window)
     return progress ? buttonWithText(*progress, QStringLiteral("Stop saving signs")) : nullptr;
 }
 
-} // namespace
-
 class BulkVideoImportTest : public QObject
 {
     Q_OBJECT
@@ -564,6 +562,8 @@ private Q_SLOTS:
         QCOMPARE(BulkVideoImport::glossOf(file), gloss);
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(BulkVideoImportTest)
 

@@ -15,7 +15,7 @@ using namespace ProgramRun;
 
 namespace {
 
-const QString kMain = QStringLiteral("^Demo - Talvo");
+const QString kEditingMain = QStringLiteral("^Demo - Talvo");
 const QString kEditing = QStringLiteral("^EDITING: Demo - Talvo");
 // The save question's window title is a single blank.
 const QString kQuestion = QStringLiteral("^ $");
@@ -85,7 +85,7 @@ private:
             settings.setValue(QStringLiteral("lastMediaDir"), TestRegistry::sandbox() + QStringLiteral("/media"));
         }
         run->start();
-        window = run->pressStart(kMain);
+        window = run->pressStart(kEditingMain);
         QVERIFY2(!window.isEmpty(), "the main window did not show");
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         focusMain();
         keys({QStringLiteral("ctrl+w")});
         answerQuestion(QStringLiteral("save-question-%1.png").arg(QTest::currentDataTag()), presses);
-        QVERIFY2(!waitForWindow(kMain + QStringLiteral(".*$"), 10000).isEmpty(), "the editor did not close");
+        QVERIFY2(!waitForWindow(kEditingMain + QStringLiteral(".*$"), 10000).isEmpty(), "the editor did not close");
         expectRunning();
         if (saved)
             QTRY_VERIFY2(signFile(1).contains("\"pear\""), signFile(1).constData());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY2(trash, "no Delete button on the screen");
         click(*trash);
         answerQuestion(QStringLiteral("delete-question-%1.png").arg(QTest::currentDataTag()), presses);
-        QVERIFY2(!waitForWindow(kMain, 10000).isEmpty(), "the editor did not close");
+        QVERIFY2(!waitForWindow(kEditingMain, 10000).isEmpty(), "the editor did not close");
         expectRunning();
         if (deleted)
             QTRY_VERIFY(!dictionary->folder.exists(QStringLiteral("_signs/1.json")));

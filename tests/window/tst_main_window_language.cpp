@@ -15,7 +15,7 @@ using namespace WindowFixture;
 
 namespace {
 
-QString keyText(QKeySequence::StandardKey key)
+QString bindingText(QKeySequence::StandardKey key)
 {
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
     return bindings.isEmpty() ? QString() : bindings.first().toString(QKeySequence::NativeText);
@@ -86,10 +86,10 @@ private Q_SLOTS:
         QCOMPARE(window.handshapeSymbolViewAction->toolTip(), QStringLiteral("Zu SignWriting-Handformen wechseln"));
         QCOMPARE(window.photoHelpAction->toolTip(), QStringLiteral("Fotos über Handformen ausblenden"));
         QCOMPARE(window.addSenseAction->toolTip(), QStringLiteral("Neue Glosse oder Bedeutung hinzufügen"));
-        QCOMPARE(window.newSignAction->toolTip(), QStringLiteral("Neue Gebärde   ") + keyText(QKeySequence::New));
+        QCOMPARE(window.newSignAction->toolTip(), QStringLiteral("Neue Gebärde   ") + bindingText(QKeySequence::New));
         QCOMPARE(window.helpAction->text(), QStringLiteral("Hilfedokumente lesen"));
         QCOMPARE(window.helpAction->toolTip(),
-                 QStringLiteral("Hilfe zu Talvo    ") + keyText(QKeySequence::HelpContents));
+                 QStringLiteral("Hilfe zu Talvo    ") + bindingText(QKeySequence::HelpContents));
         QCOMPARE(window.newProjectAction->toolTip(), QStringLiteral("Neues Wörterbuch anlegen"));
         QCOMPARE(window.newProjectAction->text(), QStringLiteral("Neues Wörterbuch"));
         QCOMPARE(window.importProjectAction->toolTip(), QStringLiteral("Wörterbucharchiv importieren (.pelda)"));

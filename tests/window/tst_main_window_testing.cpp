@@ -344,6 +344,8 @@ private Q_SLOTS:
         QVERIFY(!manager().isProjectFullyLocked());
         QVERIFY(!fixture.window->acquired_full_project_lock);
         QCOMPARE(askedContains(QStringLiteral("There are differences.")), differ);
+        // Staged differences wait for their reconciliation, whatever the answer.
+        QCOMPARE(fixture.window->reconcileMergeAction->isEnabled(), differ);
         QDir(script.mergeDir).removeRecursively();
     }
 

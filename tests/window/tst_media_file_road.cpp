@@ -97,7 +97,7 @@ public:
     std::function<void()> onChooserShow;
 };
 
-QString canonical(const QString &path)
+QString canonicalPath(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
 }
@@ -141,8 +141,6 @@ QString shotFolder()
 
 const QString kUntouched = QStringLiteral("/untouched/folder");
 
-} // namespace
-
 // The road by which every media file is chosen, on a dictionary opened by the
 // real manager with media made by ffmpeg: the sign "cat" (id 1) with its
 // video, a sentence video with an English and a French text, and an extra
@@ -163,7 +161,7 @@ class MediaFileRoadTest : public QObject
     {
         const QString root = TestRegistry::sandbox();
         DictionaryFolder folder(root + QStringLiteral("/dicts"), QStringLiteral("media"));
-        dictionaryDir = canonical(folder.dir());
+        dictionaryDir = canonicalPath(folder.dir());
         const auto inDictionary = [&](const QString &relative) { return dictionaryDir + QLatin1Char('/') + relative; };
         QVERIFY(!MediaMaker::video(inDictionary(QStringLiteral("_signs/cat_id1.mp4")), QSize(160, 120)).isEmpty());
         QVERIFY(!MediaMaker::colourVideo(inDictionary(QStringLiteral("_sentences/hi_id31.mp4")), QStringLiteral("red"),
@@ -194,19 +192,19 @@ class MediaFileRoadTest : public QObject
                   {"path", "/_extra_pictures/pic_id5.png"},
                   {"hash", ProjectManager::getFreshHash(paths[QStringLiteral("pic")]).toStdString()}}});
         folder.writeSign(1, sign);
-        projectFile = canonical(folder.projectFile());
+        projectFile = canonicalPath(folder.projectFile());
 
         const QString outside = root + QStringLiteral("/outside/");
         const auto copy = [&](const QString &key, const QString &to) {
             QDir().mkpath(QFileInfo(to).path());
-            return QFile::copy(paths[key], to) ? canonical(to) : QString();
+            return QFile::copy(paths[key], to) ? canonicalPath(to) : QString();
         };
         paths[QStringLiteral("copy")] = copy(QStringLiteral("cat"), outside + QStringLiteral("copy.mp4"));
         paths[QStringLiteral("hi copy")] = copy(QStringLiteral("hi"), outside + QStringLiteral("hello.mp4"));
         paths[QStringLiteral("pic copy")] = copy(QStringLiteral("pic"), outside + QStringLiteral("pic copy.png"));
         paths[QStringLiteral("sibling copy")] =
             copy(QStringLiteral("cat"), root + QStringLiteral("/dicts/media2/cat.mp4"));
-        const auto made = [&](const QString &key, const QString &path) { paths[key] = canonical(path); };
+        const auto made = [&](const QString &key, const QString &path) { paths[key] = canonicalPath(path); };
         made(QStringLiteral("picture"), MediaMaker::picture(outside + QStringLiteral("picture.png"), QSize(50, 40)));
         made(QStringLiteral("fresh"), MediaMaker::colourVideo(outside + QStringLiteral("fresh.mp4"),
                                                               QStringLiteral("green"), QSize(160, 120), 1));
@@ -766,5 +764,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace
+
 TALVO_APP_TEST(MediaFileRoadTest)
+
 #include "tst_media_file_road.moc"

@@ -73,8 +73,6 @@ bool processesPendingEventsWhenHidden(QDialog &dialog)
     return ran;
 }
 
-} // namespace
-
 class SmallWindowWidgetsTest : public QObject
 {
     Q_OBJECT
@@ -325,5 +323,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace
+
 TALVO_TEST(SmallWindowWidgetsTest)
+
 #include "tst_small_widgets.moc"

@@ -18,7 +18,7 @@ using namespace ProgramRun;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Talvo™ 0.9.6 (260801)");
+const QString kProgramTitle = QStringLiteral("Talvo™ 0.9.6 (260801)");
 
 } // namespace
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
         run.start();
         const QString window = run.pressStart(QStringLiteral("^Demo - Talvo"));
         QVERIFY2(!window.isEmpty(), "the main window did not show");
-        QCOMPARE(xdotool({QStringLiteral("getwindowname"), window}), QStringLiteral("Demo - ") + kTitle);
+        QCOMPARE(xdotool({QStringLiteral("getwindowname"), window}), QStringLiteral("Demo - ") + kProgramTitle);
         const QString ours = QStringLiteral("_%1.user").arg(run.program.processId());
         QStringList sessions = QDir(folder).entryList({QStringLiteral("*.user")});
         QVERIFY2(std::any_of(sessions.cbegin(), sessions.cend(), [&](const QString &file) { return file.endsWith(ours); }),
@@ -81,7 +81,7 @@ private Q_SLOTS:
         Run run(QStringLiteral("no-dictionary"));
         run.settings().setValue(QStringLiteral("FirstRun"), 0);
         run.start();
-        const QString window = run.pressStart(QStringLiteral("^") + QRegularExpression::escape(kTitle));
+        const QString window = run.pressStart(QStringLiteral("^") + QRegularExpression::escape(kProgramTitle));
         QVERIFY2(!window.isEmpty(), "the main window did not show");
         QThread::msleep(1500);
         const QRect main = geometryOf(window);

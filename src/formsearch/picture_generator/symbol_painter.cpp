@@ -9,12 +9,12 @@
 
 namespace {
 
-const QColor kInk(20, 20, 20);
+const QColor kSymbolInk(20, 20, 20);
 const QColor kAction(200, 40, 40);
 
 QPen inkPen(double width = 2.0, Qt::PenStyle style = Qt::SolidLine)
 {
-    return QPen(kInk, width, style, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(kSymbolInk, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ bool SymbolPainter::draw(const QString &code)
 void SymbolPainter::hand(double x, double y, bool black)
 {
     m_painter.setPen(inkPen());
-    m_painter.setBrush(black ? kInk : Qt::white);
+    m_painter.setBrush(black ? kSymbolInk : Qt::white);
     m_painter.drawRect(QRectF(x - 6, y - 6, 12, 12));
     m_painter.setBrush(Qt::NoBrush);
 }
@@ -255,7 +255,7 @@ void SymbolPainter::contact(int value)
         break;
     case 0x1033: // brush
         m_painter.drawEllipse(centre, 12, 12);
-        m_painter.setBrush(kInk);
+        m_painter.setBrush(kSymbolInk);
         m_painter.drawEllipse(centre, 3, 3);
         break;
     default: { // rub

@@ -1581,6 +1581,72 @@
     </message>
 </context>
 <context>
+    <name>EditDialectsDlg</name>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove or rename dialects.</source>
+        <translation>Dialekte hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dialects have been edited by another user.</source>
+        <translation>Die Dialekte wurden von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Edit Dialects</source>
+        <translation>Dialekte bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EditGramCatDlg</name>
+    <message>
+        <source>Grammar Categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove or rename grammar categories.</source>
+        <translation>Grammatikkategorien hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Grammar categories have been edited by another user.</source>
+        <translation>Die Grammatikkategorien wurden von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Edit Grammar Categories</source>
+        <translation>Grammatikkategorien bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>EditProjectInfoDlg</name>
     <message>
         <source>Your current search can find no more signs.</source>
@@ -1589,6 +1655,169 @@
     <message>
         <source>Clear the search field to continue.</source>
         <translation>Leeren Sie das Suchfeld, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Dictionary Information</source>
+        <translation>Wörterbuchinformationen</translation>
+    </message>
+    <message>
+        <source>Dictionary logo (optional):</source>
+        <translation>Wörterbuch-Logo (optional):</translation>
+    </message>
+    <message>
+        <source>Add dictionary logo (optional)</source>
+        <translation>Wörterbuch-Logo hinzufügen (optional)</translation>
+    </message>
+    <message>
+        <source>Change dictionary logo</source>
+        <translation>Wörterbuch-Logo ändern</translation>
+    </message>
+    <message>
+        <source>Remove dictionary logo</source>
+        <translation>Wörterbuch-Logo entfernen</translation>
+    </message>
+    <message>
+        <source>Last update:</source>
+        <translation>Letzte Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>signs in dictionary</source>
+        <translation>Gebärden im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>senses</source>
+        <translation>Bedeutungen</translation>
+    </message>
+    <message>
+        <source>Dictionary folder:</source>
+        <translation>Wörterbuchordner:</translation>
+    </message>
+    <message>
+        <source>Dictionary project ID (generated automatically):</source>
+        <translation>Projekt-ID des Wörterbuchs (automatisch erzeugt):</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>You may use HTML tags to style your description.</source>
+        <translation>Sie können HTML-Tags verwenden, um Ihre Beschreibung zu gestalten.</translation>
+    </message>
+    <message>
+        <source>Click here to change between editing and viewing HTML style.</source>
+        <translation>Klicken Sie hier, um zwischen Bearbeiten und HTML-Ansicht zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Dictionary title:</source>
+        <translation>Wörterbuchtitel:</translation>
+    </message>
+    <message>
+        <source>Sign language:</source>
+        <translation>Gebärdensprache:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Dictionary created by:</source>
+        <translation>Wörterbuch erstellt von:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Read-write</source>
+        <translation>Lesen und Schreiben</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dictionary version:</source>
+        <translation>Wörterbuchversion:</translation>
+    </message>
+    <message>
+        <source>Dictionary description:</source>
+        <translation>Wörterbuchbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Preview HTML</source>
+        <translation>HTML-Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit Dictionary Information</source>
+        <translation>Wörterbuchinformationen bearbeiten</translation>
+    </message>
+    <message>
+        <source>This dictionary has been edited by another user.</source>
+        <translation>Dieses Wörterbuch wurde von einem anderen Benutzer bearbeitet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWrittenLanguageSettingsDlg</name>
+    <message>
+        <source>Written Language Settings</source>
+        <translation>Einstellungen der Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>User settings</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Affects ONLY current user settings on this computer.</source>
+        <translation>Betrifft NUR die Einstellungen des aktuellen Benutzers auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Always editable.</source>
+        <translation>Immer bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Dictionary settings</source>
+        <translation>Wörterbucheinstellungen</translation>
+    </message>
+    <message>
+        <source>Affects dictionary project settings.</source>
+        <translation>Betrifft die Einstellungen des Wörterbuchprojekts.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Edit dictionary settings&quot; button to edit.</source>
+        <translation>Klicken Sie zum Bearbeiten auf „Wörterbucheinstellungen bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Edit dictionary settings</source>
+        <translation>Wörterbucheinstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add, remove, or rename languages.</source>
+        <translation>Sprachen hinzufügen, entfernen oder umbenennen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Written Language Settings</source>
+        <translation>Einstellungen der Schriftsprachen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Written languages have been edited by another user.</source>
+        <translation>Die Schriftsprachen wurden von einem anderen Benutzer bearbeitet.</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2696,13 @@
     </message>
 </context>
 <context>
+    <name>ListEditorDialog</name>
+    <message>
+        <source>Your display may show changes.</source>
+        <translation>Ihre Anzeige kann Änderungen zeigen.</translation>
+    </message>
+</context>
+<context>
     <name>LoadProgressDisplay</name>
     <message>
         <source>Opening dictionary...</source>
@@ -3268,6 +3504,10 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
         <source>Incorrect password</source>
         <translation>Falsches Passwort</translation>
     </message>
+    <message>
+        <source>Add Dialects</source>
+        <translation>Dialekte hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileRoad</name>
@@ -3318,6 +3558,89 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>File error</source>
         <translation>Dateifehler</translation>
+    </message>
+</context>
+<context>
+    <name>MergeDialog</name>
+    <message>
+        <source>Compare two versions</source>
+        <translation>Zwei Versionen vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with another dictionary</source>
+        <translation>Mit einem anderen Wörterbuch vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with a .pelda file</source>
+        <translation>Mit einer .pelda-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Secondary Version</source>
+        <translation>Zweitversion auswählen</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Altes Wörterbuch</translation>
+    </message>
+    <message>
+        <source>This version is an old dictionary. Open it once to convert it, then compare it.</source>
+        <translation>Diese Version ist ein altes Wörterbuch. Öffnen Sie es einmal, um es umzuwandeln, und vergleichen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>Read-only dictionary</source>
+        <translation>Schreibgeschütztes Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Choose a read-write version to compare.</source>
+        <translation>Wählen Sie zum Vergleichen eine beschreibbare Version.</translation>
+    </message>
+    <message>
+        <source>Same Dictionary</source>
+        <translation>Gleiches Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Same dictionary folder! Cannot compare it with itself.</source>
+        <translation>Gleicher Wörterbuchordner! Er kann nicht mit sich selbst verglichen werden.</translation>
+    </message>
+    <message>
+        <source>The secondary version could not be copied for the comparison.</source>
+        <translation>Die Zweitversion konnte für den Vergleich nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Comparison Failed</source>
+        <translation>Vergleich fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This file cannot be read, so the versions cannot be compared:</source>
+        <translation>Diese Datei kann nicht gelesen werden, daher können die Versionen nicht verglichen werden:</translation>
+    </message>
+    <message>
+        <source>Nothing to Merge</source>
+        <translation>Nichts zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>No differences. Versions are identical. Nothing to merge.</source>
+        <translation>Keine Unterschiede. Die Versionen sind gleich. Nichts zusammenzuführen.</translation>
+    </message>
+    <message>
+        <source>The differences could not be staged; nothing was kept.</source>
+        <translation>Die Unterschiede konnten nicht bereitgestellt werden; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Complete Previous Merge</source>
+        <translation>Vorherige Zusammenführung abschließen</translation>
+    </message>
+    <message>
+        <source>There are still changes to be reconciled from a previous merge.</source>
+        <translation>Es gibt noch Änderungen aus einer vorherigen Zusammenführung, die abgeglichen werden müssen.</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +4079,14 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     <message>
         <source>The dictionary is locked against editing by another user.</source>
         <translation>Das Wörterbuch ist von einem anderen Benutzer für die Bearbeitung gesperrt.</translation>
+    </message>
+    <message>
+        <source>Talvo closed unexpectedly while changing the dictionary's settings, and another user has changed them since.</source>
+        <translation>Talvo wurde unerwartet beendet, während die Einstellungen des Wörterbuchs geändert wurden, und ein anderer Benutzer hat sie seitdem geändert.</translation>
+    </message>
+    <message>
+        <source>Your changes to them were not written over the other user's.</source>
+        <translation>Ihre Änderungen daran haben die des anderen Benutzers nicht überschrieben.</translation>
     </message>
 </context>
 <context>
