@@ -17,11 +17,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("WebProjectUploadDlg", text);
 }
 
-QString red(const QString &html)
-{
-    return QStringLiteral("<span style=\"color:red;\">%1</span>").arg(html);
-}
-
 QString codeText(const QString &code)
 {
     if (code == QLatin1String("wrong_username_or_password"))
@@ -116,6 +111,11 @@ std::optional<QString> timeTillExpires(const QString &expiresAt)
         .arg(tr("hours"))
         .arg((withinDay % 3600) / 60)
         .arg(tr("minutes"));
+}
+
+QString red(const QString &html)
+{
+    return QStringLiteral("<span style=\"color:red;\">%1</span>").arg(html);
 }
 
 } // namespace ServiceMessages

@@ -26,6 +26,9 @@ QStringList errorHtml(const ServiceReply &reply, const std::function<QString(con
 // time cannot be read.
 std::optional<QString> timeTillExpires(const QString &expiresAt);
 
+// `html` shown in red.
+QString red(const QString &html);
+
 // The product web site's contact page, as a live link.
 QString contactLink();
 

@@ -31,11 +31,6 @@
 
 namespace {
 
-QString red(const QString &html)
-{
-    return QStringLiteral("<span style=\"color:red;\">%1</span>").arg(html);
-}
-
 QString bold(const QString &text)
 {
     return QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped());
@@ -700,7 +695,7 @@ void WebProjectUploadDlg::rememberWebCredentials()
         settings->setValue(QStringLiteral("lastWebUsername"), username());
         settings->setValue(QStringLiteral("lastWebBackend"), m_baseUrl->text());
     } else {
-        appendHtml(red(tr("The password could not be stored in the system keyring.")));
+        appendHtml(ServiceMessages::red(tr("The password could not be stored in the system keyring.")));
     }
     settings->sync();
 }

@@ -3,6 +3,7 @@
 #include "core/checked_files.h"
 #include "core/date_times.h"
 #include "core/talvo_clock.h"
+#include "exchange/service_messages.h"
 #include "exchange/upload_host.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("WebProjectUploadDlg", text);
-}
-
-QString red(const QString &html)
-{
-    return QStringLiteral("<span style=\"color:red;\">%1</span>").arg(html);
 }
 
 QString highlight(const QString &html)
@@ -38,7 +34,7 @@ const QByteArray kContentType = QByteArrayLiteral("text/plain;charset=utf-8");
 
 QString failedText(int status)
 {
-    return red(tr("Upload failed:") + QLatin1Char(' ') + QString::number(status));
+    return ServiceMessages::red(tr("Upload failed:") + QLatin1Char(' ') + QString::number(status));
 }
 
 // The modification time of one side of the comparison, as an instant.
@@ -95,7 +91,7 @@ WebUploader::Outcome WebUploader::upload(UploadVariant &variant, const UploadGra
     }
     m_client = accelerated_transfer(grant.credentials, grant.bucket);
     if (!m_client) {
-        say(red(tr("The storage bucket or region named by the service is not a plain name.")));
+        say(ServiceMessages::red(tr("The storage bucket or region named by the service is not a plain name.")));
         return Outcome::Failed;
     }
     const QString webInventory = m_host.projectDir() + QLatin1Char('/') + id + QStringLiteral("-web.inventory");
@@ -140,12 +136,12 @@ bool WebUploader::readWebInventory(const UploadVariant &variant, const UploadGra
         return false;
     }
     if (!got.ok()) {
-        say(red(got.errorText.toHtmlEscaped() + QStringLiteral("<br>") + QString::number(got.status)));
+        say(ServiceMessages::red(got.errorText.toHtmlEscaped() + QStringLiteral("<br>") + QString::number(got.status)));
         return false;
     }
     std::optional<Json> inventory = JsonStore::parse(got.body);
     if (!inventory) {
-        say(red(tr("The web inventory cannot be read.")));
+        say(ServiceMessages::red(tr("The web inventory cannot be read.")));
         return false;
     }
     m_paths.webJsonToDesktop(*inventory, true);
@@ -390,7 +386,7 @@ void WebUploader::connectionFailure(const StorageResult &result)
 {
     m_internetAccess = false;
     Q_EMIT progressed(1);
-    say(QStringLiteral("<br>") + red(tr("No Internet connection.")) + QStringLiteral("<br><br>")
+    say(QStringLiteral("<br>") + ServiceMessages::red(tr("No Internet connection.")) + QStringLiteral("<br><br>")
         + result.errorText.toHtmlEscaped());
     m_uploaded.save();
 }

@@ -1,4 +1,4 @@
-// The upload dialog against a fake web dictionary service and a moto_server
+// The upload dialog against a fake web dictionary service and a fake storage
 // bucket, run through its real exec() and buttons.
 #include "core/settings_store.h"
 #include "dictionary_folder.h"
@@ -9,7 +9,7 @@
 #include "manager/project_manager.h"
 #include "app/my_app.h"
 #include "shell/dialog_answerer.h"
-#include "storage_server.h"
+#include "fake_storage_server.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ class UploadDialogTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StorageServer> server;
+    std::unique_ptr<FakeStorageServer> server;
     std::unique_ptr<FakeWebSite> service;
     std::unique_ptr<DictionaryFolder> folder;
     std::unique_ptr<ManagerUploadHost> host;
@@ -90,9 +90,9 @@ class UploadDialogTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        server = std::make_unique<StorageServer>(QStringLiteral("dialog-bucket"));
+        server = std::make_unique<FakeStorageServer>(QStringLiteral("dialog-bucket"));
         QVERIFY(server->isReady());
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
     }
 
     void cleanupTestCase() { server.reset(); }

@@ -1,5 +1,5 @@
-// The upload of a dictionary's files into the storage bucket: moto_server with
-// its signature checks, behind a proxy that can refuse a put or cut the
+// The upload of a dictionary's files into the storage bucket: a fake storage
+// server with its signature checks, behind a proxy that can refuse a put or cut the
 // connection.
 #include "core/settings_store.h"
 #include "dictionary_folder.h"
@@ -8,7 +8,7 @@
 #include "manager/project_manager.h"
 #include "app/my_app.h"
 #include "storage_proxy.h"
-#include "storage_server.h"
+#include "fake_storage_server.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ class WebUploaderTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StorageServer> server;
+    std::unique_ptr<FakeStorageServer> server;
     std::unique_ptr<StorageProxy> proxy;
     std::unique_ptr<DictionaryFolder> folder;
     ProjectManager *pm = nullptr;
@@ -72,9 +72,9 @@ class WebUploaderTest : public QObject
     StorageResult object(const QString &name) const
     {
         S3Client client(grant().credentials, server->bucket, false);
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
         StorageResult result = client.getObject(folderName + name);
-        StorageServer::serveAsStorage(proxy->root());
+        FakeStorageServer::serveAsStorage(proxy->root());
         return result;
     }
 
@@ -94,7 +94,7 @@ class WebUploaderTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        server = std::make_unique<StorageServer>(QStringLiteral("web-dictionaries"));
+        server = std::make_unique<FakeStorageServer>(QStringLiteral("web-dictionaries"));
         QVERIFY(server->isReady());
         proxy = std::make_unique<StorageProxy>(server->port());
     }
@@ -122,12 +122,12 @@ private Q_SLOTS:
         QVERIFY(pm->openProject(folder->projectFile()));
         host = std::make_unique<ManagerUploadHost>(*pm);
         // The service keeps an inventory of every dictionary it hosts.
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
         S3Client client(grant().credentials, server->bucket, false);
         const QByteArray empty = R"({"projectName": "Demo", "projectId": "demo",
             "projectModifiedDateTime": "2020-12-04T00:00:00+00:00", "files": []})";
         QVERIFY(client.putObject(folderName + QStringLiteral("demo.inventory"), empty, "text/plain", {}).ok());
-        StorageServer::serveAsStorage(proxy->root());
+        FakeStorageServer::serveAsStorage(proxy->root());
         proxy->clear();
         proxy->setRule({});
         proxy->reopen();

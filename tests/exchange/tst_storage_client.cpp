@@ -1,7 +1,9 @@
-// The storage client against a moto_server that checks every signature,
+// The storage client against a fake storage server that checks every signature,
 // with temporary credentials and their session token.
 #include "exchange/s3_client.h"
-#include "storage_server.h"
+#include "fake_storage_server.h"
+#include "self_signed_server.h"
+#include "signature_check.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -11,7 +13,7 @@ class StorageClientTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<StorageServer> server;
+    std::unique_ptr<FakeStorageServer> server;
 
     StorageCredentials credentials() const
     {
@@ -21,9 +23,9 @@ class StorageClientTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        server = std::make_unique<StorageServer>(QStringLiteral("web-dictionaries"), QStringLiteral("Enabled"));
+        server = std::make_unique<FakeStorageServer>(QStringLiteral("web-dictionaries"), QStringLiteral("Enabled"));
         QVERIFY(server->isReady());
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
     }
 
     void cleanupTestCase() { server.reset(); }
@@ -35,6 +37,10 @@ private Q_SLOTS:
         QTest::newRow("plain") << "lsf/public/signs/1234.json" << false;
         QTest::newRow("accelerated") << "lsf/public/sentences/a_id99.mp4" << true;
         QTest::newRow("blank") << "lsf/public/extra_pictures/a b.png" << false;
+        QTest::newRow("non-ASCII") << QStringLiteral("lsf/public/signs/Grüße_日本語_ß.json") << false;
+        QTest::newRow("reserved characters") << "lsf/public/extra_videos/a+b=c&d;e,f:g@h$i!j'k(l)m*n.mp4" << true;
+        QTest::newRow("delimiters") << "lsf/public/extra_pictures/100% #1 ?x [y] {z} \"q\" <a>|^`.png" << false;
+        QTest::newRow("tilde and dots") << "lsf/private/~a/b..c/.d" << false;
     }
 
     // A put with content type and metadata, seen by head and get, all signed
@@ -54,6 +60,12 @@ private Q_SLOTS:
         const StorageResult get = client.getObject(key);
         QVERIFY(get.ok());
         QCOMPARE(get.body, body);
+        // The server keeps the object under the very name given, with what was sent.
+        const auto stored = server->object(key);
+        QVERIFY2(stored, qPrintable(server->keys().join(QLatin1Char('\n'))));
+        QCOMPARE(stored->contentType, QByteArray("text/plain;charset=utf-8"));
+        QCOMPARE(stored->metadata.value(QStringLiteral("md5")), QStringLiteral("0123abc"));
+        QCOMPARE(server->refusedSignatures(), 0);
     }
 
     void missingObjectIsAServiceError()
@@ -93,14 +105,15 @@ private Q_SLOTS:
         const StorageResult put = client.putObject(QStringLiteral("lsf/x"), "x", "text/plain;charset=utf-8", {});
         QCOMPARE(put.kind, StorageResult::Kind::ServiceError);
         QCOMPARE(put.status, 403);
+        QVERIFY(!server->object(QStringLiteral("lsf/x")));
     }
 
     void closedPortIsAConnectionFailure()
     {
-        StorageServer::serveAsStorage(QStringLiteral("http://127.0.0.1:9"));
+        FakeStorageServer::serveAsStorage(QStringLiteral("http://127.0.0.1:9"));
         S3Client client(credentials(), server->bucket, false);
         const StorageResult head = client.headObject(QStringLiteral("lsf/x"));
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
         QVERIFY(head.connectionFailed());
         QVERIFY(!head.errorText.isEmpty());
     }
@@ -128,18 +141,78 @@ private Q_SLOTS:
 
     // Without the test endpoint (or with one that is not this machine) the
     // client addresses the storage service itself, over https only.
+    void productionAddresses_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("none") << QString();
+        QTest::newRow("another machine") << "http://192.0.2.1:80";
+        QTest::newRow("a name for this machine") << "http://localhost:9000";
+        QTest::newRow("a name beginning like it") << "http://127.0.0.1.example.org:9000";
+        QTest::newRow("another loopback address") << "http://127.0.0.2:9000";
+        QTest::newRow("another scheme") << "ftp://127.0.0.1:21";
+    }
+
     void productionAddresses()
     {
-        StorageServer::serveAsStorage(QStringLiteral("http://192.0.2.1:80"));
+        QFETCH(QString, endpoint);
+        FakeStorageServer::serveAsStorage(endpoint);
         const S3Client plain(credentials(), QStringLiteral("web"), false);
         const S3Client fast(credentials(), QStringLiteral("web"), true);
         const QString planted = plain.objectUrl(QStringLiteral("lsf/a b.json")).toString(QUrl::FullyEncoded);
         const QString accelerated = fast.objectUrl(QStringLiteral("lsf/x")).toString();
         const QString query = fast.objectUrl(QString(), true).toString();
-        StorageServer::serveAsStorage(server->root());
+        FakeStorageServer::serveAsStorage(server->root());
         QCOMPARE(planted, QStringLiteral("https://web.s3.eu-west-1.amazonaws.com/lsf/a%20b.json"));
         QCOMPARE(accelerated, QStringLiteral("https://web.s3-accelerate.amazonaws.com/lsf/x"));
         QCOMPARE(query, QStringLiteral("https://web.s3.eu-west-1.amazonaws.com/"));
+    }
+
+    // A storage server on this machine whose certificate nobody signed gets
+    // no request through, and the failure is a connection failure.
+    void selfSignedHttpsRefused()
+    {
+        SelfSignedServer tls;
+        QVERIFY(tls.isReady());
+        FakeStorageServer::serveAsStorage(tls.root());
+        S3Client client(credentials(), server->bucket, false);
+        const StorageResult head = client.headObject(QStringLiteral("lsf/x"));
+        FakeStorageServer::serveAsStorage(server->root());
+        QVERIFY(head.connectionFailed());
+        QVERIFY(tls.handshakesStarted() > 0);
+        QCOMPARE(tls.decryptedRequests(), 0);
+    }
+
+    // The server's own check agrees with the published example of a signed
+    // request (GET of "test.txt" with a range, 24 May 2013).
+    void signatureCheckKnowsThePublishedExample_data()
+    {
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as published") << QByteArray("f0e8bdb87c964420e857bd35b5d6ed310bd44f0170aba48dd91039c6036bdb41")
+                                      << true;
+        QTest::newRow("one digit changed")
+            << QByteArray("f0e8bdb87c964420e857bd35b5d6ed310bd44f0170aba48dd91039c6036bdb42") << false;
+    }
+
+    void signatureCheckKnowsThePublishedExample()
+    {
+        QFETCH(QByteArray, signature);
+        QFETCH(bool, accepted);
+        const SignatureCheck::Request request{
+            "GET",
+            "/test.txt",
+            {{"Host", "examplebucket.s3.amazonaws.com"},
+             {"Range", "bytes=0-9"},
+             {"x-amz-content-sha256", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+             {"x-amz-date", "20130524T000000Z"},
+             {"Authorization", "AWS4-HMAC-SHA256 Credential=AKIAIOSFODNN7EXAMPLE/20130524/us-east-1/s3/aws4_request,"
+                               "SignedHeaders=host;range;x-amz-content-sha256;x-amz-date,Signature="
+                                   + signature}},
+            QByteArray()};
+        const QString fault = SignatureCheck::fault(
+            request, {QStringLiteral("AKIAIOSFODNN7EXAMPLE"), QStringLiteral("wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY"),
+                      QString(), QStringLiteral("us-east-1")});
+        QCOMPARE(fault.isEmpty(), accepted);
     }
 };
 

@@ -9,7 +9,7 @@
 
 class QTcpSocket;
 
-// A proxy on 127.0.0.1 in front of a storage server (moto_server) that passes
+// A proxy on 127.0.0.1 in front of a storage server (FakeStorageServer) that passes
 // every request on and records it, unless the test tells it to refuse a put
 // (403, as a storage service refusing lapsed credentials) or to cut the
 // connection (the client then meets a closed connection, and the proxy stops
