@@ -9,8 +9,11 @@
 #include "manager/project_manager.h"
 #include "app/my_app.h"
 #include "shell/dialog_answerer.h"
+#include "exchange/credential_store.h"
 #include "fake_storage_server.h"
+#include "keyring_session.h"
 #include "test_registry.h"
+#include "widget_lookup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +30,7 @@ class UploadDialogTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<KeyringSession> keyring;
     std::unique_ptr<FakeStorageServer> server;
     std::unique_ptr<FakeWebSite> service;
     std::unique_ptr<DictionaryFolder> folder;
@@ -87,15 +91,38 @@ class UploadDialogTest : public QObject
         return shown;
     }
 
+    // Whether a file of the test's folders, its settings among them, holds `text`.
+    static bool filesHolding(const QByteArray &text)
+    {
+        for (const QString &root : {TestRegistry::sandbox(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                    qEnvironmentVariable("HOME")}) {
+            QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
+                    qWarning() << "found in" << file.fileName();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
+        // Before anything talks to the session bus.
+        keyring = std::make_unique<KeyringSession>();
         server = std::make_unique<FakeStorageServer>(QStringLiteral("dialog-bucket"));
         QVERIFY(server->isReady());
         FakeStorageServer::serveAsStorage(server->root());
     }
 
-    void cleanupTestCase() { server.reset(); }
+    void cleanupTestCase()
+    {
+        server.reset();
+        keyring.reset();
+    }
 
     void init()
     {
@@ -176,14 +203,7 @@ private Q_SLOTS:
         QVERIFY(client.headObject(QStringLiteral("demo/public/demo.changes")).ok());
         QCOMPARE(getSettings()->value(QStringLiteral("rememberWebCredentials")).toInt(), 0);
         QCOMPARE(getSettings()->value(QStringLiteral("lastWebUsername")).toString(), QString());
-        for (const QString &root : {TestRegistry::sandbox(), qEnvironmentVariable("XDG_CONFIG_HOME")}) {
-            QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                QFile file(files.next());
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                QVERIFY2(!file.readAll().contains(secret.toUtf8()), qPrintable(file.fileName()));
-            }
-        }
+        QVERIFY(!filesHolding(secret.toUtf8()));
     }
 
     // Two ready variants: the chooser preselects the public one; Cancel in it
@@ -203,7 +223,7 @@ private Q_SLOTS:
             [&](WebProjectUploadDlg &) {
                 DialogAnswerer::answerWith([&](QDialog &chooser) {
                     publicChecked = chooser.findChild<QAbstractButton *>("variant_public")->isChecked();
-                    chooser.reject();
+                    QTest::mouseClick(WidgetLookup::buttonWithText(chooser, QStringLiteral("Cancel")), Qt::LeftButton);
                 });
             });
         QVERIFY(publicChecked);
@@ -211,6 +231,52 @@ private Q_SLOTS:
         QVERIFY(shown.contains(QStringLiteral("No dictionary variant selected.")));
         // Cancelling the dialog unlocks both variants held by this user.
         QCOMPARE(service->requestsTo(QStringLiteral("/api/projects/unlock")).size(), 2);
+    }
+
+    // With the box ticked the password goes into the keyring (and nowhere
+    // else) and comes back at the next opening, for the remembered address
+    // only; with it unticked the entry is gone.
+    void rememberedAndForgotten()
+    {
+        if (!keyring->isReady())
+            QSKIP(qPrintable(QStringLiteral("no keyring can run here: ") + keyring->failure()));
+        const CredentialStore store;
+        store.deletePassword(QStringLiteral("anna"));
+        service->setAnswer(QStringLiteral("/api/projects/authenticate-for-update"),
+                           {200, authReply({ready("public", "s1")}), {}});
+        service->setAnswer(QStringLiteral("/api/projects/unlock"), {200, "{}", {}});
+        run([](WebProjectUploadDlg &) {}, QStringLiteral("Done"), [](WebProjectUploadDlg &dialog) {
+            QTest::mouseClick(dialog.findChild<QAbstractButton *>("rememberBox"), Qt::LeftButton);
+        });
+        QCOMPARE(store.readPassword(QStringLiteral("anna")), std::optional<QString>(secret));
+        QCOMPARE(getSettings()->value(QStringLiteral("lastWebUsername")).toString(), QStringLiteral("anna"));
+        QCOMPARE(getSettings()->value(QStringLiteral("rememberWebCredentials")).toInt(), 1);
+        QVERIFY(!filesHolding(secret.toUtf8()));
+
+        // The next opening fills the password, until the address changes.
+        QString filled;
+        QString afterEdit;
+        bool settingsShown = true;
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            auto *password = dialog.findChild<QLineEdit *>("passwordEdit");
+            filled = password->text();
+            settingsShown = dialog.findChild<QWidget *>("settingsArea")->isVisibleTo(&dialog);
+            QTest::keyClicks(dialog.findChild<QLineEdit *>("uploadToEdit"), QStringLiteral("x"));
+            afterEdit = password->text();
+            QTest::mouseClick(dialog.findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+        });
+        {
+            WebProjectUploadDlg dialog(*host, nullptr);
+            DialogAnswerer::run(dialog);
+        }
+        QCOMPARE(filled, secret);
+        QVERIFY(!settingsShown);
+        QCOMPARE(afterEdit, QString());
+
+        run([](WebProjectUploadDlg &) {}, QStringLiteral("Done"));
+        QCOMPARE(store.readPassword(QStringLiteral("anna")), std::nullopt);
+        QCOMPARE(getSettings()->value(QStringLiteral("lastWebUsername")).toString(), QString());
+        QCOMPARE(getSettings()->value(QStringLiteral("rememberWebCredentials")).toInt(), 0);
     }
 
     // Cancel before any authentication sends nothing.

@@ -137,6 +137,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        QCOMPARE(server->refusedSignatures(), 0);
         host.reset();
         pm->closeProject(false);
     }
@@ -232,7 +233,8 @@ private Q_SLOTS:
             return StorageProxy::Action::Pass;
         });
         QCOMPARE(upload(), outcome);
-        QCOMPARE(renewals, refusals);
+        // One renewal: a file refused again after it has failed.
+        QCOMPARE(renewals, 1);
         const bool finished = outcome == WebUploader::Outcome::Finished;
         QCOMPARE(object(QStringLiteral("signs/2.json")).ok(), finished);
         QCOMPARE(object(QStringLiteral("demo.changes")).ok(), finished);

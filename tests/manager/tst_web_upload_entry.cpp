@@ -95,12 +95,16 @@ private Q_SLOTS:
         Json project = DictionaryFolder::projectObject();
         project["projectId"] = "";
         folder->writeProject(project);
-        if (!pm->openProject(folder->projectFile()))
-            QSKIP("the loader refuses a dictionary without an id");
+        // The loader opens it (only an id that cannot name a file is
+        // refused there); the upload refuses it before any lock.
+        QVERIFY(pm->openProject(folder->projectFile()));
         QSignalSpy warnings(pm, &ProjectManager::show_warning);
         pm->updateWebProject();
         QCOMPARE(uploads->runs, 0);
         QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().at(1).toString().contains(
+            QStringLiteral("This dictionary has no id and cannot be uploaded.")));
+        QCOMPARE(lockFiles(), QStringList());
     }
 
     // Another user editing a sign keeps the upload from starting.
