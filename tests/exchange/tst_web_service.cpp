@@ -4,6 +4,7 @@
 #include "exchange/service_messages.h"
 #include "exchange/web_service_client.h"
 #include "fake_web_site.h"
+#include "self_signed_server.h"
 #include "test_registry.h"
 
 #include <QJsonDocument>
@@ -118,6 +119,22 @@ private Q_SLOTS:
         QCOMPARE(reply.status, status);
         QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("message").toString().toUtf8(), message);
         QCOMPARE(int(site->requests().size()), requestsSeen);
+    }
+
+    // An https service on this machine whose certificate nobody signed gets
+    // no request: the client goes on as if no connection could be made.
+    void selfSignedServiceRefused()
+    {
+        SelfSignedServer tls;
+        QVERIFY(tls.isReady());
+        WebServiceClient client;
+        const ServiceReply reply = client.authenticate(tls.root(), QStringLiteral("anna"), QStringLiteral("secret"),
+                                                       QStringLiteral("lsf-1"), QString(), 5);
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("message").toString(),
+                 QStringLiteral("connection_error"));
+        QVERIFY(tls.handshakesStarted() > 0);
+        QCOMPARE(tls.decryptedRequests(), 0);
     }
 
     void errorTexts_data()
