@@ -26,6 +26,7 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -233,7 +234,9 @@ void WebProjectUploadDlg::showResponseMessage(const QString &text)
 
 void WebProjectUploadDlg::appendHtml(const QString &html)
 {
-    m_response->append(html);
+    // Every message is rich text, also one whose markup is only entities
+    // ("&nbsp;", "&amp;"), which the browser would otherwise take as plain.
+    m_response->append(Qt::mightBeRichText(html) ? html : QStringLiteral("<span>%1</span>").arg(html));
     m_response->verticalScrollBar()->setValue(m_response->verticalScrollBar()->maximum());
 }
 

@@ -196,6 +196,10 @@ private Q_SLOTS:
             [&](WebProjectUploadDlg &dialog) { done = dialog.findChild<QPushButton *>("doneButton")->isEnabled(); },
             QStringLiteral("Done"));
         QVERIFY2(shown.contains(QStringLiteral("All files have now been uploaded.")), qPrintable(shown));
+        // A file that is neither a sign file nor the project file is named
+        // on a line of its own, indented, as rich text like every message.
+        QVERIFY2(shown.contains(QStringLiteral("\n    cat_id1.mp4\n")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("&nbsp;")), qPrintable(shown));
         QVERIFY(done);
         S3Client client({server->accessKeyId, server->secretAccessKey, server->sessionToken, server->region},
                         server->bucket, false);

@@ -159,6 +159,12 @@ void FakeStorageServer::serveAsStorage(const QString &root)
     qputenv("TALVO_STORAGE_ENDPOINT", root.toUtf8());
 }
 
+void FakeStorageServer::store(const QString &key, const QByteArray &body)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_objects.insert(key, {body, QByteArrayLiteral("text/plain"), {}});
+}
+
 std::optional<FakeStorageServer::StoredObject> FakeStorageServer::object(const QString &key) const
 {
     const QMutexLocker locker(&m_mutex);

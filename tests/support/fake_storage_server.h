@@ -40,6 +40,8 @@ public:
     // Points TALVO_STORAGE_ENDPOINT at `root` (this server, or a proxy before it).
     static void serveAsStorage(const QString &root);
 
+    // Puts an object as the service itself would (a test's starting state).
+    void store(const QString &key, const QByteArray &body);
     std::optional<StoredObject> object(const QString &key) const;
     QStringList keys() const;
     void removeAll();
