@@ -79,7 +79,8 @@ Headers sign(const QByteArray &method, const QUrl &url, const Headers &headers, 
     QByteArray canonicalHeaders;
     QByteArrayList names;
     for (const auto &[name, value] : canonical) {
-        canonicalHeaders += name + ':' + value.trimmed() + '\n';
+        // Trimmed, with inner runs of blanks made one.
+        canonicalHeaders += name + ':' + value.simplified() + '\n';
         names.append(name);
     }
     const QByteArray signedHeaders = names.join(';');

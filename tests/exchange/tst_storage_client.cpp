@@ -68,6 +68,18 @@ private Q_SLOTS:
         QCOMPARE(server->refusedSignatures(), 0);
     }
 
+    // A header value is signed with its inner runs of blanks made one, as
+    // the service reads it.
+    void metadataWithInnerBlanks()
+    {
+        S3Client client(credentials(), server->bucket, false);
+        const QHash<QString, QString> metadata{{QStringLiteral("note"), QStringLiteral("two  blanks   here")}};
+        const StorageResult put = client.putObject(QStringLiteral("lsf/blanks.json"), "{}", "text/plain", metadata);
+        QVERIFY2(put.ok(), qPrintable(server->lastRefusal()));
+        QCOMPARE(server->object(QStringLiteral("lsf/blanks.json"))->metadata.value(QStringLiteral("note")),
+                 QStringLiteral("two  blanks   here"));
+    }
+
     void missingObjectIsAServiceError()
     {
         S3Client client(credentials(), server->bucket, false);
