@@ -186,6 +186,12 @@ void FakeStorageServer::removeAll()
     m_objects.clear();
 }
 
+int FakeStorageServer::requests(const QByteArray &method) const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_requests.value(method);
+}
+
 int FakeStorageServer::refusedSignatures() const
 {
     const QMutexLocker locker(&m_mutex);
@@ -201,6 +207,7 @@ QString FakeStorageServer::lastRefusal() const
 QByteArray FakeStorageServer::respond(const SignatureCheck::Request &request)
 {
     const QMutexLocker locker(&m_mutex);
+    ++m_requests[request.method];
     const QString fault =
         SignatureCheck::fault(request, {accessKeyId, secretAccessKey, sessionToken, region});
     if (!fault.isEmpty()) {

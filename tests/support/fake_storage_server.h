@@ -45,6 +45,8 @@ public:
     std::optional<StoredObject> object(const QString &key) const;
     QStringList keys() const;
     void removeAll();
+    // The requests answered with `method` ("PUT", "HEAD", "GET"), refused ones included.
+    int requests(const QByteArray &method) const;
     // Requests refused for their signature, and the reason of the last one.
     int refusedSignatures() const;
     QString lastRefusal() const;
@@ -64,6 +66,7 @@ private:
     const QString m_acceleration;
     mutable QMutex m_mutex;
     QHash<QString, StoredObject> m_objects;
+    QHash<QByteArray, int> m_requests;
     int m_refused = 0;
     QString m_lastRefusal;
     Thread *m_thread = nullptr;
