@@ -114,8 +114,11 @@ StorageResult S3Client::send(const QByteArray &method, const QUrl &url, const S3
     const S3Signer::Headers sent = S3Signer::sign(method, url, headers, body, m_credentials, TalvoClock::nowUsec());
     for (const auto &[name, value] : sent)
         request.setRawHeader(name, value);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        m_manager.sendCustomRequest(request, method, body), [](QNetworkReply *r) { r->deleteLater(); });
+    // A head's answer names the object's length but carries no body: only
+    // the manager's own head request knows not to wait for one.
+    QNetworkReply *raw =
+        method == "HEAD" ? m_manager.head(request) : m_manager.sendCustomRequest(request, method, body);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(raw, [](QNetworkReply *r) { r->deleteLater(); });
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

@@ -29,14 +29,16 @@ struct StorageReply
     QByteArray body;
     bool headOnly = false;
 
-    QByteArray wire() const
+    // The reply on the wire; `close` tells the client the connection ends.
+    QByteArray wire(bool close) const
     {
         static const QHash<int, QByteArray> reasons{
             {200, "OK"}, {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}};
         QByteArray text = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasons.value(status, "Status") + "\r\n";
         for (const auto &[name, value] : headers)
             text += name + ": " + value + "\r\n";
-        text += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+        text += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        text += close ? "Connection: close\r\n\r\n" : "\r\n";
         return headOnly ? text : text + body;
     }
 };
@@ -49,12 +51,13 @@ StorageReply storageError(int status, const QByteArray &code, const QString &mes
                 + message.toHtmlEscaped().toUtf8() + "</Message></Error>"};
 }
 
-// Parses one complete request out of `data`; false while bytes are missing.
-bool parseStorageRequest(const QByteArray &data, SignatureCheck::Request &request)
+// Parses the first complete request out of `data`; the bytes it took, or 0
+// while bytes are missing.
+qsizetype parseStorageRequest(const QByteArray &data, SignatureCheck::Request &request)
 {
     const qsizetype headEnd = data.indexOf("\r\n\r\n");
     if (headEnd < 0)
-        return false;
+        return 0;
     const QByteArrayList lines = data.left(headEnd).split('\n');
     const QByteArrayList start = lines.value(0).trimmed().split(' ');
     request.method = start.value(0);
@@ -70,9 +73,9 @@ bool parseStorageRequest(const QByteArray &data, SignatureCheck::Request &reques
             length = request.headers.last().second.toLongLong();
     }
     if (data.size() < headEnd + 4 + length)
-        return false;
+        return 0;
     request.body = data.mid(headEnd + 4, length);
-    return true;
+    return headEnd + 4 + length;
 }
 
 QByteArray requestHeader(const SignatureCheck::Request &request, const QByteArray &name)
@@ -84,9 +87,15 @@ QByteArray requestHeader(const SignatureCheck::Request &request, const QByteArra
     return QByteArray();
 }
 
+bool asksToClose(const SignatureCheck::Request &request)
+{
+    return requestHeader(request, "Connection").compare("close", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-// The server's thread: listens, and answers one request per connection.
+// The server's thread: listens, and answers the requests of each connection
+// in turn, keeping it open unless the client asks to close it.
 class FakeStorageServer::Thread : public QThread
 {
 public:
@@ -116,14 +125,18 @@ protected:
 private:
     void onReadyRead(QTcpSocket *socket)
     {
-        const QByteArray data = socket->property("received").toByteArray() + socket->readAll();
-        socket->setProperty("received", data);
+        QByteArray data = socket->property("received").toByteArray() + socket->readAll();
         SignatureCheck::Request request;
-        if (!parseStorageRequest(data, request))
-            return;
-        socket->setProperty("received", QByteArray());
-        socket->write(m_owner.respond(request));
-        socket->disconnectFromHost();
+        while (const qsizetype taken = parseStorageRequest(data, request)) {
+            data.remove(0, taken);
+            socket->write(m_owner.respond(request));
+            if (asksToClose(request)) {
+                socket->disconnectFromHost();
+                return;
+            }
+            request = {};
+        }
+        socket->setProperty("received", data);
     }
 
     FakeStorageServer &m_owner;
@@ -208,31 +221,32 @@ QByteArray FakeStorageServer::respond(const SignatureCheck::Request &request)
 {
     const QMutexLocker locker(&m_mutex);
     ++m_requests[request.method];
+    const bool close = asksToClose(request);
     const QString fault =
         SignatureCheck::fault(request, {accessKeyId, secretAccessKey, sessionToken, region});
     if (!fault.isEmpty()) {
         ++m_refused;
         m_lastRefusal = fault;
-        return storageError(403, "SignatureDoesNotMatch", fault).wire();
+        return storageError(403, "SignatureDoesNotMatch", fault).wire(close);
     }
     const qsizetype question = request.target.indexOf('?');
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(question < 0 ? request.target : request.target.left(question)));
     const QByteArray query = question < 0 ? QByteArray() : request.target.mid(question + 1);
     const QString bucketPath = QLatin1Char('/') + bucket;
     if (path != bucketPath && !path.startsWith(bucketPath + QLatin1Char('/')))
-        return storageError(404, "NoSuchBucket", QStringLiteral("The specified bucket does not exist")).wire();
+        return storageError(404, "NoSuchBucket", QStringLiteral("The specified bucket does not exist")).wire(close);
     const QString key = path.mid(bucketPath.size() + 1);
 
     if (key.isEmpty()) {
         if (request.method != "GET" || (query != "accelerate" && query != "accelerate="))
-            return storageError(405, "MethodNotAllowed", QStringLiteral("Not played by this server")).wire();
+            return storageError(405, "MethodNotAllowed", QStringLiteral("Not played by this server")).wire(close);
         const QByteArray status = m_acceleration.isEmpty() ? QByteArray() : "<Status>" + m_acceleration.toUtf8() + "</Status>";
         return StorageReply{200,
                             {{"Content-Type", "application/xml"}},
                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AccelerateConfiguration "
                             "xmlns=\"http://s3.amazonaws.com/doc/2006-03-01/\">"
                                 + status + "</AccelerateConfiguration>"}
-            .wire();
+            .wire(close);
     }
     if (request.method == "PUT") {
         StoredObject stored{request.body, requestHeader(request, "Content-Type"), {}};
@@ -243,19 +257,19 @@ QByteArray FakeStorageServer::respond(const SignatureCheck::Request &request)
         }
         m_objects.insert(key, stored);
         const QByteArray etag = '"' + QCryptographicHash::hash(request.body, QCryptographicHash::Md5).toHex() + '"';
-        return StorageReply{200, {{"ETag", etag}}, {}}.wire();
+        return StorageReply{200, {{"ETag", etag}}, {}}.wire(close);
     }
     if (request.method != "GET" && request.method != "HEAD")
-        return storageError(405, "MethodNotAllowed", QStringLiteral("Not played by this server")).wire();
+        return storageError(405, "MethodNotAllowed", QStringLiteral("Not played by this server")).wire(close);
     const auto found = m_objects.constFind(key);
     if (found == m_objects.cend()) {
         StorageReply missing = storageError(404, "NoSuchKey", QStringLiteral("The specified key does not exist."));
         missing.headOnly = request.method == "HEAD";
-        return missing.wire();
+        return missing.wire(close);
     }
     StorageReply reply{200, {{"Content-Type", found->contentType}}, found->body, request.method == "HEAD"};
     reply.headers.append({"ETag", '"' + QCryptographicHash::hash(found->body, QCryptographicHash::Md5).toHex() + '"'});
     for (auto it = found->metadata.cbegin(); it != found->metadata.cend(); ++it)
         reply.headers.append({"x-amz-meta-" + it.key().toLatin1(), it.value().toUtf8()});
-    return reply.wire();
+    return reply.wire(close);
 }
