@@ -6,6 +6,7 @@
 #include "core/system_info.h"
 #include "core/working_folders.h"
 #include "exchange/archive_support.h"
+#include "exchange/web_upload_support.h"
 #include "exchange/talvo_file_dialog.h"
 #include "legacy/old_dictionary_support.h"
 #include "manager/project_manager.h"
@@ -72,6 +73,7 @@ MyApp::MyApp(int &argc, char **argv)
     pm = new ProjectManager(this);
     ProjectServices::install(pm);
     pm->setDictionaryArchives(std::make_shared<ArchiveSupport>(*pm));
+    pm->setWebUploads(std::make_shared<WebUploadSupport>(*pm));
     pm->setOldDictionaries(std::make_shared<OldDictionarySupport>(resources.path(QStringLiteral("codes_convert"))));
     workers.start([this] { pm->updateConfiguration(); });
     pm->cleanTempDir();

@@ -15,6 +15,10 @@ inline constexpr const char *SUPPORT_EMAIL = "support@orvane.global";
 inline constexpr const char *ORGANISATION_DOMAIN = "orvane.global";
 // The web dictionary that dictionaries are uploaded to, as users know it.
 inline constexpr const char *WEB_DICTIONARY_HOST = "dictionary.orvane.global";
+// The web dictionary service's API root (the default of `lastWebBackend`),
+// and the product web site's contact page named in its messages.
+inline constexpr const char *WEB_SERVICE_ROOT = "https://api.dictionary.orvane.global/";
+inline constexpr const char *CONTACT_PAGE = "contact.html";
 
 // Marker the start-up window emits when the user starts without a dictionary.
 inline constexpr const char *NO_DICTIONARY = "NO DICTIONARY";

@@ -82,6 +82,10 @@ void writeStartupValues(QSettings &settings)
     // The password that deleting dictionaries asks for; users may change it.
     if (!settings.contains(QStringLiteral("deletionPassword")))
         settings.setValue(QStringLiteral("deletionPassword"), QStringLiteral("70968"));
+    // The fixed text the web dictionary service expects in the Content-MD5
+    // header of an authentication.
+    if (!settings.contains(QStringLiteral("uploadContentMD5")))
+        settings.setValue(QStringLiteral("uploadContentMD5"), QStringLiteral("b1e04fd9c2a7735e8d6f0a91c4b3e258"));
 }
 
 namespace {

@@ -30,7 +30,8 @@ int timeSetting(const QSettings &settings, TimeSetting which);
 
 // Records the running version, writes the default of every lock and
 // inactivity setting whose stored value is not a positive whole number, and
-// the default deletion password when none is stored.
+// the default deletion password and the upload's Content-MD5 text when
+// none is stored.
 void writeStartupValues(QSettings &settings);
 
 // Transcoding parameters named in `names`, in the order asked: the value

@@ -150,10 +150,12 @@ std::optional<QString> FileInventory::createInventory(const Project &project, QP
     if (progress)
         progress->setMaximum(int(project.signs.size()) + 1);
     for (const SignPtr &sign : project.signs) {
+        // Events are processed before each sign, so a cancel pressed
+        // meanwhile (the dialog's or the caller's `abort`) acts at once.
+        QCoreApplication::processEvents();
         if (abort)
             return std::nullopt;
         if (progress) {
-            QCoreApplication::processEvents();
             if (progress->wasCanceled())
                 return std::nullopt;
             progress->setValue(progress->value() + 1);

@@ -585,6 +585,33 @@ void ProjectManager::exportProject()
         archives->exportArchive();
 }
 
+void ProjectManager::updateWebProject()
+{
+    if (!project || !webUploads)
+        return;
+    if (!project->writePermission) {
+        showWarning(QStringLiteral(" "), QStringLiteral("<b>%1</b><br><br>%2<br>%3")
+                                             .arg(tr("This dictionary is read-only and cannot be uploaded."),
+                                                  tr("It is locked against any changes."),
+                                                  tr("Open a read-write version of this dictionary before uploading.")));
+        return;
+    }
+    // Lock files, working files and objects are named after the id.
+    if (project->id.trimmed().isEmpty()) {
+        showWarning(QStringLiteral(" "), tr("This dictionary has no id and cannot be uploaded."));
+        return;
+    }
+    if (!acquireFullProjectLock(mainWindow()))
+        return;
+    if (!acquireProjectIDLock()) {
+        releaseFullProjectLock();
+        return;
+    }
+    webUploads->runUploadDialog();
+    releaseFullProjectLock();
+    releaseProjectIDLock();
+}
+
 std::optional<bool> ProjectManager::openPeldaProject(const QString &archivePath)
 {
     const ManagerHost *host = ManagerHost::installed();
@@ -788,6 +815,11 @@ void ProjectManager::setOldDictionaries(std::shared_ptr<OldDictionaries> support
 void ProjectManager::setDictionaryArchives(std::shared_ptr<DictionaryArchives> support)
 {
     archives = std::move(support);
+}
+
+void ProjectManager::setWebUploads(std::shared_ptr<WebUploads> uploads)
+{
+    webUploads = std::move(uploads);
 }
 
 void ProjectManager::setReadWrite(bool readWrite)

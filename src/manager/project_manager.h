@@ -4,6 +4,7 @@
 #include "manager/change_journal.h"
 #include "manager/crash_records.h"
 #include "manager/dictionary_archives.h"
+#include "manager/web_uploads.h"
 #include "manager/dictionary_locations.h"
 #include "manager/dictionary_settings.h"
 #include "manager/known_projects.h"
@@ -112,6 +113,10 @@ public:
     // dictionary as an archive (see DictionaryArchives).
     void importProject();
     void exportProject();
+    // Uploads the open dictionary to the web dictionary service (see
+    // WebUploads): refused for a read-only dictionary or one without an id;
+    // the dialog runs under the full project lock and the project-id lock.
+    void updateWebProject();
     void closeProject(bool emit = true, bool network = true);
     void addPossibleRemoval(const QString &path) { removals.addPossibleRemoval(path); }
     void removePossibleRemoval(const QString &path) { removals.removePossibleRemoval(path); }
@@ -156,6 +161,8 @@ public:
     void setOldDictionaries(std::shared_ptr<OldDictionaries> support);
     // The dictionary archives the import and export commands use.
     void setDictionaryArchives(std::shared_ptr<DictionaryArchives> archives);
+    // The web upload the upload command uses.
+    void setWebUploads(std::shared_ptr<WebUploads> uploads);
     void setReadWrite(bool readWrite);
 
     // ---- dates, ids and the open dictionary's getters --------------------
@@ -469,6 +476,7 @@ private:
     WritePermission permissions;
     std::shared_ptr<OldDictionaries> oldDictionaries;
     std::shared_ptr<DictionaryArchives> archives;
+    std::shared_ptr<WebUploads> webUploads;
     std::unique_ptr<SignSaver> saver;
     std::unique_ptr<InactivityTimer> inactivity;
     QString newSignFailure;

@@ -130,4 +130,12 @@ void MainWindow::reloadProject(bool force, bool other_user)
 
 // ---- commands of later versions ---------------------------------------------------
 
-void MainWindow::uploadToWeb() { notAvailableYet(); }
+// A dictionary another user changed is reloaded first, so the upload puts
+// what is on disk.
+void MainWindow::uploadToWeb()
+{
+    QCoreApplication::processEvents();
+    if (pm.projectChanged())
+        reloadProject();
+    pm.updateWebProject();
+}

@@ -53,6 +53,18 @@ private Q_SLOTS:
         QCOMPARE(reread->value(QStringLiteral("inactivityCountdownSeconds")).toInt(), 60);
     }
 
+    // The upload's fixed Content-MD5 text is written when absent and kept
+    // when stored.
+    void uploadContentMd5WrittenOnlyWhenAbsent()
+    {
+        SettingsStore::writeStartupValues(*getSettings());
+        QCOMPARE(getSettings()->value(QStringLiteral("uploadContentMD5")).toString(),
+                 QStringLiteral("b1e04fd9c2a7735e8d6f0a91c4b3e258"));
+        getSettings()->setValue(QStringLiteral("uploadContentMD5"), QStringLiteral("other"));
+        SettingsStore::writeStartupValues(*getSettings());
+        QCOMPARE(getSettings()->value(QStringLiteral("uploadContentMD5")).toString(), QStringLiteral("other"));
+    }
+
     void timeSettingsReadAsPositiveWholeNumbers_data()
     {
         QTest::addColumn<QVariant>("stored");

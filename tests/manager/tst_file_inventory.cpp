@@ -176,6 +176,12 @@ private Q_SLOTS:
         QVERIFY(!pm->createInventory(nullptr, &progress));
         QCOMPARE(folder->read(QStringLiteral("demo.inventory")), QByteArrayLiteral("earlier"));
 
+        // Without a progress dialog events are processed all the same, so
+        // an abort set by a press (here a timer) stops the inventory.
+        QTimer::singleShot(0, pm, [this] { pm->abort_inventory = true; });
+        QVERIFY(!pm->createInventory());
+        QCOMPARE(folder->read(QStringLiteral("demo.inventory")), QByteArrayLiteral("earlier"));
+
         QProgressDialog complete;
         QVERIFY(pm->createInventory(nullptr, &complete));
         QCOMPARE(complete.maximum(), 3);

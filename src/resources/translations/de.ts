@@ -4018,6 +4018,22 @@ Durch diese Zusammenführung ersetzen?</translation>
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>This dictionary is read-only and cannot be uploaded.</source>
+        <translation>Dieses Wörterbuch ist schreibgeschützt und kann nicht hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>It is locked against any changes.</source>
+        <translation>Es ist gegen jede Änderung gesperrt.</translation>
+    </message>
+    <message>
+        <source>Open a read-write version of this dictionary before uploading.</source>
+        <translation>Öffnen Sie vor dem Hochladen eine bearbeitbare Version dieses Wörterbuchs.</translation>
+    </message>
+    <message>
+        <source>This dictionary has no id and cannot be uploaded.</source>
+        <translation>Dieses Wörterbuch hat keine Kennung und kann nicht hochgeladen werden.</translation>
+    </message>
+    <message>
         <source>Unsaved Changes</source>
         <translation>Nicht gespeicherte Änderungen</translation>
     </message>
@@ -4975,6 +4991,330 @@ Durch diese Zusammenführung ersetzen?</translation>
     <message>
         <source>Dictionary was locked against updating by:</source>
         <translation>Das Wörterbuch wurde für Aktualisierungen gesperrt von:</translation>
+    </message>
+    <message>
+        <source>You have entered a wrong username or password.</source>
+        <translation>Sie haben einen falschen Benutzernamen oder ein falsches Passwort eingegeben.</translation>
+    </message>
+    <message>
+        <source>You are not authorized to update this dictionary.</source>
+        <translation>Sie sind nicht berechtigt, dieses Wörterbuch zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>This dictionary cannot be found.</source>
+        <translation>Dieses Wörterbuch wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Please contact us if you want us to host your dictionary.</source>
+        <translation>Bitte kontaktieren Sie uns, wenn wir Ihr Wörterbuch bereitstellen sollen.</translation>
+    </message>
+    <message>
+        <source>Something went wrong:</source>
+        <translation>Etwas ist schiefgegangen:</translation>
+    </message>
+    <message>
+        <source>Update still in progress.</source>
+        <translation>Die Aktualisierung läuft noch.</translation>
+    </message>
+    <message>
+        <source>Inventory not found.</source>
+        <translation>Inventar nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Please contact us through our website at:</source>
+        <translation>Bitte kontaktieren Sie uns über unsere Website:</translation>
+    </message>
+    <message>
+        <source>Connection error.</source>
+        <translation>Verbindungsfehler.</translation>
+    </message>
+    <message>
+        <source>Connection request timed out.</source>
+        <translation>Die Verbindungsanfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>On:</source>
+        <translation>Am:</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Upload failed:</source>
+        <translation>Hochladen fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <translation>öffentlich</translation>
+    </message>
+    <message>
+        <source>Ready to upload:</source>
+        <translation>Bereit zum Hochladen:</translation>
+    </message>
+    <message>
+        <source>Last uploaded:</source>
+        <translation>Zuletzt hochgeladen:</translation>
+    </message>
+    <message>
+        <source>Last uploaded by:</source>
+        <translation>Zuletzt hochgeladen von:</translation>
+    </message>
+    <message>
+        <source>No s3 folder found.</source>
+        <translation>Kein S3-Ordner gefunden.</translation>
+    </message>
+    <message>
+        <source>No bucket found.</source>
+        <translation>Kein Bucket gefunden.</translation>
+    </message>
+    <message>
+        <source>The storage bucket or region named by the service is not a plain name.</source>
+        <translation>Der vom Dienst genannte Speicher-Bucket oder die Region ist kein einfacher Name.</translation>
+    </message>
+    <message>
+        <source>Reading desktop inventory...</source>
+        <translation>Desktop-Inventar wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Comparing inventories...</source>
+        <translation>Inventare werden verglichen...</translation>
+    </message>
+    <message>
+        <source>Reading web inventory...</source>
+        <translation>Web-Inventar wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The web inventory cannot be read.</source>
+        <translation>Das Web-Inventar kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to upload.</source>
+        <translation>Nichts hochzuladen.</translation>
+    </message>
+    <message>
+        <source>Uploading sign</source>
+        <translation>Gebärde wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>Uploading project file</source>
+        <translation>Projektdatei wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>File already on server:</source>
+        <translation>Datei bereits auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Differences found, uploading again...</source>
+        <translation>Unterschiede gefunden, wird erneut hochgeladen...</translation>
+    </message>
+    <message>
+        <source>All files have now been uploaded.</source>
+        <translation>Alle Dateien wurden hochgeladen.</translation>
+    </message>
+    <message>
+        <source>When your website is ready to view, you will get an email at:</source>
+        <translation>Sobald Ihre Website bereit ist, erhalten Sie eine E-Mail an:</translation>
+    </message>
+    <message>
+        <source>Uploading control file:</source>
+        <translation>Steuerdatei wird hochgeladen:</translation>
+    </message>
+    <message>
+        <source>No Internet connection.</source>
+        <translation>Keine Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Upload Dictionary</source>
+        <translation>Wörterbuch hochladen</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>Upload to:</source>
+        <translation>Hochladen nach:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Remember username and password</source>
+        <translation>Benutzername und Passwort merken</translation>
+    </message>
+    <message>
+        <source>Show settings</source>
+        <translation>Einstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Anmeldung...</translation>
+    </message>
+    <message>
+        <source>Select dictionary variant</source>
+        <translation>Wörterbuchvariante wählen</translation>
+    </message>
+    <message>
+        <source>Incomplete.</source>
+        <translation>Unvollständig.</translation>
+    </message>
+    <message>
+        <source>files uploaded by:</source>
+        <translation>Dateien hochgeladen von:</translation>
+    </message>
+    <message>
+        <source>Last upload by:</source>
+        <translation>Letztes Hochladen von:</translation>
+    </message>
+    <message>
+        <source>Locked on another computer by:</source>
+        <translation>Auf einem anderen Computer gesperrt von:</translation>
+    </message>
+    <message>
+        <source>Locked by:</source>
+        <translation>Gesperrt von:</translation>
+    </message>
+    <message>
+        <source>Current lock expires:</source>
+        <translation>Die aktuelle Sperre läuft ab in:</translation>
+    </message>
+    <message>
+        <source>Website is being updated by:</source>
+        <translation>Die Website wird aktualisiert von:</translation>
+    </message>
+    <message>
+        <source>No dictionary variant selected.</source>
+        <translation>Keine Wörterbuchvariante gewählt.</translation>
+    </message>
+    <message>
+        <source>Re-authenticating...</source>
+        <translation>Erneute Anmeldung...</translation>
+    </message>
+    <message>
+        <source>Dictionary unlocked.</source>
+        <translation>Wörterbuch entsperrt.</translation>
+    </message>
+    <message>
+        <source>Dictionary not unlocked.</source>
+        <translation>Wörterbuch nicht entsperrt.</translation>
+    </message>
+    <message>
+        <source>The website dictionary is newer than the one that you are uploading.</source>
+        <translation>Das Wörterbuch auf der Website ist neuer als das, das Sie hochladen.</translation>
+    </message>
+    <message>
+        <source>Overwrite the website dictionary with this older version?</source>
+        <translation>Das Wörterbuch auf der Website mit dieser älteren Version überschreiben?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Upload aborted.</source>
+        <translation>Hochladen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cancel Upload</source>
+        <translation>Hochladen abbrechen</translation>
+    </message>
+    <message>
+        <source>Keep the files already uploaded.</source>
+        <translation>Die bereits hochgeladenen Dateien behalten.</translation>
+    </message>
+    <message>
+        <source>I will finish uploading within the next 12 hours.</source>
+        <translation>Ich schließe das Hochladen innerhalb der nächsten 12 Stunden ab.</translation>
+    </message>
+    <message>
+        <source>Other users will not be able to upload during this time period.</source>
+        <translation>Andere Benutzer können in dieser Zeit nicht hochladen.</translation>
+    </message>
+    <message>
+        <source>Discard the files already uploaded.</source>
+        <translation>Die bereits hochgeladenen Dateien verwerfen.</translation>
+    </message>
+    <message>
+        <source>If I start again, I'll upload everything again.</source>
+        <translation>Wenn ich neu beginne, lade ich alles erneut hoch.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the system keyring.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>signs</source>
+        <translation>Gebärden</translation>
     </message>
 </context>
 <context>
