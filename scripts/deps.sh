@@ -8,7 +8,7 @@ qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-httpserver-dev
 libvlc-dev vlc-plugin-base vlc-plugin-video-output ffmpeg
 libquazip1-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libicu-dev libssl-dev libsqlite3-dev
 libbenchmark-dev libgl-dev libx11-dev
-xvfb xauth imagemagick x11-utils xdotool gnome-keyring dbus-daemon"
+xvfb xauth imagemagick x11-utils xdotool gnome-keyring dbus-daemon openssl"
 
 missing=""
 for package in $PACKAGES; do
