@@ -33,8 +33,6 @@ public:
     bool fullyLocked = false;
 };
 
-} // namespace
-
 class WebUploadEntryTest : public QObject
 {
     Q_OBJECT
@@ -119,6 +117,8 @@ private Q_SLOTS:
         QVERIFY(folder->exists(QStringLiteral("_signs/1.json.lock")));
     }
 };
+
+} // namespace
 
 TALVO_APP_TEST(WebUploadEntryTest)
 #include "tst_web_upload_entry.moc"
