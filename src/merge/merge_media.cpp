@@ -51,3 +51,9 @@ bool MergeMediaSources::hasContent(const MergeMediaFile &file) const
     const QString path = source(file);
     return CheckedFiles::check(sourceRoot(file), path).ok() && QFileInfo(path).size() > 0;
 }
+
+QString MergeMediaSources::standIn(const QString &path, const QString &folder) const
+{
+    const std::optional<MergeMediaFile> file = MergeMediaFile::named(path, folder, true);
+    return file ? source(*file) : path;
+}

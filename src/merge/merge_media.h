@@ -24,10 +24,11 @@ struct MergeMediaFile
     static std::optional<MergeMediaFile> extraMedia(const QString &path, bool secondary);
 };
 
-// Where the media of the merged dictionary are read from: the primary
-// version's folder (A) and the staging folder, which holds B's media that
-// differ from A's. A file of B that is not staged is A's file of the same
-// folder and name, which B shares unchanged.
+// Where the media of a merge are read from, the one rule for comparing,
+// showing and copying them: the primary version's folder (A) and the staging
+// folder, which holds B's media that differ from A's. A file of B that is
+// not staged is A's file of the same folder and name, which B shares
+// unchanged.
 class MergeMediaSources
 {
 public:
@@ -46,6 +47,10 @@ public:
     const QString &sourceRoot(const MergeMediaFile &file) const;
     // Whether that file is a regular file of more than 0 bytes.
     bool hasContent(const MergeMediaFile &file) const;
+    // The file a media path of B's records in `folder` stands for (see
+    // source); the path unchanged when its base name is not a plain file
+    // name (an empty path).
+    QString standIn(const QString &path, const QString &folder) const;
 
 private:
     QString m_primaryDir;

@@ -87,11 +87,6 @@ bool MergedDictionaryWriter::completeMerge(const MergeDecisions &decisions)
     return true;
 }
 
-void MergedDictionaryWriter::abandonMerge(const QString &stagingDir)
-{
-    removeEntry(stagingDir);
-}
-
 // Writes the results under a temporary name, then puts them in place of an
 // earlier results folder. An empty `failed` tells that the user has been
 // told already.

@@ -43,8 +43,6 @@ public:
     // failed write the staging folder stays, so the merge can be completed
     // again.
     bool completeMerge(const MergeDecisions &decisions);
-    // Abandons the merge: the staging folder is removed, nothing is written.
-    static void abandonMerge(const QString &stagingDir);
     // The merged sign of a sign row, in its stored form (see MergedSignData).
     Json getSignData(const MergeNode &signRow, const QString &mergeTime = QString()) const;
 

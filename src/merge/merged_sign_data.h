@@ -17,10 +17,9 @@ struct MergedSign
 };
 
 // Turns the decided rows of a sign of the sign tree into the merged sign.
-// A sign row's sides are the two versions' sign records in working form
-// (their senses with the `empty` mark of an empty slot); the rows below it
-// are laid out as the tree builder makes them (path, codes, senses with
-// their category, dialects, glosses and sentences, extra media, notes).
+// The sign row and the rows below it are in the form SignTreeBuilder
+// makes (sign_tree_builder.h): its sides the paired sign records, whose
+// senses' `empty` flags mark the empty slots.
 class MergedSignData
 {
 public:

@@ -250,6 +250,15 @@ bool Reconciliation::saveMergeProgress() const
     return saved;
 }
 
+bool Reconciliation::saveMergeChanges(const MergeWriteHost &host)
+{
+    if (!isValid() || !project_root_item || !sign_root_item)
+        return false;
+    const MergeSources sources{primary->filename(), staging_dir};
+    const MergeDecisions decisions{project_root_item.get(), sign_root_item.get(), getProjectData(0, 0, true)};
+    return MergedDictionaryWriter(sources, host).completeMerge(decisions);
+}
+
 bool Reconciliation::abandonMerge()
 {
     project_root_item.reset();

@@ -4,6 +4,7 @@
 #include "merge/merge_changes.h"
 #include "merge/merge_node.h"
 #include "merge/merge_project_data.h"
+#include "merge/merged_dictionary_writer.h"
 #include "merge/sign_pairing.h"
 #include "merge/version_alignment.h"
 #include "model/project.h"
@@ -18,8 +19,8 @@
 // both loaded without changing anything on disk; their lists merged by name;
 // the dictionary-information tree and the sign tree, built or restored from
 // the staging folder's `project_items` and `sign_items`; the decisions on
-// whole trees; the rows the deletion check asks about; saving the progress
-// and abandoning the merge.
+// whole trees; the rows the deletion check asks about; saving the progress,
+// completing and abandoning the merge.
 class Reconciliation : public QObject
 {
     Q_OBJECT
@@ -81,7 +82,14 @@ public:
 
     // Writes `project_items` and `sign_items` for the trees that exist.
     bool saveMergeProgress() const;
-    // Removes the staging folder; the trees are gone with it.
+    // Completes the merge from both decided trees through
+    // MergedDictionaryWriter: the merged dictionary is written as
+    // "<A folder>_merge_results" and the staging folder removed. False, the
+    // staging left as it was, when either tree is missing or the writer
+    // failed (it has told the user why).
+    bool saveMergeChanges(const MergeWriteHost &host);
+    // Abandons the merge: the staging folder is removed, the trees are gone
+    // with it, nothing is written.
     bool abandonMerge();
 
     std::unique_ptr<Project> primary;

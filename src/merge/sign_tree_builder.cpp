@@ -1,11 +1,14 @@
 #include "merge/sign_tree_builder.h"
 
-#include "merge/media_stand_in.h"
+#include "model/media_names.h"
 #include "merge/merge_node.h"
 
 #include <algorithm>
 
 namespace {
+
+const QString kSigns = QStringLiteral("_signs");
+const QString kSentences = QStringLiteral("_sentences");
 
 std::unique_ptr<MergeNode> row(const char *type, Json secondary, Json primary)
 {
@@ -52,6 +55,18 @@ Json senseValue(const PairedSense &paired)
     return Json::array({paired.sense.sign_id, paired.sense.id, paired.s_order, paired.p_order});
 }
 
+// A side of a sign row: the sign's record with the pair's senses and extra
+// media files, empty slots included.
+Json pairedSignRecord(const Sign &sign, const QList<PairedSense> &senses, const QList<ExtraMediaFile> &media)
+{
+    Sign paired = sign;
+    paired.senses.clear();
+    for (const PairedSense &sense : senses)
+        paired.senses.append(sense.sense);
+    paired.extra_media_files = media;
+    return paired.toJsn();
+}
+
 bool hasNote(const Sign &sign)
 {
     return std::any_of(sign.extra_texts.begin(), sign.extra_texts.end(),
@@ -61,8 +76,7 @@ bool hasNote(const Sign &sign)
 } // namespace
 
 SignTreeBuilder::SignTreeBuilder(QString stagingDir, QString primaryDir)
-    : m_stagingDir(std::move(stagingDir))
-    , m_primaryDir(std::move(primaryDir))
+    : m_media(std::move(primaryDir), std::move(stagingDir))
 {
 }
 
@@ -72,8 +86,9 @@ std::unique_ptr<MergeNode> SignTreeBuilder::build(QList<SignPair> &pairs) const
     auto root = std::make_unique<MergeNode>(QStringLiteral("signsLabel"), JsonStore::fromQString(label),
                                             JsonStore::fromQString(label));
     for (SignPair &pair : pairs) {
-        MergeNode *sign = root->addChild(
-            std::make_unique<MergeNode>(QStringLiteral("signId"), pair.secondary->toJsn(), pair.primary->toJsn()));
+        MergeNode *sign = root->addChild(std::make_unique<MergeNode>(
+            QStringLiteral("signId"), pairedSignRecord(*pair.secondary, pair.secondarySenses, pair.secondaryMedia),
+            pairedSignRecord(*pair.primary, pair.primarySenses, pair.primaryMedia)));
         addSignData(*sign, pair);
         sign->updateSignMergeState();
         if (sign->merge_state == MERGE_NONE)
@@ -83,9 +98,10 @@ std::unique_ptr<MergeNode> SignTreeBuilder::build(QList<SignPair> &pairs) const
     return root;
 }
 
-Json SignTreeBuilder::mediaPair(const QString &path, const QString &hash, bool secondary) const
+Json SignTreeBuilder::mediaPair(const QString &path, const QString &hash, const QString &folder,
+                                bool secondary) const
 {
-    const QString file = secondary ? MergeMedia::standIn(path, m_stagingDir, m_primaryDir) : path;
+    const QString file = secondary ? m_media.standIn(path, folder) : path;
     return Json::array({JsonStore::fromQString(file), JsonStore::fromQString(hash)});
 }
 
@@ -93,7 +109,7 @@ void SignTreeBuilder::addSignData(MergeNode &sign, SignPair &pair) const
 {
     const Sign &b = *pair.secondary;
     const Sign &a = *pair.primary;
-    sign.addChild(row("signPath", mediaPair(b.path, b.hash, true), mediaPair(a.path, a.hash, false)));
+    sign.addChild(row("signPath", mediaPair(b.path, b.hash, kSigns, true), mediaPair(a.path, a.hash, kSigns, false)));
     if (!b.component_codes.isEmpty() || !a.component_codes.isEmpty()) {
         Json bCodes = Json::array();
         Json aCodes = Json::array();
@@ -135,8 +151,8 @@ void SignTreeBuilder::addSense(MergeNode &sign, const PairedSense &secondary, co
     for (qsizetype i = 0; i < std::min(b.sentences.size(), a.sentences.size()); ++i) {
         const Sentence &bSentence = b.sentences[i];
         const Sentence &aSentence = a.sentences[i];
-        MergeNode *path = sense->addChild(row("sentencePath", mediaPair(bSentence.path, bSentence.hash, true),
-                                              mediaPair(aSentence.path, aSentence.hash, false)));
+        MergeNode *path = sense->addChild(row("sentencePath", mediaPair(bSentence.path, bSentence.hash, kSentences, true),
+                                              mediaPair(aSentence.path, aSentence.hash, kSentences, false)));
         path->addChild(row("sentenceId", bSentence.id, aSentence.id));
         addTextRows(*path, "sentenceTexts", bSentence.sentence_texts, aSentence.sentence_texts);
     }
@@ -158,7 +174,7 @@ void SignTreeBuilder::addExtraMedia(MergeNode &sign, const SignPair &pair) const
             continue;
         Json bRecord = b.toJsn();
         Json aRecord = a.toJsn();
-        bRecord["path"] = JsonStore::fromQString(MergeMedia::standIn(b.path, m_stagingDir, m_primaryDir));
+        bRecord["path"] = JsonStore::fromQString(m_media.standIn(b.path, MediaNames::extraMediaFolder(b.path)));
         aRecord["path"] = JsonStore::fromQString(a.path);
         media->addChild(row("extraMediaFile", std::move(bRecord), std::move(aRecord)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/merge_media.h"
 #include "merge/sign_pairing.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,15 @@
 class MergeNode;
 
 // Builds the sign tree of a reconciliation from the paired signs: a root
-// label row `signsLabel` and one `signId` row per pair, each with its rows:
+// label row `signsLabel` and one `signId` row per pair. The sides of a
+// `signId` row are the two versions' whole sign records in working form as
+// the pairing left them (`Sign::toJsn()` with the pair's senses and extra
+// media files in place of the sign's own, empty slots included, each with
+// its `empty` flag); a sign one version lacks is its empty-slot record.
+// MergedDictionaryWriter reads the merged sign from this form. Each sign row
+// holds its rows:
 //  - `signPath`: (path, hash) pairs; B's path stands for A's file when B's
-//    file was not staged (see MergeMedia);
+//    file was not staged (MergeMediaSources::standIn);
 //  - `componentCodes`: the code lists, when either sign has codes;
 //  - `senseOrder`: B's senses' `s_order` against A's senses' `p_order`, when
 //    they differ;
@@ -41,11 +48,10 @@ public:
     void addSignData(MergeNode &sign, SignPair &pair) const;
 
 private:
-    Json mediaPair(const QString &path, const QString &hash, bool secondary) const;
+    Json mediaPair(const QString &path, const QString &hash, const QString &folder, bool secondary) const;
     void addSense(MergeNode &sign, const PairedSense &secondary, const PairedSense &primary) const;
     void addExtraMedia(MergeNode &sign, const SignPair &pair) const;
     void addNotes(MergeNode &sign, const SignPair &pair) const;
 
-    QString m_stagingDir;
-    QString m_primaryDir;
+    MergeMediaSources m_media;
 };

@@ -610,19 +610,16 @@ private Q_SLOTS:
         QVERIFY(DialogAnswerer::askedTexts().join(QLatin1Char('\n')).contains(QStringLiteral("could not be written")));
     }
 
-    void completionAndAbandon_data()
+    void completion_data()
     {
-        QTest::addColumn<bool>("abandon");
         QTest::addColumn<bool>("failing");
         QTest::addColumn<bool>("staged");
         QTest::addColumn<bool>("written");
-        QTest::newRow("completed") << false << false << false << true;
-        QTest::newRow("completion failed") << false << true << true << false;
-        QTest::newRow("abandoned") << true << false << false << false;
+        QTest::newRow("completed") << false << false << true;
+        QTest::newRow("completion failed") << true << true << false;
     }
-    void completionAndAbandon()
+    void completion()
     {
-        QFETCH(bool, abandon);
         QFETCH(bool, failing);
         QFETCH(bool, staged);
         QFETCH(bool, written);
@@ -630,10 +627,7 @@ private Q_SLOTS:
         decideAll(*merge.signs, MERGE_ACCEPTED);
         if (failing)
             TestFiles::write(merge.inA("_signs/4.json/x"), "x");
-        if (abandon)
-            MergedDictionaryWriter::abandonMerge(merge.staging);
-        else
-            QCOMPARE(merge.writer().completeMerge(merge.decisions()), written);
+        QCOMPARE(merge.writer().completeMerge(merge.decisions()), written);
         QCOMPARE(QFileInfo::exists(merge.staging), staged);
         QCOMPARE(QFileInfo::exists(merge.results()), written);
     }

@@ -299,6 +299,59 @@ private Q_SLOTS:
         QCOMPARE(signIds(second->sign_root_item->_hidden_children), QStringList{"1"});
     }
 
+    // The trees as the reconciliation builds them, decided whole and written
+    // by the merged dictionary's writer: a sense only A has (an empty slot on
+    // B's side) drops out when B is taken.
+    void completionWritesTheDecidedSigns_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("signs");
+        QTest::addColumn<QString>("bravoGloss");
+        QTest::addColumn<QList<qint64>>("golfSenses");
+        QTest::newRow("B accepted") << true << QStringList{"1", "2", "3", "5", "6"} << "bravo!" << QList<qint64>{61};
+        QTest::newRow("B rejected") << false << QStringList{"1", "2", "4", "5", "6"} << "bravo"
+                                    << QList<qint64>{61, 62};
+    }
+    void completionWritesTheDecidedSigns()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, signs);
+        QFETCH(QString, bravoGloss);
+        QFETCH(QList<qint64>, golfSenses);
+        StagedMerge merge;
+        merge.a.writeSign(6, signNamed(6, {{61, "golf"}, {62, "hotel"}}));
+        merge.b.writeSign(6, signNamed(6, {{61, "golf"}}));
+        for (const DictionaryFolder *folder : {&merge.a, &merge.b})
+            folder->writeFile(QStringLiteral("_signs/s6.mp4"), "video");
+        QVERIFY(QDir(merge.staging).removeRecursively());
+        merge.stage();
+        const auto reconciliation = merge.open();
+        QVERIFY(reconciliation);
+        reconciliation->setProjectItems();
+        reconciliation->setSignItems(1);
+        for (MergeNode *root : {reconciliation->project_root_item.get(), reconciliation->sign_root_item.get()}) {
+            if (accepted)
+                Reconciliation::acceptAll(*root);
+            else
+                Reconciliation::rejectAll(*root);
+        }
+        QVERIFY(reconciliation->saveMergeChanges(MergeWriteHost{}));
+
+        QVERIFY(!QFileInfo::exists(merge.staging));
+        const QString results = MergedDictionaryWriter::resultsDir(merge.a.projectFile());
+        QStringList written = QDir(results + QStringLiteral("/_signs")).entryList({QStringLiteral("*.json")});
+        written.replaceInStrings(QStringLiteral(".json"), QString());
+        written.sort();
+        QCOMPARE(written, signs);
+        const Json bravo = *JsonStore::readFile(results + QStringLiteral("/_signs/2.json"));
+        QCOMPARE(JsonStore::toQString(bravo["senses"][0]["glossTexts"][0]["text"]), bravoGloss);
+        const Json golf = *JsonStore::readFile(results + QStringLiteral("/_signs/6.json"));
+        QList<qint64> senses;
+        for (const Json &sense : golf["senses"])
+            senses << *JsonStore::toInteger(sense["id"]);
+        QCOMPARE(senses, golfSenses);
+    }
+
     void abandonRemovesTheStaging()
     {
         StagedMerge merge;

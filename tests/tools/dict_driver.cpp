@@ -165,6 +165,7 @@ DictDriver::DictDriver(ProjectManager &manager)
         {QStringLiteral("import"), [this](const QString &arguments) { return importArchive(arguments); }},
         {QStringLiteral("quit"), [this, ok](const QString &) { quit = true; return ok; }},
     };
+    commands.merge(merge.commands());
 }
 
 QString DictDriver::run(const QString &line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "merge_driver.h"
+
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -64,4 +66,5 @@ private:
     // Answers of `answer`, held until the command that asks them queued the
     // answers of its own dialogs that come first.
     QStringList heldAnswers;
+    MergeDriver merge{pm, window};
 };
