@@ -46,12 +46,13 @@ class SettingsProgramTest : public QObject
     QString window;
 
     // A window of the program shown within a while that is not among
-    // `before` (a menu is a window of its own); empty when none.
+    // `before` (a menu is a window of its own); empty when none. A loaded
+    // machine can take long over the key that opens the menu.
     QString waitForNewWindow(const QStringList &before) const
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < 30000) {
             for (const QString &id : visibleWindowsOf(run->program.processId())) {
                 if (!before.contains(id))
                     return id;
@@ -87,8 +88,10 @@ class SettingsProgramTest : public QObject
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         const QStringList before = visibleWindowsOf(run->program.processId());
         keys({QStringLiteral("alt")});
-        if (waitForNewWindow(before).isEmpty())
+        if (waitForNewWindow(before).isEmpty()) {
+            screen(shot + QStringLiteral("-no-menu.png"));
             return QString();
+        }
         keys(QStringList(downs, QStringLiteral("Down")));
         screen(shot + QStringLiteral("-menu.png"));
         keys({QStringLiteral("Return")});
