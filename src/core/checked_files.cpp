@@ -1,6 +1,7 @@
 #include "core/checked_files.h"
 #include "core/checked_batch_creation.h"
 #include "core/checked_folder_reader.h"
+#include "core/file_descriptor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,50 +21,6 @@
 namespace CheckedFiles {
 
 namespace {
-
-// A file descriptor, closed when it goes.
-class Descriptor
-{
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    Descriptor(Descriptor &&other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1))
-    {
-    }
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        reset(std::exchange(other.m_fd, -1));
-        return *this;
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() { reset(); }
-
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // Gives the descriptor up to a new owner.
-    int release() { return std::exchange(m_fd, -1); }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-    // Closes the file; false when closing reported an error (a write that
-    // never reached the disk).
-    bool close()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd = -1;
-};
 
 // Folders on the way are only passed through: no read permission is needed.
 #ifdef O_PATH
@@ -86,15 +43,15 @@ QString cleanAbsolute(const QString &path)
 // following a link, and the last part's name.
 struct Place
 {
-    Descriptor folder;
+    FileDescriptor folder;
     QByteArray name;
     QString path;
 };
 
 // Steps from `folder` into its folder `name`, never through a link.
-Result enterFolder(Descriptor &folder, const QByteArray &name, const QString &path)
+Result enterFolder(FileDescriptor &folder, const QByteArray &name, const QString &path)
 {
-    Descriptor next(::openat(folder.get(), name.constData(), kPassFlags | O_NOFOLLOW));
+    FileDescriptor next(::openat(folder.get(), name.constData(), kPassFlags | O_NOFOLLOW));
     if (!next.valid()) {
         const int error = errno;
         struct stat info;
@@ -118,7 +75,7 @@ Result openPlace(const QString &root, const QString &path, Place &place)
         return Result::refused(path, Refusal::Outside);
     const QStringList parts = full.mid(prefix.size()).split(QLatin1Char('/'));
     // The root itself is trusted as it is named.
-    Descriptor folder(::open(QFile::encodeName(base).constData(), kPassFlags));
+    FileDescriptor folder(::open(QFile::encodeName(base).constData(), kPassFlags));
     if (!folder.valid())
         return Result::failed(path, errno);
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
@@ -163,7 +120,7 @@ Result requireRegular(int fd, const QString &path, struct stat &info)
 }
 
 // Opens the last part of a checked place for reading, never through a link.
-Result openForReading(const Place &place, Descriptor &file, struct stat &info)
+Result openForReading(const Place &place, FileDescriptor &file, struct stat &info)
 {
     file.reset(::openat(place.folder.get(), place.name.constData(), kReadFlags));
     if (!file.valid())
@@ -199,20 +156,6 @@ int readContent(int fd, qint64 size, qint64 maxSize, QByteArray &content)
     return 0;
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // Copies what is left of `in` to `out`; 0, or the error number.
 int copyAll(int in, int out)
 {
@@ -233,7 +176,7 @@ int copyAll(int in, int out)
 // A new file beside the last part, made exclusively under a name of its own.
 struct Temporary
 {
-    Descriptor file;
+    FileDescriptor file;
     QByteArray name;
 };
 
@@ -244,7 +187,7 @@ Result createTemporary(const Place &place, Temporary &temporary)
     const QByteArray stem = '.' + place.name.left(200) + '.';
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QByteArray name = stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        Descriptor file(::openat(place.folder.get(), name.constData(), kCreateFlags, kPlainFileMode));
+        FileDescriptor file(::openat(place.folder.get(), name.constData(), kCreateFlags, kPlainFileMode));
         if (file.valid()) {
             temporary.file = std::move(file);
             temporary.name = name;
@@ -302,7 +245,7 @@ bool noHardLinks(int error)
 // empty.
 Result createInPlace(const Place &place, const QByteArray &bytes)
 {
-    Descriptor file(::openat(place.folder.get(), place.name.constData(), kCreateFlags, kPlainFileMode));
+    FileDescriptor file(::openat(place.folder.get(), place.name.constData(), kCreateFlags, kPlainFileMode));
     if (!file.valid())
         return Result::failed(place.path, errno);
     int error = 0;
@@ -321,7 +264,7 @@ Result createInPlace(const Place &place, const QByteArray &bytes)
 // link.
 Result removeTree(int parent, const QByteArray &name, const QString &path)
 {
-    Descriptor folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid())
         return errno == ELOOP ? Result::refused(path, Refusal::Link) : Result::failed(path, errno);
     QList<QByteArray> entries;
@@ -351,7 +294,7 @@ Result removeTree(int parent, const QByteArray &name, const QString &path)
 
 // Opens the source of a copy: as named when it has no root, else as a
 // checked path below its root.
-Result openSource(const QString &sourceRoot, const QString &source, Descriptor &file, struct stat &info)
+Result openSource(const QString &sourceRoot, const QString &source, FileDescriptor &file, struct stat &info)
 {
     if (sourceRoot.isEmpty()) {
         file.reset(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -486,7 +429,7 @@ Result openForReading(const QString &root, const QString &path, QFile &file)
     Place place;
     if (Result opened = openPlace(root, path, place); !opened)
         return opened;
-    Descriptor descriptor;
+    FileDescriptor descriptor;
     struct stat info;
     if (Result readable = openForReading(place, descriptor, info); !readable)
         return readable;
@@ -503,7 +446,7 @@ Result openNew(const QString &root, const QString &path, QFile &file)
     Place place;
     if (Result opened = openPlace(root, path, place); !opened)
         return opened;
-    Descriptor descriptor(::openat(place.folder.get(), place.name.constData(), kCreateFlags, kPlainFileMode));
+    FileDescriptor descriptor(::openat(place.folder.get(), place.name.constData(), kCreateFlags, kPlainFileMode));
     if (!descriptor.valid())
         return Result::failed(path, errno);
     if (!file.open(descriptor.get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
@@ -522,7 +465,7 @@ std::optional<QByteArray> read(const QString &root, const QString &path, Result 
     Place place;
     if (Result opened = openPlace(root, path, place); !opened)
         return refuse(opened);
-    Descriptor file;
+    FileDescriptor file;
     struct stat info;
     if (Result readable = openForReading(place, file, info); !readable)
         return refuse(readable);
@@ -540,7 +483,7 @@ FolderReader::FolderReader(const QString &root, const QString &folder)
     m_opened = openPlace(root, folder, place);
     if (!m_opened)
         return;
-    Descriptor inside = std::move(place.folder);
+    FileDescriptor inside = std::move(place.folder);
     if (Result entered = enterFolder(inside, place.name, folder); !entered) {
         m_opened = entered.isRefused() ? Result::refused(folder, Refusal::NotAFolder) : entered;
         return;
@@ -559,7 +502,7 @@ FolderReader::File FolderReader::read(const QString &name, qint64 maxSize) const
     File file;
     if (m_folder < 0 || !isPlainName(name))
         return file;
-    const Descriptor descriptor(::openat(m_folder, QFile::encodeName(name).constData(), kReadFlags));
+    const FileDescriptor descriptor(::openat(m_folder, QFile::encodeName(name).constData(), kReadFlags));
     struct stat info;
     if (!descriptor.valid() || ::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return file;
@@ -581,7 +524,7 @@ BatchCreation::BatchCreation(const QString &root, const QString &folder)
     Place place;
     if (!openPlace(root, folder, place))
         return;
-    Descriptor inside = std::move(place.folder);
+    FileDescriptor inside = std::move(place.folder);
     if (enterFolder(inside, place.name, folder))
         m_folder = inside.release();
 }
@@ -597,7 +540,7 @@ bool BatchCreation::stage(const QString &name, const QByteArray &bytes)
 {
     if (m_folder < 0 || !isPlainName(name))
         return false;
-    Place place{Descriptor(::dup(m_folder)), QFile::encodeName(name), m_folderPath + QLatin1Char('/') + name};
+    Place place{FileDescriptor(::dup(m_folder)), QFile::encodeName(name), m_folderPath + QLatin1Char('/') + name};
     Temporary temporary;
     if (!place.folder.valid() || !createTemporary(place, temporary))
         return false;
@@ -628,11 +571,11 @@ int BatchCreation::flushStaged() const
 #ifdef __linux__
     // One flush of the file system holding the folder; a folder that cannot
     // be opened for it has each file flushed instead.
-    if (const Descriptor folder(::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.valid())
+    if (const FileDescriptor folder(::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.valid())
         return ::syncfs(folder.get()) == 0 ? 0 : errno;
 #endif
     for (const Staged &staged : m_staged) {
-        const Descriptor file(::openat(m_folder, staged.temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const FileDescriptor file(::openat(m_folder, staged.temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (!file.valid() || ::fsync(file.get()) != 0)
             return errno ? errno : EIO;
     }
@@ -641,7 +584,7 @@ int BatchCreation::flushStaged() const
 
 Result BatchCreation::linkStaged(const Staged &staged) const
 {
-    Place place{Descriptor(::dup(m_folder)), staged.name, staged.path};
+    Place place{FileDescriptor(::dup(m_folder)), staged.name, staged.path};
     if (!place.folder.valid())
         return Result::failed(staged.path, errno);
     const int linked = ::linkat(m_folder, staged.temporary.constData(), m_folder, staged.name.constData(), 0);
@@ -649,7 +592,7 @@ Result BatchCreation::linkStaged(const Staged &staged) const
     if (error && noHardLinks(error)) {
         // Written in place at once, as createExclusive does where the file
         // system has no hard links.
-        Descriptor file(::openat(m_folder, staged.temporary.constData(), kReadFlags));
+        FileDescriptor file(::openat(m_folder, staged.temporary.constData(), kReadFlags));
         QByteArray bytes;
         struct stat info;
         const int read = !file.valid() || ::fstat(file.get(), &info) != 0
@@ -769,7 +712,7 @@ Result renameReplacing(const QString &root, const QString &from, const QString &
 
 Result copy(const QString &sourceRoot, const QString &source, const QString &targetRoot, const QString &target)
 {
-    Descriptor in;
+    FileDescriptor in;
     struct stat sourceInfo;
     if (Result opened = openSource(sourceRoot, source, in, sourceInfo); !opened)
         return opened;

@@ -1,5 +1,7 @@
 #include "merge/tree_copy.h"
 
+#include "core/file_descriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,34 +18,6 @@ bool fail(const QString &path, QString *failed)
     if (failed)
         *failed = path;
     return false;
-}
-
-// Closes a file descriptor when it goes.
-struct OpenFile
-{
-    int fd = -1;
-    explicit OpenFile(int descriptor) : fd(descriptor) {}
-    ~OpenFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-};
-
-bool writeAll(int fd, const char *bytes, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= written;
-    }
-    return true;
 }
 
 // Copies what is left of `in` to `out`: in the kernel where the file system
@@ -74,16 +48,16 @@ bool copyFile(const QString &source, const QString &target, QString *failed)
 {
     const QByteArray sourcePath = QFile::encodeName(source);
     const QByteArray targetPath = QFile::encodeName(target);
-    OpenFile in(::open(sourcePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info;
-    if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return fail(source, failed);
     ::unlink(targetPath.constData());
-    OpenFile out(::open(targetPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (out.fd < 0)
+    FileDescriptor out(::open(targetPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.valid())
         return fail(target, failed);
     const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-    if (!copyBytes(in.fd, out.fd) || ::fchmod(out.fd, info.st_mode & 0777) != 0 || ::futimens(out.fd, times) != 0)
+    if (!copyBytes(in.get(), out.get()) || ::fchmod(out.get(), info.st_mode & 0777) != 0 || ::futimens(out.get(), times) != 0)
         return fail(target, failed);
     return true;
 }
