@@ -10,10 +10,10 @@
 #include "merge/tree_copy.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,17 +51,6 @@ struct Versions
         QVERIFY(file.setFileTime(QFileInfo(file).lastModified().addSecs(10), QFileDevice::FileModificationTime));
     }
 };
-
-// Every file and folder below `folder`, relative, sorted.
-QStringList treeOf(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(folder).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
-}
 
 QStringList texts(const Json &list)
 {
@@ -137,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(staging, versions.a.dir() + QStringLiteral("_merge"));
         QString failed;
         QVERIFY(MergeStaging::write(staging, versions.b.dir(), versions.b.projectFile(), outcome.changes, &failed));
-        QCOMPARE(treeOf(staging), (QStringList{"_extra_pictures", "_extra_pictures/p.png", "_signs", "_signs/2.json",
+        QCOMPARE(TestFiles::tree(staging), (QStringList{"_extra_pictures", "_extra_pictures/p.png", "_signs", "_signs/2.json",
                                              "changes.json", "demo.json", "secondary_project"}));
         QFile stagedSign(staging + QStringLiteral("/_signs/2.json"));
         QVERIFY(stagedSign.open(QIODevice::ReadOnly));

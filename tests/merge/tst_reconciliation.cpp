@@ -8,9 +8,9 @@
 #include "merge/reconciliation.h"
 #include "model/project.h"
 #include "shell/dialog_answerer.h"
+#include "test_files.h"
 #include "test_registry.h"
 
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,16 +30,6 @@ Json signNamed(qint64 id, const QList<std::pair<qint64, QString>> &senses)
                                       {"sentences", Json::array()}});
     }
     return sign;
-}
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(folder).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
 }
 
 // A and B of one dictionary, B's differences staged beside A:
@@ -151,11 +141,11 @@ private Q_SLOTS:
         StagedMerge merge;
         // A folder a load moves out of a writable dictionary.
         merge.a.writeFile(QStringLiteral("_signs/sub/x.txt"), "x");
-        const QStringList before = filesBelow(merge.root.path());
+        const QStringList before = TestFiles::tree(merge.root.path());
         const QByteArray project = merge.a.read(QStringLiteral("demo.json"));
         const auto reconciliation = merge.open();
         QVERIFY(reconciliation);
-        QCOMPARE(filesBelow(merge.root.path()), before);
+        QCOMPARE(TestFiles::tree(merge.root.path()), before);
         QCOMPARE(merge.a.read(QStringLiteral("demo.json")), project);
         QCOMPARE(DialogAnswerer::askedTexts(), QStringList());
         // B's extra video was not staged (it is A's, unchanged): B keeps it.
