@@ -5,6 +5,7 @@
 #include "core/settings_store.h"
 #include "driver_process.h"
 #include "exchange/archive_support.h"
+#include "exchange/talvo_file_dialog.h"
 #include "manager/dictionary_archives.h"
 #include "manager/my_path_watcher.h"
 #include "model/project.h"
@@ -20,8 +21,12 @@
 #include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <memory>
@@ -214,6 +219,62 @@ private Q_SLOTS:
             fixture.window->exportProject();
         QCOMPARE(shown, chooser);
         QCOMPARE(DialogAnswerer::askedTexts(), told);
+    }
+
+    // Cancel in the export's progress over an archive that exists: the old
+    // archive keeps its bytes and its mode, and no unfinished file is left.
+    void cancelledExportKeepsTheOldArchive()
+    {
+        Dictionary dictionary(QStringLiteral("Cancelled"));
+        Window fixture;
+        fixture.open(dictionary.projectFile());
+        manager().setDictionaryArchives(std::make_shared<ArchiveSupport>(manager()));
+        const QString folder = TestRegistry::sandbox() + QStringLiteral("/cancelled-export");
+        QVERIFY(QDir().mkpath(folder));
+        const QString archive = folder + QStringLiteral("/cancelled.pelda");
+        const auto chooseArchive = [archive](QDialog &dialog) {
+            auto *chooser = qobject_cast<TalvoFileDialog *>(&dialog);
+            QVERIFY(chooser);
+            chooser->setupProjectTable(QFileInfo(archive).absolutePath());
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("dict_line_edit"));
+            name->clear();
+            name->insert(QFileInfo(archive).fileName());
+            dialog.findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+        };
+        DialogAnswerer::answerWith(chooseArchive);
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->exportProject();
+        QVERIFY(QFileInfo::exists(archive));
+        QVERIFY(QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QByteArray before = TestFiles::read(archive);
+        const QFileDevice::Permissions mode = QFileInfo(archive).permissions();
+
+        // The user clicks Cancel once the archive is being written.
+        QTimer clicker;
+        bool clicked = false;
+        connect(&clicker, &QTimer::timeout, &clicker, [&clicked] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(top);
+                auto *cancel = progress ? progress->findChild<QPushButton *>(QStringLiteral("exportCancelButton")) : nullptr;
+                if (!clicked && cancel && cancel->isVisible() && progress->labelText().contains(QStringLiteral("Exporting"))) {
+                    clicked = true;
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                }
+            }
+        });
+        clicker.start(1);
+        DialogAnswerer::clearAsked();
+        DialogAnswerer::answerWith(chooseArchive);
+        DialogAnswerer::answer(QStringLiteral("Yes"));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->exportProject();
+        clicker.stop();
+
+        QVERIFY(clicked);
+        QVERIFY(askedContains(QStringLiteral("Export cancelled")));
+        QCOMPARE(TestFiles::read(archive), before);
+        QCOMPARE(QFileInfo(archive).permissions(), mode);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cancelled.pelda")});
     }
 
     void newDictionaryReplacesTheOpenOne()
