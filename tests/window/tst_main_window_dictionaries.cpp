@@ -5,6 +5,7 @@
 #include "core/settings_store.h"
 #include "driver_process.h"
 #include "exchange/archive_support.h"
+#include "exchange/import_project_dlg.h"
 #include "exchange/talvo_file_dialog.h"
 #include "manager/dictionary_archives.h"
 #include "manager/my_path_watcher.h"
@@ -15,6 +16,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,6 +109,53 @@ public:
     }
 
     QStringList calls;
+};
+
+// The export chooser's answer: the folder of `archive` listed, its name
+// typed, OK clicked.
+std::function<void(QDialog &)> exportTo(const QString &archive)
+{
+    return [archive](QDialog &dialog) {
+        dynamic_cast<TalvoFileDialog &>(dialog).setupProjectTable(QFileInfo(archive).absolutePath());
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("dict_line_edit"));
+        name->clear();
+        name->insert(QFileInfo(archive).fileName());
+        dialog.findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    };
+}
+
+// Clicks the Cancel button of the progress shown while its label says
+// `step`, once, as a user would.
+class CancelClicker : public QObject
+{
+public:
+    explicit CancelClicker(const QString &step)
+        : step(step)
+    {
+        startTimer(1);
+    }
+
+    bool clicked = false;
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(top);
+            if (clicked || !progress || !progress->isVisible() || !progress->labelText().contains(step))
+                continue;
+            for (QPushButton *button : progress->findChildren<QPushButton *>()) {
+                if (button->isVisible() && button->text() == QLatin1String("Cancel")) {
+                    clicked = true;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+        }
+    }
+
+private:
+    QString step;
 };
 
 } // namespace
@@ -232,16 +282,7 @@ private Q_SLOTS:
         const QString folder = TestRegistry::sandbox() + QStringLiteral("/cancelled-export");
         QVERIFY(QDir().mkpath(folder));
         const QString archive = folder + QStringLiteral("/cancelled.pelda");
-        const auto chooseArchive = [archive](QDialog &dialog) {
-            auto *chooser = qobject_cast<TalvoFileDialog *>(&dialog);
-            QVERIFY(chooser);
-            chooser->setupProjectTable(QFileInfo(archive).absolutePath());
-            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("dict_line_edit"));
-            name->clear();
-            name->insert(QFileInfo(archive).fileName());
-            dialog.findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
-        };
-        DialogAnswerer::answerWith(chooseArchive);
+        DialogAnswerer::answerWith(exportTo(archive));
         DialogAnswerer::answer(QStringLiteral("OK"));
         fixture.window->exportProject();
         QVERIFY(QFileInfo::exists(archive));
@@ -250,31 +291,70 @@ private Q_SLOTS:
         const QFileDevice::Permissions mode = QFileInfo(archive).permissions();
 
         // The user clicks Cancel once the archive is being written.
-        QTimer clicker;
-        bool clicked = false;
-        connect(&clicker, &QTimer::timeout, &clicker, [&clicked] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<QProgressDialog *>(top);
-                auto *cancel = progress ? progress->findChild<QPushButton *>(QStringLiteral("exportCancelButton")) : nullptr;
-                if (!clicked && cancel && cancel->isVisible() && progress->labelText().contains(QStringLiteral("Exporting"))) {
-                    clicked = true;
-                    QTest::mouseClick(cancel, Qt::LeftButton);
-                }
-            }
-        });
-        clicker.start(1);
+        CancelClicker clicker(QStringLiteral("Exporting"));
         DialogAnswerer::clearAsked();
-        DialogAnswerer::answerWith(chooseArchive);
+        DialogAnswerer::answerWith(exportTo(archive));
         DialogAnswerer::answer(QStringLiteral("Yes"));
         DialogAnswerer::answer(QStringLiteral("OK"));
         fixture.window->exportProject();
-        clicker.stop();
 
-        QVERIFY(clicked);
+        QVERIFY(clicker.clicked);
         QVERIFY(askedContains(QStringLiteral("Export cancelled")));
         QCOMPARE(TestFiles::read(archive), before);
         QCOMPARE(QFileInfo(archive).permissions(), mode);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cancelled.pelda")});
+    }
+
+    // Cancel while an archive is unpacked over the dictionary it is to
+    // replace (the one it was exported from): the dictionary stays as it
+    // was, and no unpacked files remain.
+    void cancelledImportKeepsTheReplacedDictionary()
+    {
+        // A folder replaced by an import holds the main file of its name.
+        DictionaryFolder source(TestRegistry::sandbox() + QStringLiteral("/replaced"), QStringLiteral("demo"));
+        source.writeProject(DictionaryFolder::projectObject(QStringLiteral("Unpacked")));
+        for (qint64 id = 1; id < 400; ++id)
+            source.writeSign(id, DictionaryFolder::signObject(id, 100 + id, QStringLiteral("sign%1").arg(id)));
+        Window fixture;
+        fixture.open(source.projectFile());
+        manager().setDictionaryArchives(std::make_shared<ArchiveSupport>(manager()));
+        const QString archive = TestRegistry::sandbox() + QStringLiteral("/unpacked.pelda");
+        DialogAnswerer::answerWith(exportTo(archive));
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        fixture.window->exportProject();
+        QVERIFY(QFileInfo::exists(archive));
+        manager().closeProject(false);
+
+        const QString location = QFileInfo(source.dir()).absolutePath();
+        const QString folderName = QFileInfo(source.dir()).fileName();
+        const QStringList locationBefore = QDir(location).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QMap<QString, QByteArray> before;
+        for (const QString &entry : TestFiles::tree(source.dir()))
+            before.insert(entry, QFileInfo(source.dir() + QLatin1Char('/') + entry).isFile()
+                                     ? TestFiles::read(source.dir() + QLatin1Char('/') + entry)
+                                     : QByteArray());
+        DialogAnswerer::clearAsked();
+        DialogAnswerer::answerWith([location, folderName](QDialog &dialog) {
+            auto &destination = dynamic_cast<ImportProjectDlg &>(dialog);
+            destination.setLocation(location);
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("folderNameEdit"));
+            name->clear();
+            name->insert(folderName);
+            dialog.findChild<QCheckBox *>(QStringLiteral("replaceCheckBox"))->setChecked(true);
+            dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
+        DialogAnswerer::answer(QStringLiteral("OK"));
+        CancelClicker clicker(QStringLiteral("Importing"));
+        ArchiveSupport(manager()).importArchive(archive);
+
+        QVERIFY2(clicker.clicked, qPrintable(DialogAnswerer::askedTexts().join(QLatin1Char('\n'))));
+        QVERIFY(askedContains(QStringLiteral("Import cancelled")));
+        QCOMPARE(TestFiles::tree(source.dir()), QStringList(before.keys()));
+        for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
+            if (!entry.value().isNull())
+                QCOMPARE(TestFiles::read(source.dir() + QLatin1Char('/') + entry.key()), entry.value());
+        }
+        QCOMPARE(QDir(location).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), locationBefore);
     }
 
     void newDictionaryReplacesTheOpenOne()
