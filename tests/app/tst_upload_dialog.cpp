@@ -158,7 +158,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("wrong password") << 401 << QByteArray(R"({"message":"wrong_username_or_password"})")
                                         << "You have entered a wrong username or password.";
+        QTest::newRow("400 not JSON") << 400 << QByteArray("<b>bad</b>") << "Error: \n\n<b>bad</b>";
         QTest::newRow("401 not JSON") << 401 << QByteArray("<b>denied</b>") << "Error: \n\n<b>denied</b>";
+        QTest::newRow("403 not JSON") << 403 << QByteArray("<b>forbidden</b>") << "Error: \n\n<b>forbidden</b>";
         QTest::newRow("HTML in a message") << 500 << QByteArray(R"({"message":"<a href='x'>y</a>"})")
                                            << "<a href='x'>y</a>";
         QTest::newRow("closed port") << 0 << QByteArray() << "Connection error.";

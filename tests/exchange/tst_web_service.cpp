@@ -153,8 +153,12 @@ private Q_SLOTS:
         QTest::newRow("401 wrong password")
             << 401 << QByteArray(R"({"message":"wrong_username_or_password"})")
             << QStringList{red.arg("You have entered a wrong username or password.")};
+        QTest::newRow("400 not JSON") << 400 << QByteArray("<h1>Bad</h1>")
+                                      << QStringList{"Error: <br><br>&lt;h1&gt;Bad&lt;/h1&gt;"};
         QTest::newRow("401 not JSON") << 401 << QByteArray("<h1>No</h1>")
                                       << QStringList{"Error: <br><br>&lt;h1&gt;No&lt;/h1&gt;"};
+        QTest::newRow("403 not JSON") << 403 << QByteArray("<h1>Forbidden</h1>")
+                                      << QStringList{"Error: <br><br>&lt;h1&gt;Forbidden&lt;/h1&gt;"};
         QTest::newRow("403 not authorized") << 403 << QByteArray(R"({"message":"not_authorized"})")
                                             << QStringList{red.arg("You are not authorized to update this dictionary.")};
         QTest::newRow("403 locked")
