@@ -1,6 +1,7 @@
 // The manager's entry to the web upload: refusals before any lock, and the
 // locks held while the upload dialog runs.
 #include "dictionary_folder.h"
+#include "driver_process.h"
 #include "lock_fixtures.h"
 #include "manager/project_manager.h"
 #include "model/project.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -26,11 +28,14 @@ public:
         const QString dir = pm.currentProject()->project_dir();
         fullyLocked = QFile::exists(dir + QStringLiteral("/full_project.lock"))
             && QFile::exists(dir + QStringLiteral("/project.lock"));
+        if (during)
+            during();
     }
 
     ProjectManager &pm;
     int runs = 0;
     bool fullyLocked = false;
+    std::function<void()> during; // what another user does while it runs
 };
 
 class WebUploadEntryTest : public QObject
@@ -103,6 +108,30 @@ private Q_SLOTS:
         QVERIFY(warnings.first().at(1).toString().contains(
             QStringLiteral("This dictionary has no id and cannot be uploaded.")));
         QCOMPARE(lockFiles(), QStringList());
+    }
+
+    // Another user's own program: while it holds a sign's lock the upload
+    // does not start; while the upload runs it cannot lock a sign.
+    void anotherUsersProgramAndTheUpload()
+    {
+        DriverProcess other(TestRegistry::sandbox() + QStringLiteral("/other-user"));
+        QVERIFY(other.start());
+        QVERIFY(other.send(QStringLiteral("open ") + folder->projectFile()).startsWith(QStringLiteral("ok")));
+        QCOMPARE(other.send(QStringLiteral("lock-sign 1")), QStringLiteral("ok"));
+        QVERIFY(pm->openProject(folder->projectFile()));
+        DialogAnswerer::answer(QStringLiteral("accept"));
+        pm->updateWebProject();
+        QCOMPARE(uploads->runs, 0);
+
+        QCOMPARE(other.send(QStringLiteral("release-sign 1")), QStringLiteral("ok"));
+        QString lockDuringUpload;
+        uploads->during = [&] { lockDuringUpload = other.send(QStringLiteral("lock-sign 1")); };
+        pm->updateWebProject();
+        QCOMPARE(uploads->runs, 1);
+        QVERIFY2(lockDuringUpload.startsWith(QStringLiteral("refused")), qPrintable(lockDuringUpload));
+        QCOMPARE(lockFiles(), QStringList());
+        QVERIFY(!folder->exists(QStringLiteral("_signs/1.json.lock")));
+        other.send(QStringLiteral("quit"));
     }
 
     // Another user editing a sign keeps the upload from starting.
