@@ -5,6 +5,16 @@
 
 namespace {
 
+template<typename Record>
+const Record *mergedNamed(const QList<Record> &merged, const QString &name)
+{
+    for (const Record &record : merged) {
+        if (record.name == name)
+            return &record;
+    }
+    return nullptr;
+}
+
 // Merges B's list into a copy of A's by name; gives every record of both
 // lists the merged id of its name.
 template<typename Record>
@@ -31,17 +41,11 @@ QList<Record> mergeByName(QList<Record> &secondary, QList<Record> &primary)
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const Record &a, const Record &b) { return a.name < b.name; });
-    return merged;
-}
-
-template<typename Record>
-const Record *mergedNamed(const QList<Record> &merged, const QString &name)
-{
-    for (const Record &record : merged) {
-        if (record.name == name)
-            return &record;
+    for (QList<Record> *list : {&secondary, &primary}) {
+        for (Record &record : *list)
+            record.id = mergedNamed(merged, record.name)->id;
     }
-    return nullptr;
+    return merged;
 }
 
 template<typename Record>
@@ -88,31 +92,20 @@ void VersionAlignment::adjustAllLanguageIds(QList<WrittenLanguage> &secondary, Q
     for (WrittenLanguage &language : all_written_languages)
         language.order = ++order;
     for (QList<WrittenLanguage> *list : {&secondary, &primary}) {
-        for (WrittenLanguage &language : *list) {
-            const WrittenLanguage *merged = mergedNamed(all_written_languages, language.name);
-            language.id = merged->id;
-            language.order = merged->order;
-        }
+        for (WrittenLanguage &language : *list)
+            language.order = mergedNamed(all_written_languages, language.name)->order;
     }
 }
 
 void VersionAlignment::adjustAllDialectIds(QList<Dialect> &secondary, QList<Dialect> &primary)
 {
     all_dialects = mergeByName(secondary, primary);
-    for (QList<Dialect> *list : {&secondary, &primary}) {
-        for (Dialect &dialect : *list)
-            dialect.id = mergedNamed(all_dialects, dialect.name)->id;
-    }
 }
 
 void VersionAlignment::adjustAllGrammarCategoryIds(QList<GrammarCategory> &secondary,
                                                    QList<GrammarCategory> &primary)
 {
     all_grammar_categories = mergeByName(secondary, primary);
-    for (QList<GrammarCategory> *list : {&secondary, &primary}) {
-        for (GrammarCategory &category : *list)
-            category.id = mergedNamed(all_grammar_categories, category.name)->id;
-    }
 }
 
 VersionAlignment::Rows<WrittenLanguage>
