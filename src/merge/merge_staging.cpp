@@ -1,5 +1,6 @@
 #include "merge/merge_staging.h"
 
+#include "core/checked_files.h"
 #include "merge/tree_copy.h"
 
 #include <QDir>
@@ -47,16 +48,26 @@ bool MergeStaging::write(const QString &stagingDir, const QString &secondaryFold
                          const QString &secondaryProjectFile, const MergeChanges &changes, QString *failed)
 {
     const QString partial = stagingDir + QLatin1String(".partial");
-    QDir(partial).removeRecursively();
+    removeBeside(partial);
     QString failure;
     const bool staged = stage(partial, secondaryFolder, secondaryProjectFile, changes, &failure)
         && (QDir().rename(partial, stagingDir) || (failure = stagingDir, false));
     if (!staged) {
-        QDir(partial).removeRecursively();
+        removeBeside(partial);
         if (failed)
             *failed = failure;
     }
     return staged;
+}
+
+bool MergeStaging::removeBeside(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return CheckedFiles::removeFolder(info.absolutePath(), info.absoluteFilePath()).ok();
+    return QFile::remove(path);
 }
 
 std::optional<MergeChanges> MergeStaging::readChanges(const QString &stagingDir)

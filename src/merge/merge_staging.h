@@ -19,6 +19,11 @@ QString stagingDir(const QString &primaryProjectFile);
 bool write(const QString &stagingDir, const QString &secondaryFolder, const QString &secondaryProjectFile,
            const MergeChanges &changes, QString *failed);
 
+// Removes what lies at `path` beside the dictionary: a folder with all it
+// holds (links inside removed as links), or a link or a file itself, never
+// what a link names. True when nothing is left there.
+bool removeBeside(const QString &path);
+
 // The changes of a staging folder; nothing when unreadable.
 std::optional<MergeChanges> readChanges(const QString &stagingDir);
 // The staged project file of the secondary version, found by its name;

@@ -1,6 +1,6 @@
 #include "merge/merged_dictionary_writer.h"
 
-#include "core/checked_files.h"
+#include "merge/merge_staging.h"
 #include "shell/dialog_answerer.h"
 
 #include <QDir>
@@ -19,19 +19,6 @@ bool existsAt(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-// Removes what lies at `path` beside the dictionary: a folder with all it
-// holds, links inside deleted as links; a link or a file itself, never what
-// a link names.
-bool removeEntry(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!existsAt(path))
-        return true;
-    if (info.isDir() && !info.isSymLink())
-        return CheckedFiles::removeFolder(info.absolutePath(), info.absoluteFilePath()).ok();
-    return QFile::remove(path);
 }
 
 struct BusyCursor
@@ -83,7 +70,7 @@ bool MergedDictionaryWriter::completeMerge(const MergeDecisions &decisions)
 {
     if (!updatePrimaryDictionary(decisions))
         return false;
-    removeEntry(m_sources.stagingDir);
+    MergeStaging::removeBeside(m_sources.stagingDir);
     return true;
 }
 
@@ -95,14 +82,14 @@ bool MergedDictionaryWriter::write(const MergeDecisions &decisions, const QStrin
     const QString partial = results + QStringLiteral(".partial");
     const bool written = writePartial(decisions, partial, failed) && putInPlace(partial, results, failed);
     if (!written)
-        removeEntry(partial);
+        MergeStaging::removeBeside(partial);
     return written;
 }
 
 bool MergedDictionaryWriter::writePartial(const MergeDecisions &decisions, const QString &partial, QString *failed)
 {
     BusyCursor busy;
-    if (!removeEntry(partial)) {
+    if (!MergeStaging::removeBeside(partial)) {
         *failed = partial;
         return false;
     }
@@ -114,7 +101,7 @@ bool MergedDictionaryWriter::putInPlace(const QString &partial, const QString &r
     if (existsAt(results)) {
         if (inUseElsewhere(results))
             return false;
-        if (!removeEntry(results)) {
+        if (!MergeStaging::removeBeside(results)) {
             *failed = results;
             return false;
         }

@@ -6,7 +6,6 @@
 #include "merge/sign_tree_builder.h"
 #include "model/project.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -268,5 +267,5 @@ bool Reconciliation::abandonMerge()
         return true;
     if (staging.isSymLink() || !staging.isDir())
         return false;
-    return QDir(staging_dir).removeRecursively();
+    return MergeStaging::removeBeside(staging_dir);
 }

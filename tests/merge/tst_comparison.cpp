@@ -135,6 +135,25 @@ private Q_SLOTS:
         QCOMPARE(MergeStaging::readChanges(staging)->changed, QStringList{"/_signs/2.json"});
     }
 
+    // Another user's link where the staging is first written: the link goes,
+    // the folder it names keeps what it holds.
+    void aPlantedPartialLinkIsNotFollowed()
+    {
+        Versions versions;
+        versions.alter(QStringLiteral("_signs/2.json"));
+        const QString elsewhere = versions.root.path() + QStringLiteral("/elsewhere");
+        TestFiles::write(elsewhere + QStringLiteral("/keep.txt"), "kept");
+        const QString staging = MergeStaging::stagingDir(versions.a.projectFile());
+        QVERIFY(QFile::link(elsewhere, staging + QStringLiteral(".partial")));
+        const FolderComparison::Outcome outcome = FolderComparison::compare(versions.b.dir(), versions.a.dir());
+        QString failed;
+        QVERIFY(MergeStaging::write(staging, versions.b.dir(), versions.b.projectFile(), outcome.changes, &failed));
+        QCOMPARE(TestFiles::tree(elsewhere), QStringList{"keep.txt"});
+        QCOMPARE(TestFiles::read(elsewhere + QStringLiteral("/keep.txt")), QByteArray("kept"));
+        QVERIFY(!QFileInfo(staging).isSymLink());
+        QVERIFY(QFileInfo(staging + QStringLiteral("/_signs/2.json")).isFile());
+    }
+
     void aFailedStagingLeavesNothing()
     {
         Versions versions;
