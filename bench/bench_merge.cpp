@@ -11,6 +11,7 @@
 //   trees_ms     both versions loaded, the information and sign trees built
 //   complete_ms  accepting all and writing "<A folder>_merge_results"
 #include "bench_dictionary.h"
+#include "bench_merge_versions.h"
 #include "merge/folder_comparison.h"
 #include "merge/merge_staging.h"
 #include "merge/reconciliation.h"
@@ -19,54 +20,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kSigns = 10000;
-
-struct Fixture
-{
-    QTemporaryDir root;
-    QString a;
-    QString b;
-    QString aFile;
-
-    Fixture()
-    {
-        a = root.path() + QStringLiteral("/first/bench");
-        b = root.path() + QStringLiteral("/second/bench");
-        aFile = BenchDictionary::make(a, {.signs = kSigns});
-        QDir().mkpath(root.path() + QStringLiteral("/second"));
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), a, b});
-        // Every 20th sign differs: changed, removed or new in turn.
-        for (int i = 20, n = 0; i <= kSigns; i += 20, ++n) {
-            const QString file = b + QStringLiteral("/_signs/%1.json").arg(i);
-            if (n % 3 == 0) {
-                Json sign = *JsonStore::readFile(file);
-                sign["senses"][0]["glossTexts"] = BenchDictionary::texts("changed" + std::to_string(i));
-                JsonStore::writeFile(file, sign);
-            } else if (n % 3 == 1) {
-                QFile::remove(file);
-                QFile::remove(b + QStringLiteral("/_signs/gloss%1_id%1.mp4").arg(i));
-            } else {
-                const int id = kSigns + i;
-                Json sign = *JsonStore::readFile(file);
-                sign["id"] = id;
-                sign["path"] = QStringLiteral("/_signs/new%1_id%1.mp4").arg(id).toStdString();
-                sign["senses"][0]["id"] = qint64(id) * 10;
-                sign["senses"][0]["glossTexts"] = BenchDictionary::texts("new" + std::to_string(id));
-                JsonStore::writeFile(b + QStringLiteral("/_signs/%1.json").arg(id), sign);
-                QFile video(b + QStringLiteral("/_signs/new%1_id%1.mp4").arg(id));
-                video.open(QIODevice::WriteOnly);
-                video.write("new video");
-            }
-        }
-    }
-};
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -75,7 +32,7 @@ double msSince(const QElapsedTimer &timer)
 
 void BM_Merge(benchmark::State &state)
 {
-    static Fixture f;
+    static BenchMergeVersions f;
     const QString staging = MergeStaging::stagingDir(f.aFile);
     const QString results = MergedDictionaryWriter::resultsDir(f.aFile);
     const QString working = f.root.path() + QStringLiteral("/working/bench");
