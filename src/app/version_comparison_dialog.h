@@ -5,5 +5,5 @@
 class ProjectManager;
 
 // The merge dialogs the program gives the main window: the comparison of two
-// versions runs MergeDialog.
+// versions runs MergeDialog, the reconciliation ReconcileChangesDialog.
 MergeDialogFactories mergeDialogFactories(ProjectManager &pm);

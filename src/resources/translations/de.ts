@@ -5390,4 +5390,79 @@ Durch diese Zusammenführung ersetzen?</translation>
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>ReconcileChangesDialog</name>
+    <message>
+        <source>Reconcile Dictionary Differences</source>
+        <translation>Wörterbuchunterschiede abgleichen</translation>
+    </message>
+    <message>
+        <source>Cannot Reconcile</source>
+        <translation>Abgleich nicht möglich</translation>
+    </message>
+    <message>
+        <source>The staged merge of this dictionary cannot be read, so its differences cannot be reconciled. Compare the two versions again.</source>
+        <translation>Die bereitgestellte Zusammenführung dieses Wörterbuchs kann nicht gelesen werden, daher können ihre Unterschiede nicht abgeglichen werden. Vergleichen Sie die beiden Versionen erneut.</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Alle annehmen</translation>
+    </message>
+    <message>
+        <source>Reject all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Collapse signs</source>
+        <translation>Gebärden einklappen</translation>
+    </message>
+    <message>
+        <source>Next: Reconcile sign differences</source>
+        <translation>Weiter: Gebärdenunterschiede abgleichen</translation>
+    </message>
+    <message>
+        <source>Complete merge</source>
+        <translation>Zusammenführung abschließen</translation>
+    </message>
+    <message>
+        <source>Close and finish later</source>
+        <translation>Schließen und später beenden</translation>
+    </message>
+    <message>
+        <source>Abandon merge</source>
+        <translation>Zusammenführung verwerfen</translation>
+    </message>
+    <message>
+        <source>Written Languages</source>
+        <translation>Schriftsprachen</translation>
+    </message>
+    <message>
+        <source>Grammar Categories</source>
+        <translation>Grammatikkategorien</translation>
+    </message>
+    <message>
+        <source>Dialects</source>
+        <translation>Dialekte</translation>
+    </message>
+    <message>
+        <source>Abandon Merge?</source>
+        <translation>Zusammenführung verwerfen?</translation>
+    </message>
+    <message>
+        <source>Abandon this merge? Your decisions are discarded and nothing is merged into the dictionary.</source>
+        <translation>Diese Zusammenführung verwerfen? Ihre Entscheidungen werden verworfen und nichts wird in das Wörterbuch übernommen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>
