@@ -408,6 +408,26 @@ private Q_SLOTS:
         QCOMPARE(signs.equalGloss->merge_state, int(MERGE_NONE));
     }
 
+    // Media equality is settled when the model is made: asking the cells
+    // afterwards never looks at the files (here gone meanwhile).
+    void mediaCellsNeverReadTheFiles()
+    {
+        TreeSignRows signs;
+        DictionaryFolder media(TestRegistry::sandbox() + QStringLiteral("/tree-media"), QStringLiteral("m"));
+        media.writeFile(QStringLiteral("b.mp4"), "same bytes");
+        media.writeFile(QStringLiteral("a.mp4"), "same bytes");
+        signs.video->s_data = Json::array({(media.dir() + "/b.mp4").toStdString(), ""});
+        signs.video->p_data = Json::array({(media.dir() + "/a.mp4").toStdString(), ""});
+        signs.video->merge_state = MERGE_UNDECIDED;
+        TreeShown shown(signs.root.get(), false);
+        QVERIFY(QFile::remove(media.dir() + "/b.mp4"));
+        QVERIFY(!signs.video->equalData()); // the files themselves now differ
+        signs.video->merge_state = MERGE_UNDECIDED;
+        QCOMPARE(shown.model->iconName(shown.at(signs.video, DECISION_COL)), ":/equals.png");
+        QCOMPARE(signs.video->merge_state, int(MERGE_NONE));
+        QCOMPARE(shown.at(signs.video, SECONDARY_COL).data().toString(), "b.mp4");
+    }
+
     void sizeHints()
     {
         TreeInfoRows info;
@@ -779,6 +799,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shown.view.indexWidget(shown.at(signs.codes, PRIMARY_COL)));
         auto *primary = qobject_cast<ComponentLocationWidget *>(shown.view.indexWidget(shown.at(signs.codes, 5)));
         QTRY_VERIFY(primary->location_widget->isVisible());
+        shown.settle();
+        shown.click(signs.gloss, EDIT_COL);
+        QVERIFY(shown.view.editorOpen());
+        QTest::keyClicks(shown.view.indexWidget(shown.at(signs.gloss, PRIMARY_COL)), "little ");
         QTest::qWait(700);
         const QImage picture = shown.view.grab().toImage();
         const QString folder = qEnvironmentVariable("TALVO_SCREENSHOT_DIR");
