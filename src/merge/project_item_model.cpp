@@ -218,7 +218,7 @@ QVariant ProjectItemModel::data(const QModelIndex &index, int role) const
         const QString name = iconName(index);
         if (name.isEmpty())
             return QVariant();
-        if (node->data_type == kSignId && (column == SECONDARY_COL || column == PRIMARY_COL) && name != ":/target.png")
+        if (name == QLatin1String(":/collapsed.png") || name == QLatin1String(":/expanded.png"))
             return signIcon(*node);
         const bool play = name == QLatin1String(":/play.png");
         return icon(name, iconHeight(*node) + (play ? 3 : 0));
@@ -349,7 +349,7 @@ QString ProjectItemModel::iconName(const QModelIndex &index) const
         [[fallthrough]];
     case PRIMARY_COL:
         if (!itemOwnValueBlank(*node, column) || (column == PRIMARY_COL && node->merge_state == MERGE_ACCEPTED))
-            return sideIconName(*node, column);
+            return sideIconName(*node);
         return QString();
     case DECISION_COL:
         return decisionIconName(*node);
@@ -360,7 +360,7 @@ QString ProjectItemModel::iconName(const QModelIndex &index) const
     }
 }
 
-QString ProjectItemModel::sideIconName(const MergeNode &node, int) const
+QString ProjectItemModel::sideIconName(const MergeNode &node) const
 {
     const QString &type = node.data_type;
     if (type == kSignId)

@@ -88,7 +88,7 @@ private:
     QString valueText(const MergeNode &node, const Json &value, int column) const;
     QString signGlosses(const Json &sign) const;
     int iconHeight(const MergeNode &node) const;
-    QString sideIconName(const MergeNode &node, int column) const;
+    QString sideIconName(const MergeNode &node) const;
     QString decisionIconName(MergeNode &node) const;
     QString moveIconName(MergeNode &node, int column) const;
     QIcon icon(const QString &name, int height) const;
