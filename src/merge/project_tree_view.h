@@ -59,6 +59,9 @@ public:
     // Row heights are computed again on the next turn of the event loop.
     void scheduleRelayout();
 
+    // Keeps the sentence id rows of the model hidden.
+    void setModel(QAbstractItemModel *model) override;
+
     const Project &secondary_project;
     const Project &primary_project;
     MergeNode *mouse_over_item = nullptr;
@@ -85,6 +88,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A press on a cell (the editor already closed when it was in another
+    // row): opening zones of a sign, media, decision, moves and editing.
+    void pressCell(const QModelIndex &index, int x);
+    bool inSignOpeningZone(int x) const;
+    void toggleSign(const QModelIndex &index);
+    void hideSentenceRows(const QModelIndex &parent);
+    void clearHoverMarks();
+    void markMove(MergeNode *node, int column);
+    // The page's button follows the states after a change on `node`.
+    void retestPageOf(const MergeNode &node);
+
     ReconcilePageHost &m_host;
     ProjectManager &m_manager;
 };

@@ -3607,6 +3607,59 @@ Auch ein Rechtsklick auf einen Parameter entfernt ihn.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectItemModel</name>
+    <message>
+        <source>Secondary dictionary</source>
+        <translation>Sekundäres Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Primary dictionary</source>
+        <translation>Primäres Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Sense</source>
+        <translation>Bedeutung</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeItemDelegate</name>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+</context>
+<context>
+    <name>ReconcileChangesDialog</name>
+    <message>
+        <source>Manually edit Primary text.</source>
+        <translation>Primären Text von Hand bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Undecided</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Secondary accepted over Primary</source>
+        <translation>Sekundär statt Primär übernommen</translation>
+    </message>
+    <message>
+        <source>Secondary rejected; Primary retained with edits</source>
+        <translation>Sekundär abgelehnt; Primär mit Änderungen beibehalten</translation>
+    </message>
+    <message>
+        <source>Secondary rejected; Primary unchanged</source>
+        <translation>Sekundär abgelehnt; Primär unverändert</translation>
+    </message>
+    <message>
+        <source>Secondary and Primary changes</source>
+        <translation>Sekundäre und primäre Änderungen</translation>
+    </message>
+    <message>
+        <source>Accept or Reject differences.</source>
+        <translation>Unterschiede übernehmen oder ablehnen.</translation>
+    </message>
+</context>
+<context>
     <name>MergeDialog</name>
     <message>
         <source>Compare two versions</source>
