@@ -3838,6 +3838,29 @@ Durch diese Zusammenführung ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>OmissionChecksDlg</name>
+    <message>
+        <source>The following will not be included in the merged dictionary:</source>
+        <translation>Folgendes wird nicht in das zusammengeführte Wörterbuch übernommen:</translation>
+    </message>
+    <message>
+        <source>Number of signs affected:</source>
+        <translation>Anzahl betroffener Gebärden:</translation>
+    </message>
+    <message>
+        <source>Omit these things?</source>
+        <translation>Diese Einträge weglassen?</translation>
+    </message>
+    <message>
+        <source>&quot;Yes&quot;  (Omit these things.)</source>
+        <translation>&quot;Ja&quot;  (Diese Einträge weglassen.)</translation>
+    </message>
+    <message>
+        <source>&quot;No&quot;  (Go back and make different choices.)</source>
+        <translation>&quot;Nein&quot;  (Zurückgehen und anders entscheiden.)</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <source>Playback rate</source>
