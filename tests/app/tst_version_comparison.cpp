@@ -127,8 +127,9 @@ private Q_SLOTS:
         const QByteArray merged = TestFiles::read(primary->dir() + QStringLiteral("_merge_results/_signs/1.json"));
         QVERIFY2(merged.contains("pear") && !merged.contains("apple"), merged.constData());
         QVERIFY(!window->acquired_full_project_lock);
-        QVERIFY(pm().acquireFullProjectLock(this));
-        pm().releaseFullProjectLock(this);
+        QWidget holder;
+        QVERIFY(pm().acquireFullProjectLock(&holder));
+        pm().releaseFullProjectLock(&holder);
     }
 
     // "Abandon merge" asks first: No keeps the dialog and the staging; Yes
@@ -154,8 +155,9 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(staging()));
         QVERIFY(!QFileInfo::exists(primary->dir() + QStringLiteral("_merge_results")));
         QVERIFY(!DialogAnswerer::askedTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Merge and reconciliation completed.")));
-        QVERIFY(pm().acquireFullProjectLock(this));
-        pm().releaseFullProjectLock(this);
+        QWidget holder;
+        QVERIFY(pm().acquireFullProjectLock(&holder));
+        pm().releaseFullProjectLock(&holder);
     }
 };
 
