@@ -28,24 +28,24 @@ QString mediaPath(const Json &value)
     return text(value);
 }
 
-bool isEmptySlot(const Json &record)
-{
-    return record.is_object() && record.value("empty", false) == true;
-}
-
-QString recordName(const Json &record)
-{
-    if (!record.is_object())
-        return QString();
-    return text(record.contains("langName") ? record["langName"] : record.value("name", Json("")));
-}
-
 QString recordText(const Json &record)
 {
     return record.is_object() ? text(record.value("text", Json(""))).trimmed() : QString();
 }
 
 } // namespace
+
+bool MergeNode::isEmptySlot(const Json &record)
+{
+    return record.is_object() && record.value("empty", false) == true;
+}
+
+QString MergeNode::recordName(const Json &record)
+{
+    if (!record.is_object())
+        return QString();
+    return text(record.contains("langName") ? record["langName"] : record.value("name", Json("")));
+}
 
 MergeNode::MergeNode(QString data_type, Json s_data, Json p_data, MergeNode *parent)
     : data_type(std::move(data_type))

@@ -56,6 +56,11 @@ public:
     // an empty text in any other column.
     Json data(int column) const;
 
+    // A record that stands for an item the version lacks (`empty` set).
+    static bool isEmptySlot(const Json &record);
+    // The name of a written language, grammar category or dialect record.
+    static QString recordName(const Json &record);
+
     static bool dataIsEmpty(const Json &value);
     static bool dataIsBlank(const Json &value);
     bool sDataEmpty() const { return dataIsEmpty(s_data); }

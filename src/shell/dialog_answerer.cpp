@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -23,7 +24,22 @@ struct Answer
     QString text;
     std::function<void(QDialog &)> action;
     std::optional<QStringList> paths;
+    std::function<bool(QDialog &)> ready;
 };
+
+// An act on a shown dialog, taken once the dialog is ready for it (or the
+// wait for that is over).
+struct DialogAct
+{
+    std::function<void(QDialog &)> act;
+    std::function<bool(QDialog &)> ready;
+    QDeadlineTimer readyDeadline;
+
+    bool due(QDialog &dialog) const { return !ready || readyDeadline.hasExpired() || ready(dialog); }
+};
+
+// How long an answer waits for its dialog to become ready.
+constexpr int answerReadyTimeoutMs = 30 * 1000;
 
 struct AnswererState
 {
@@ -189,19 +205,20 @@ std::function<void(QDialog &)> actionOf(const Answer &answer)
 
 // Acts on the dialog once its exec() runs its own event loop with the
 // dialog shown (not while the dialog is still being shown, nor while a
-// dialog it opened is up); until then it looks again a moment later.
-void actWhenShown(QPointer<QDialog> dialog, int execLevel, std::function<void(QDialog &)> act)
+// dialog it opened is up) and the act is due; until then it looks again a
+// moment later.
+void actWhenShown(QPointer<QDialog> dialog, int execLevel, DialogAct act)
 {
     QTimer::singleShot(0, dialog, [dialog, execLevel, act = std::move(act)]() mutable {
         if (!dialog)
             return;
-        if (QThread::currentThread()->loopLevel() != execLevel || !dialog->isVisible()) {
+        if (QThread::currentThread()->loopLevel() != execLevel || !dialog->isVisible() || !act.due(*dialog)) {
             QTimer::singleShot(10, dialog, [dialog, execLevel, act = std::move(act)]() mutable {
                 actWhenShown(dialog, execLevel, std::move(act));
             });
             return;
         }
-        act(*dialog);
+        act.act(*dialog);
         if (dialog && dialog->isVisible()) {
             std::fprintf(stderr, "DialogAnswerer: the answered dialog stayed open and is rejected\n");
             dialog->reject();
@@ -213,10 +230,12 @@ void actWhenShown(QPointer<QDialog> dialog, int execLevel, std::function<void(QD
 // runs once the dialog is shown, inside that exec(), as a user's clicks
 // would; a dialog the act leaves open is then rejected, so a test never
 // waits for a person.
-int execActing(QDialog &dialog, std::function<void(QDialog &)> act)
+int execActing(QDialog &dialog, DialogAct act)
 {
-    if (act)
+    if (act.act) {
+        act.readyDeadline = QDeadlineTimer(answerReadyTimeoutMs);
         actWhenShown(&dialog, QThread::currentThread()->loopLevel() + 1, std::move(act));
+    }
     return dialog.exec();
 }
 
@@ -225,19 +244,25 @@ int execActing(QDialog &dialog, std::function<void(QDialog &)> act)
 void DialogAnswerer::answer(const QString &buttonText)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue({buttonText, {}, std::nullopt});
+    state().answers.enqueue({buttonText, {}, std::nullopt, {}});
 }
 
 void DialogAnswerer::answerWith(std::function<void(QDialog &)> action)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue({QString(), std::move(action), std::nullopt});
+    state().answers.enqueue({QString(), std::move(action), std::nullopt, {}});
+}
+
+void DialogAnswerer::answerWhen(std::function<bool(QDialog &)> ready, std::function<void(QDialog &)> action)
+{
+    QMutexLocker locker(&state().mutex);
+    state().answers.enqueue({QString(), std::move(action), std::nullopt, std::move(ready)});
 }
 
 void DialogAnswerer::answerPaths(const QStringList &paths)
 {
     QMutexLocker locker(&state().mutex);
-    state().answers.enqueue({QString(), {}, paths});
+    state().answers.enqueue({QString(), {}, paths, {}});
 }
 
 void DialogAnswerer::clearAnswers()
@@ -261,11 +286,11 @@ void DialogAnswerer::setUnattended(bool on)
 QAbstractButton *DialogAnswerer::ask(QMessageBox &box)
 {
     recordAsked(box);
-    std::function<void(QDialog &)> act;
+    DialogAct act;
     if (const std::optional<Answer> answer = takeAnswer())
-        act = actionOf(*answer);
+        act = {actionOf(*answer), answer->ready, {}};
     else if (unattended())
-        act = [&box](QDialog &) {
+        act.act = [&box](QDialog &) {
             if (QAbstractButton *button = unattendedChoice(box))
                 button->click();
             else
@@ -277,11 +302,11 @@ QAbstractButton *DialogAnswerer::ask(QMessageBox &box)
 
 int DialogAnswerer::run(QDialog &dialog)
 {
-    std::function<void(QDialog &)> act;
+    DialogAct act;
     if (const std::optional<Answer> answer = takeAnswer())
-        act = actionOf(*answer);
+        act = {actionOf(*answer), answer->ready, {}};
     else if (unattended())
-        act = [](QDialog &shown) { acceptOrReject(shown, false); };
+        act.act = [](QDialog &shown) { acceptOrReject(shown, false); };
     return execActing(dialog, std::move(act));
 }
 

@@ -35,6 +35,11 @@ public:
     // is shown by its exec(), `action` types or clicks in it, and a dialog
     // still open afterwards is rejected.
     static void answerWith(std::function<void(QDialog &)> action);
+    // Like answerWith, but `action` waits, without holding up the dialog's
+    // own work, until `ready` holds for the shown dialog (looked at again
+    // every moment; after 30 seconds it acts anyway). For dialogs that
+    // start work of their own when shown, such as playing media.
+    static void answerWhen(std::function<bool(QDialog &)> ready, std::function<void(QDialog &)> action);
     // Queues the answer to the next chooser: these paths are chosen and the
     // chooser accepted (rejected when the paths do not suit it).
     static void answerPaths(const QStringList &paths);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class DialogAnswererTest : public QObject
 {
@@ -149,6 +150,31 @@ private Q_SLOTS:
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
         QVERIFY(acted);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // An answer that waits for the dialog to be ready lets the dialog's own
+    // work go on meanwhile, also work that lets events through on its way.
+    void anAnswerWaitsUntilTheDialogIsReady()
+    {
+        QDialog dialog;
+        int steps = 0;
+        QTimer work;
+        work.setInterval(5);
+        QObject::connect(&work, &QTimer::timeout, &dialog, [&] {
+            QCoreApplication::processEvents();
+            if (++steps == 20)
+                work.stop();
+        });
+        QObject::connect(&dialog, &QDialog::finished, &work, &QTimer::stop);
+        QTimer::singleShot(0, &work, qOverload<>(&QTimer::start));
+        int stepsSeen = -1;
+        DialogAnswerer::answerWhen([&steps](QDialog &) { return steps >= 20; },
+                                   [&stepsSeen, &steps](QDialog &shown) {
+                                       stepsSeen = steps;
+                                       shown.accept();
+                                   });
+        QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Accepted));
+        QCOMPARE(stepsSeen, 20);
     }
 };
 

@@ -3891,6 +3891,29 @@ Durch diese Zusammenführung ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>OmissionChecksDlg</name>
+    <message>
+        <source>The following will not be included in the merged dictionary:</source>
+        <translation>Folgendes wird nicht in das zusammengeführte Wörterbuch übernommen:</translation>
+    </message>
+    <message>
+        <source>Number of signs affected:</source>
+        <translation>Anzahl betroffener Gebärden:</translation>
+    </message>
+    <message>
+        <source>Omit these things?</source>
+        <translation>Diese Einträge weglassen?</translation>
+    </message>
+    <message>
+        <source>&quot;Yes&quot;  (Omit these things.)</source>
+        <translation>&quot;Ja&quot;  (Diese Einträge weglassen.)</translation>
+    </message>
+    <message>
+        <source>&quot;No&quot;  (Go back and make different choices.)</source>
+        <translation>&quot;Nein&quot;  (Zurückgehen und anders entscheiden.)</translation>
+    </message>
+</context>
+<context>
     <name>Player</name>
     <message>
         <source>Playback rate</source>
@@ -3927,6 +3950,57 @@ Durch diese Zusammenführung ersetzen?</translation>
     <message>
         <source>Click to change video</source>
         <translation>Klicken, um das Video zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>same; no differences</source>
+        <translation>gleich; keine Unterschiede</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Dimensions:</source>
+        <translation>Abmessungen:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Framerate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>frames/second</source>
+        <translation>Bilder/Sekunde</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
     </message>
 </context>
 <context>
