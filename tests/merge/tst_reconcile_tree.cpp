@@ -12,6 +12,8 @@
 #include "merge/item_text_editor.h"
 #include "merge/merge_node.h"
 #include "merge/merge_text_diff.h"
+#include "merge/player_dialog.h"
+#include "media_maker.h"
 #include "merge/project_item_model.h"
 #include "merge/project_tree_item_delegate.h"
 #include "merge/project_tree_view.h"
@@ -23,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -761,6 +764,49 @@ private Q_SLOTS:
         QCOMPARE(info.onlyB->movable, 0);
         QCOMPARE(info.onlyA->movable, 0);
         QCOMPARE(shown.view.mouse_over_item, nullptr);
+    }
+
+    // A press on either side of a media row opens the comparison modally;
+    // its decision button tests the page again; the dialog's hiding closes
+    // it.
+    void mediaCellOpensTheComparison()
+    {
+        TreeSignRows signs;
+        const QString folder = TestRegistry::sandbox() + QStringLiteral("/tree-pictures");
+        const QString secondary = MediaMaker::picture(folder + QStringLiteral("/b/pic_id3.png"), QSize(40, 30));
+        const QString primary = MediaMaker::picture(folder + QStringLiteral("/a/pic_id3.png"), QSize(60, 20));
+        MergeNode *labels = signs.sign->addChild(
+            std::make_unique<MergeNode>("extraMediaLabel", "Extra media", "Extra media", MERGE_NONE));
+        MergeNode *picture = treeRow(*labels, "extraMediaFile", Json{{"id", 1}, {"path", secondary.toStdString()}},
+                                     Json{{"id", 1}, {"path", primary.toStdString()}});
+        TreeShown shown(signs.root.get());
+        QCOMPARE(shown.view.getMediaPaths(*picture), qMakePair(secondary, primary));
+
+        QStringList opened;
+        ProjectTreeView *view = &shown.view;
+        DialogAnswerer::answerWith([&opened, view](QDialog &dialog) {
+            auto *comparison = qobject_cast<PlayerDialog *>(&dialog);
+            QVERIFY(comparison);
+            opened << comparison->s_path << comparison->p_path;
+            QCOMPARE(view->item_media_viewers, QList<PlayerDialog *>{comparison});
+            comparison->merge_state_btn->click();
+            emit view->hostHidden();
+            QVERIFY(!dialog.isVisible());
+        });
+        shown.click(picture, PRIMARY_COL);
+        QCOMPARE(opened, (QStringList{secondary, primary}));
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(shown.view.item_media_viewers.isEmpty());
+        QCOMPARE(picture->merge_state, int(MERGE_ACCEPTED));
+        QCOMPARE(shown.host.retests, QList<bool>{false});
+
+        // An accepted row whose secondary file is missing opens nothing.
+        QVERIFY(QFile::remove(secondary));
+        QCOMPARE(shown.view.getMediaPaths(*picture), qMakePair(QString(), primary));
+        DialogAnswerer::answer(QStringLiteral("accept"));
+        shown.click(picture, SECONDARY_COL);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 1);
+        DialogAnswerer::clearAnswers();
     }
 
     void oneRelayoutAfterResizing()
