@@ -720,6 +720,38 @@ private Q_SLOTS:
         QVERIFY(shown.view.editorOpen());
         shown.view.closeEditor();
         QCOMPARE(signs.equalGloss->merge_state, int(MERGE_NONE));
+        // A changed text makes even an equal row edited.
+        shown.settle();
+        QTest::mouseDClick(shown.view.viewport(), Qt::LeftButton, {}, shown.centre(signs.equalGloss, PRIMARY_COL));
+        QTest::keyClicks(shown.view.indexWidget(shown.at(signs.equalGloss, PRIMARY_COL)), "Das ");
+        shown.view.closeEditor();
+        QCOMPARE(signs.equalGloss->merge_state, int(MERGE_EDITED));
+        QCOMPARE(signs.equalGloss->edited_data, "Das  Haus");
+    }
+
+    // An emptied text is an edit too; the decision cycle then passes the
+    // edited state by.
+    void editorEmptiedByTheEditIcon()
+    {
+        TreeSignRows signs;
+        TreeShown shown(signs.root.get());
+        shown.click(signs.otherGloss, EDIT_COL);
+        auto *editor = qobject_cast<ItemTextEditor *>(shown.view.indexWidget(shown.at(signs.otherGloss, PRIMARY_COL)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        shown.settle();
+        shown.click(signs.otherGloss, EDIT_COL); // a second press closes it, saving
+        QVERIFY(!shown.view.editorOpen());
+        QCOMPARE(signs.otherGloss->merge_state, int(MERGE_EDITED));
+        QCOMPARE(signs.otherGloss->edited_data, QString());
+        QCOMPARE(signs.other->merge_state, int(MERGE_EDITED)); // the sign follows its only part
+        QCOMPARE(shown.host.retests, QList<bool>{false});
+        shown.settle();
+        for (int state : {MERGE_ACCEPTED, MERGE_REJECTED, MERGE_UNDECIDED, MERGE_ACCEPTED}) {
+            shown.click(signs.otherGloss, DECISION_COL);
+            QCOMPARE(signs.otherGloss->merge_state, state);
+        }
     }
 
     void moveLeavesAnIgnoreRowAndMovesBack()
