@@ -856,7 +856,8 @@ private Q_SLOTS:
             shown.view.resize(990 - 10 * step, 700);
             clock.start();
             QTest::qWait(200);
-            QCOMPARE(shown.view.visualRect(description).height(), before);
+            if (clock.elapsed() < 550) // (a machine that stalls longer tells nothing)
+                QCOMPARE(shown.view.visualRect(description).height(), before);
         }
         QTRY_VERIFY_WITH_TIMEOUT(shown.view.visualRect(description).height() > before, 10000);
         QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
