@@ -35,32 +35,9 @@ QString itemRecordText(const Json &value)
     return value.is_object() ? JsonStore::text(value, "text") : itemJsonText(value);
 }
 
-QString itemRecordName(const Json &value)
-{
-    if (!value.is_object())
-        return itemJsonText(value);
-    return JsonStore::text(value, value.contains("langName") ? "langName" : "name");
-}
-
-// The file path of a media value: the logo's path, a pair's first element, a
-// record's path.
-QString itemMediaPath(const Json &value)
-{
-    if (value.is_array())
-        return value.empty() ? QString() : itemJsonText(value.front());
-    if (value.is_object())
-        return JsonStore::text(value, "path");
-    return itemJsonText(value);
-}
-
 QString itemFileName(const Json &value)
 {
-    return QFileInfo(itemMediaPath(value)).fileName();
-}
-
-bool itemIsEmptySlot(const Json &value)
-{
-    return value.is_object() && value.value("empty", false) == true;
+    return QFileInfo(ProjectItemModel::mediaPath(value)).fileName();
 }
 
 bool itemTypeIn(const QString &type, std::initializer_list<const char *> types)
@@ -130,6 +107,15 @@ bool ProjectItemModel::sidesEqual(MergeNode &node) const
     if (equal && node.merge_state != MERGE_IGNORE)
         node.merge_state = MERGE_NONE;
     return equal;
+}
+
+QString ProjectItemModel::mediaPath(const Json &value)
+{
+    if (value.is_array())
+        return value.empty() ? QString() : itemJsonText(value.front());
+    if (value.is_object())
+        return JsonStore::text(value, "path");
+    return itemJsonText(value);
 }
 
 bool ProjectItemModel::isHeading(const QString &dataType)
@@ -286,7 +272,7 @@ QString ProjectItemModel::valueText(const MergeNode &node, const Json &value, in
     if (itemTypeIn(type, {"glossTexts", "sentenceTexts", "extraTexts"}))
         return itemRecordText(value).trimmed();
     if (itemTypeIn(type, {"writtenLanguages", "grammarCategories", "dialects"}))
-        return itemRecordName(value);
+        return MergeNode::recordName(value);
     return itemJsonText(value);
 }
 
@@ -565,12 +551,12 @@ QString ProjectItemModel::sentenceHtml(const MergeNode &node, int column) const
 MergeNode *ProjectItemModel::emptyItemAbove(MergeNode *node)
 {
     MergeNode *parent = node ? node->parent() : nullptr;
-    if (!parent || node->row() <= 0 || itemIsEmptySlot(node->s_data))
+    if (!parent || node->row() <= 0 || MergeNode::isEmptySlot(node->s_data))
         return nullptr;
     for (int row = node->row() - 1; row >= 0; --row) {
         MergeNode *sibling = parent->child(row);
         if ((sibling->merge_state == MERGE_UNDECIDED || sibling->merge_state == MERGE_IGNORE)
-            && itemIsEmptySlot(sibling->s_data))
+            && MergeNode::isEmptySlot(sibling->s_data))
             return sibling;
     }
     return nullptr;
@@ -579,12 +565,12 @@ MergeNode *ProjectItemModel::emptyItemAbove(MergeNode *node)
 MergeNode *ProjectItemModel::emptyItemBelow(MergeNode *node)
 {
     MergeNode *parent = node ? node->parent() : nullptr;
-    if (!parent || node->row() >= parent->childCount() - 1 || itemIsEmptySlot(node->s_data))
+    if (!parent || node->row() >= parent->childCount() - 1 || MergeNode::isEmptySlot(node->s_data))
         return nullptr;
     for (int row = node->row() + 1; row < parent->childCount(); ++row) {
         MergeNode *sibling = parent->child(row);
         if ((sibling->merge_state == MERGE_UNDECIDED || sibling->merge_state == MERGE_IGNORE)
-            && itemIsEmptySlot(sibling->s_data))
+            && MergeNode::isEmptySlot(sibling->s_data))
             return sibling;
     }
     return nullptr;

@@ -79,6 +79,9 @@ public:
     // was made: painting never reads a media file.
     bool sidesEqual(MergeNode &node) const;
 
+    // The file a media value names: the logo's path, a (path, hash) pair's
+    // path, a record's path.
+    static QString mediaPath(const Json &value);
     static bool isHeading(const QString &dataType);
     static bool isMediaType(const QString &dataType);
     static bool isEditableType(const QString &dataType);

@@ -2,9 +2,11 @@
 
 #include "merge/item_text_editor.h"
 #include "merge/merge_node.h"
+#include "merge/player_dialog.h"
 #include "merge/project_item_model.h"
 #include "merge/reconcile_page_host.h"
 #include "model/project.h"
+#include "shell/dialog_answerer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,15 +21,6 @@ bool viewSameId(const Json &id, qint64 dialectId)
 {
     const std::optional<qint64> number = JsonStore::toInteger(id);
     return number && *number == dialectId;
-}
-
-QString viewMediaPath(const Json &value)
-{
-    if (value.is_array())
-        return value.empty() || !value.front().is_string() ? QString() : JsonStore::toQString(value.front());
-    if (value.is_object())
-        return JsonStore::text(value, "path");
-    return value.is_string() ? JsonStore::toQString(value) : QString();
 }
 
 QString viewExistingFile(const QString &path)
@@ -154,7 +147,24 @@ QString ProjectTreeView::getGramCatDisplayText(const Json &id) const
 
 QPair<QString, QString> ProjectTreeView::getMediaPaths(const MergeNode &node) const
 {
-    return {viewExistingFile(viewMediaPath(node.s_data)), viewExistingFile(viewMediaPath(node.p_data))};
+    return {viewExistingFile(ProjectItemModel::mediaPath(node.s_data)),
+            viewExistingFile(ProjectItemModel::mediaPath(node.p_data))};
+}
+
+// ---------------------------------------------------------------- media comparison
+
+void ProjectTreeView::viewMedia(MergeNode *node)
+{
+    if (item_media_viewers.isEmpty()) {
+        const auto [secondary, primary] = getMediaPaths(*node);
+        if (!secondary.isEmpty() || node->merge_state != MERGE_ACCEPTED) {
+            PlayerDialog comparison(secondary, primary, node, *this, this);
+            connect(this, &ProjectTreeView::hostHidden, &comparison, &QDialog::close);
+            DialogAnswerer::run(comparison);
+            viewport()->update();
+        }
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------- decisions
@@ -201,6 +211,8 @@ void ProjectTreeView::pressCell(const QModelIndex &index, int x)
         return;
     }
     const int column = index.column();
+    if ((column == SECONDARY_COL || column == PRIMARY_COL) && ProjectItemModel::isMediaType(node->data_type))
+        viewMedia(node);
     switch (column) {
     case DECISION_COL: decide(*node); break;
     case MOVE_DOWN_COL:

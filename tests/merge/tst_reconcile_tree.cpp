@@ -12,6 +12,8 @@
 #include "merge/item_text_editor.h"
 #include "merge/merge_node.h"
 #include "merge/merge_text_diff.h"
+#include "merge/player_dialog.h"
+#include "media_maker.h"
 #include "merge/project_item_model.h"
 #include "merge/project_tree_item_delegate.h"
 #include "merge/project_tree_view.h"
@@ -23,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -717,6 +720,38 @@ private Q_SLOTS:
         QVERIFY(shown.view.editorOpen());
         shown.view.closeEditor();
         QCOMPARE(signs.equalGloss->merge_state, int(MERGE_NONE));
+        // A changed text makes even an equal row edited.
+        shown.settle();
+        QTest::mouseDClick(shown.view.viewport(), Qt::LeftButton, {}, shown.centre(signs.equalGloss, PRIMARY_COL));
+        QTest::keyClicks(shown.view.indexWidget(shown.at(signs.equalGloss, PRIMARY_COL)), "Das ");
+        shown.view.closeEditor();
+        QCOMPARE(signs.equalGloss->merge_state, int(MERGE_EDITED));
+        QCOMPARE(signs.equalGloss->edited_data, "Das  Haus");
+    }
+
+    // An emptied text is an edit too; the decision cycle then passes the
+    // edited state by.
+    void editorEmptiedByTheEditIcon()
+    {
+        TreeSignRows signs;
+        TreeShown shown(signs.root.get());
+        shown.click(signs.otherGloss, EDIT_COL);
+        auto *editor = qobject_cast<ItemTextEditor *>(shown.view.indexWidget(shown.at(signs.otherGloss, PRIMARY_COL)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        shown.settle();
+        shown.click(signs.otherGloss, EDIT_COL); // a second press closes it, saving
+        QVERIFY(!shown.view.editorOpen());
+        QCOMPARE(signs.otherGloss->merge_state, int(MERGE_EDITED));
+        QCOMPARE(signs.otherGloss->edited_data, QString());
+        QCOMPARE(signs.other->merge_state, int(MERGE_EDITED)); // the sign follows its only part
+        QCOMPARE(shown.host.retests, QList<bool>{false});
+        shown.settle();
+        for (int state : {MERGE_ACCEPTED, MERGE_REJECTED, MERGE_UNDECIDED, MERGE_ACCEPTED}) {
+            shown.click(signs.otherGloss, DECISION_COL);
+            QCOMPARE(signs.otherGloss->merge_state, state);
+        }
     }
 
     void moveLeavesAnIgnoreRowAndMovesBack()
@@ -763,6 +798,49 @@ private Q_SLOTS:
         QCOMPARE(shown.view.mouse_over_item, nullptr);
     }
 
+    // A press on either side of a media row opens the comparison modally;
+    // its decision button tests the page again; the dialog's hiding closes
+    // it.
+    void mediaCellOpensTheComparison()
+    {
+        TreeSignRows signs;
+        const QString folder = TestRegistry::sandbox() + QStringLiteral("/tree-pictures");
+        const QString secondary = MediaMaker::picture(folder + QStringLiteral("/b/pic_id3.png"), QSize(40, 30));
+        const QString primary = MediaMaker::picture(folder + QStringLiteral("/a/pic_id3.png"), QSize(60, 20));
+        MergeNode *labels = signs.sign->addChild(
+            std::make_unique<MergeNode>("extraMediaLabel", "Extra media", "Extra media", MERGE_NONE));
+        MergeNode *picture = treeRow(*labels, "extraMediaFile", Json{{"id", 1}, {"path", secondary.toStdString()}},
+                                     Json{{"id", 1}, {"path", primary.toStdString()}});
+        TreeShown shown(signs.root.get());
+        QCOMPARE(shown.view.getMediaPaths(*picture), qMakePair(secondary, primary));
+
+        QStringList opened;
+        ProjectTreeView *view = &shown.view;
+        DialogAnswerer::answerWith([&opened, view](QDialog &dialog) {
+            auto *comparison = qobject_cast<PlayerDialog *>(&dialog);
+            QVERIFY(comparison);
+            opened << comparison->s_path << comparison->p_path;
+            QCOMPARE(view->item_media_viewers, QList<PlayerDialog *>{comparison});
+            comparison->merge_state_btn->click();
+            emit view->hostHidden();
+            QVERIFY(!dialog.isVisible());
+        });
+        shown.click(picture, PRIMARY_COL);
+        QCOMPARE(opened, (QStringList{secondary, primary}));
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+        QVERIFY(shown.view.item_media_viewers.isEmpty());
+        QCOMPARE(picture->merge_state, int(MERGE_ACCEPTED));
+        QCOMPARE(shown.host.retests, QList<bool>{false});
+
+        // An accepted row whose secondary file is missing opens nothing.
+        QVERIFY(QFile::remove(secondary));
+        QCOMPARE(shown.view.getMediaPaths(*picture), qMakePair(QString(), primary));
+        DialogAnswerer::answer(QStringLiteral("accept"));
+        shown.click(picture, SECONDARY_COL);
+        QCOMPARE(DialogAnswerer::pendingAnswers(), 1);
+        DialogAnswerer::clearAnswers();
+    }
+
     void oneRelayoutAfterResizing()
     {
         TreeInfoRows info;
@@ -778,7 +856,8 @@ private Q_SLOTS:
             shown.view.resize(990 - 10 * step, 700);
             clock.start();
             QTest::qWait(200);
-            QCOMPARE(shown.view.visualRect(description).height(), before);
+            if (clock.elapsed() < 550) // (a machine that stalls longer tells nothing)
+                QCOMPARE(shown.view.visualRect(description).height(), before);
         }
         QTRY_VERIFY_WITH_TIMEOUT(shown.view.visualRect(description).height() > before, 10000);
         QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
