@@ -348,6 +348,17 @@ private Q_SLOTS:
             QVERIFY(!facts.contains(QStringLiteral("Duration:")));
             QVERIFY(!facts.contains(QStringLiteral("Framerate:")));
             QVERIFY(comparisonPlainText(dialog.p_file_info_lbl).contains(QStringLiteral("60x20")));
+            // A taller dialog lets the players and the decision button grow
+            // by as much.
+            QCOMPARE(dialog.s_player->maximumHeight(), QWIDGETSIZE_MAX);
+            const int height = dialog.height();
+            const int playerHeight = dialog.s_player->height();
+            dialog.resize(dialog.width(), height + 100);
+            QTRY_COMPARE(dialog.height(), height + 100);
+            QVERIFY(dialog.s_player->maximumHeight() >= playerHeight + 100);
+            QVERIFY(dialog.s_player->maximumHeight() < QWIDGETSIZE_MAX);
+            QCOMPARE(dialog.p_player->maximumHeight(), dialog.s_player->maximumHeight());
+            QCOMPARE(dialog.merge_state_btn->maximumHeight(), dialog.s_player->maximumHeight() - 24);
             dialog.btnBox->button(QDialogButtonBox::Ok)->click();
         });
         QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Accepted));
