@@ -116,6 +116,7 @@ private Q_SLOTS:
             QTest::mouseClick(button(dialog, QStringLiteral("accept_all_btn")), Qt::LeftButton);
             completeReady = button(dialog, QStringLiteral("complete_merge_btn"))->isEnabled();
             saveShot(dialog, QStringLiteral("reconcile-signs.png"));
+            DialogAnswerer::answer(QStringLiteral("OK")); // "Merge Complete", once the dialog has closed
             QTest::mouseClick(button(dialog, QStringLiteral("complete_merge_btn")), Qt::LeftButton);
         });
         window->reconcileMergeAction->trigger();
