@@ -53,6 +53,8 @@ public:
     void populateSignModel();
     bool saveMergeProgress();
     bool saveMergeChanges();
+    // The reconciliation the dialog shows.
+    const Reconciliation &reconciliation() const { return *merge; }
 
     // ReconcilePageHost
     bool isInfoDataType(const QString &dataType) const override { return info_data_types.contains(dataType); }
