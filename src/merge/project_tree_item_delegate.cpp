@@ -49,6 +49,7 @@ ProjectTreeItemDelegate::ProjectTreeItemDelegate(ProjectTreeView *view)
 void ProjectTreeItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus; // rows are pressed, never selected: no focus frame
     if (option->icon.isNull())
         return;
     const QList<QSize> sizes = option->icon.availableSizes();

@@ -68,6 +68,7 @@ ReconcileChangesDialog::ReconcileChangesDialog(ProjectManager &pm, QObject *lock
     buildTreeView();
     if (isValid())
         populateProjectModel();
+    resize(sizeHint()); // a dialog's first size is otherwise held to two thirds of the screen
     restartInactivityTimer();
 }
 
