@@ -162,6 +162,60 @@ private Q_SLOTS:
         pm().releaseFullProjectLock(&lockHolder);
     }
 
+    // The inactivity time-out leaves the reconciliation as "Close and finish
+    // later" does: progress saved, lock released.
+    void timeOutSavesAndCloses()
+    {
+        QVERIFY(openStagedMerge());
+        ReconcileChangesDialog dialog(pm(), &lockHolder);
+        bool closed = false;
+        DialogAnswerer::answerWith([&](QDialog &shown) {
+            toSignsPage(shown);
+            dialog.leaveEdit(false);
+            closed = !shown.isVisible();
+        });
+        DialogAnswerer::run(dialog);
+        QVERIFY(closed);
+        QVERIFY(QFileInfo::exists(versions->staging() + QStringLiteral("/project_items")));
+        QVERIFY(QFileInfo::exists(versions->staging() + QStringLiteral("/sign_items")));
+        QVERIFY(pm().acquireFullProjectLock(&lockHolder, true));
+        pm().releaseFullProjectLock(&lockHolder);
+    }
+
+    // A completion the writer refuses (an earlier merged dictionary is open
+    // in another session) is told; the dialog and the staging stay.
+    void failedCompletionKeepsEverything()
+    {
+        auto ana = versions->stagedMerge();
+        QVERIFY(ana);
+        ana->send(QStringLiteral("merge-decide page accept"));
+        ana->send(QStringLiteral("merge-signs"));
+        ana->send(QStringLiteral("merge-decide page accept"));
+        QCOMPARE(ana->send(QStringLiteral("merge-complete"), 60000), QStringLiteral("ok"));
+        ana.reset();
+        DriverProcess cy(versions->root + QStringLiteral("/cy"));
+        QVERIFY(cy.start());
+        const QString opened = cy.send(QStringLiteral("open ") + versions->results() + QStringLiteral("/demo_merge_results.json"));
+        QVERIFY2(opened.startsWith(QLatin1String("ok ")), qPrintable(opened));
+
+        QVERIFY(openStagedMerge());
+        ReconcileChangesDialog dialog(pm(), &lockHolder);
+        bool stayedOpen = false;
+        DialogAnswerer::answerWith([&](QDialog &shown) {
+            toSignsPage(shown);
+            QTest::mouseClick(button(shown, "accept_all_btn"), Qt::LeftButton);
+            DialogAnswerer::answer(QStringLiteral("OK")); // the writer's "in use" message
+            QTest::mouseClick(button(shown, "complete_merge_btn"), Qt::LeftButton);
+            stayedOpen = shown.isVisible();
+            shown.reject();
+        });
+        DialogAnswerer::run(dialog);
+        QVERIFY(stayedOpen);
+        QVERIFY(DialogAnswerer::askedTexts().join(QLatin1Char('\n')).contains(QStringLiteral("open in another session")));
+        QVERIFY(QFileInfo(versions->staging() + QStringLiteral("/changes.json")).isFile());
+        QVERIFY(QFileInfo::exists(versions->staging() + QStringLiteral("/sign_items")));
+    }
+
     void reopenedAsItWasLeft()
     {
         QVERIFY(openStagedMerge());
