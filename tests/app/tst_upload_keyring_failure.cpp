@@ -3,7 +3,8 @@
 // prompt nobody answers). The password is typed and the upload runs; the
 // user is told that the password could not be stored, the dialog never
 // waits longer than its keyring time-out and keeps taking clicks meanwhile,
-// and the password is in no setting or file.
+// and the password is in no setting or file. A password typed while the
+// keyring is waited for is kept.
 #include "core/settings_store.h"
 #include "keyring_session.h"
 #include "secrets_stand_in.h"
@@ -136,6 +137,28 @@ private Q_SLOTS:
             QVERIFY(standIn->calls() > 0);
         QCOMPARE(getSettings()->value(QStringLiteral("rememberWebCredentials")).toInt(), 1);
         QVERIFY(!filesHolding(secret.toUtf8()));
+    }
+
+    // While the keyring is asked for the password of a name being typed,
+    // the user goes on to type the password; the keyring never answers, and
+    // when the dialog gives up on it the typed password stays.
+    void passwordTypedWhileWaitingKept()
+    {
+        standIn = std::make_unique<SecretsStandIn>(SecretsStandIn::Manner::Silent);
+        QVERIFY(standIn->isReady());
+        getSettings()->setValue(QStringLiteral("lastWebBackend"), base());
+        QString kept;
+        DialogAnswerer::answerWith([&](QDialog &dialog) {
+            auto *password = dialog.findChild<QLineEdit *>("passwordEdit");
+            QTimer::singleShot(100, password, [&] { QTest::keyClicks(password, secret); });
+            QTest::keyClicks(dialog.findChild<QLineEdit *>("usernameEdit"), QStringLiteral("b"));
+            kept = password->text();
+            QTest::mouseClick(dialog.findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+        });
+        WebProjectUploadDlg dialog(*host, nullptr);
+        QCOMPARE(DialogAnswerer::run(dialog), int(QDialog::Rejected));
+        QCOMPARE(kept, secret);
+        QVERIFY(standIn->calls() > 0);
     }
 };
 
