@@ -7,32 +7,15 @@
 # process timing `openProject` inside). Prints each run and the medians:
 #
 #     bench/driver_open.sh [build folder] [signs] [runs]
+#
+# The replies come through a named pipe read as they come: waiting for them
+# takes no processor time from the driver (a loop polling a file starts
+# processes that compete with the open it times).
 set -eu
-build=${1:-build}
-signs=${2:-10000}
-runs=${3:-5}
-bench="$build/bench/bench_dictionary_open"
+needed="tests/tools/talvo-dict-driver:talvo-dict-driver"
+. "$(dirname "$0")/open_timing.sh"
+open_timing_setup "$@"
 driver="$build/tests/tools/talvo-dict-driver"
-for needed in "$bench" "$driver"; do
-    if [ ! -x "$needed" ]; then
-        echo "$needed is missing: build the targets bench_dictionary_open and talvo-dict-driver" >&2
-        exit 1
-    fi
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-dictionary=$("$bench" --make "$work/dictionary" "$signs")
-
-now() { date +%s%N; }
-
-# Waits until the driver's replies file holds $1 lines.
-wait_for_replies() {
-    while [ "$(wc -l <"$work/replies")" -lt "$1" ]; do
-        sleep 0.005
-    done
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 : >"$work/drivers"
 : >"$work/benchmarks"
@@ -40,27 +23,30 @@ for run in $(seq "$runs"); do
     benchmark=$("$bench" --open "$dictionary" 2>/dev/null | cut -d' ' -f1)
     home="$work/run$run"
     mkdir -p "$home/home" "$home/config" "$home/tmp"
-    rm -f "$work/commands"
-    mkfifo "$work/commands"
-    : >"$work/replies"
+    rm -f "$work/commands" "$work/replies"
+    mkfifo "$work/commands" "$work/replies"
     HOME="$home/home" XDG_CONFIG_HOME="$home/config" TMPDIR="$home/tmp" \
         "$driver" <"$work/commands" >"$work/replies" 2>>"$work/driver.log" &
     pid=$!
-    exec 3>"$work/commands"
+    exec 3>"$work/commands" 4<"$work/replies"
     echo status >&3
-    wait_for_replies 1
+    read -r reply <&4
     start=$(now)
     echo "open $dictionary" >&3
-    wait_for_replies 2
+    read -r reply <&4
     done_at=$(now)
     echo quit >&3
-    exec 3>&-
+    read -r _ <&4 || true
+    exec 3>&- 4<&-
     wait "$pid" || true
-    if ! sed -n 2p "$work/replies" | grep -q '^ok '; then
-        echo "run $run: the driver did not open the dictionary: $(sed -n 2p "$work/replies")" >&2
+    case $reply in
+    ok\ *) ;;
+    *)
+        echo "run $run: the driver did not open the dictionary: $reply" >&2
         exit 1
-    fi
-    open=$(awk -v a="$start" -v b="$done_at" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+        ;;
+    esac
+    open=$(elapsed_ms "$start" "$done_at")
     echo "$open" >>"$work/drivers"
     echo "$benchmark" >>"$work/benchmarks"
     echo "run $run: benchmark_open_ms $benchmark  driver_open_ms $open"

@@ -10,27 +10,18 @@
 #     bench/whole_program_open.sh [build folder] [signs] [runs]
 #
 # Runs on an X server of its own (xvfb-run) unless DISPLAY is set; needs
-# xdotool.
+# xdotool and xev. The main window is awaited through the X server's
+# notices of windows shown (xev), read as they come: the wait takes no
+# processor time from the program (a loop polling the windows starts
+# processes that compete with the open it times).
 set -eu
-build=${1:-build}
-signs=${2:-10000}
-runs=${3:-5}
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$build" "$signs" "$runs"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$@"
 fi
-bench="$build/bench/bench_dictionary_open"
+needed="src/talvo:talvo"
+. "$(dirname "$0")/open_timing.sh"
+open_timing_setup "$@"
 program="$build/src/talvo"
-for needed in "$bench" "$program"; do
-    if [ ! -x "$needed" ]; then
-        echo "$needed is missing: build the targets bench_dictionary_open and talvo" >&2
-        exit 1
-    fi
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-dictionary=$("$bench" --make "$work/dictionary" "$signs")
-
-now() { date +%s%N; }
 
 # The first visible window whose name matches $1, waiting up to $2 seconds.
 wait_for_window() {
@@ -46,7 +37,23 @@ wait_for_window() {
     return 1
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Reads the notices of windows shown from descriptor 5 until a window whose
+# name begins with $1 is shown; fails when the notices end first.
+wait_for_shown() {
+    while read -r line <&5; do
+        case $line in
+        "MapNotify event"*)
+            read -r line <&5
+            window=${line#*window }
+            window=${window%%,*}
+            case $(xdotool getwindowname "$window" 2>/dev/null) in
+            "$1"*) return 0 ;;
+            esac
+            ;;
+        esac
+    done
+    return 1
+}
 
 : >"$work/floors"
 : >"$work/opens"
@@ -60,20 +67,30 @@ for run in $(seq "$runs"); do
     pid=$!
     startup=$(wait_for_window '^Talvo$' 60) || { echo "run $run: no start-up window" >&2; kill "$pid"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$startup")"
-    # The start-up controls show a moment after the window; Start is the
-    # button box's first button, at the bottom right.
+    rm -f "$work/shown"
+    mkfifo "$work/shown"
+    # A bound on the wait: the notices end after 300 seconds.
+    timeout 300 xev -root -event substructure >"$work/shown" 2>/dev/null &
+    notices=$!
+    exec 5<"$work/shown"
+    # The start-up controls show a moment after the window (time enough for
+    # xev to listen); Start is the button box's first button, at the bottom
+    # right.
     sleep 1
     start=$(now)
     xdotool mousemove $((X + WIDTH - 130)) $((Y + HEIGHT - 22)) click 1
-    if ! wait_for_window '^Bench - Talvo' 300 >/dev/null; then
+    if ! wait_for_shown 'Bench - Talvo'; then
         echo "run $run: the main window did not show" >&2
-        kill "$pid"
+        kill "$pid" "$notices" 2>/dev/null || true
         exit 1
     fi
     shown=$(now)
+    kill "$notices" 2>/dev/null || true
+    exec 5<&-
+    wait "$notices" 2>/dev/null || true
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    open=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+    open=$(elapsed_ms "$start" "$shown")
     echo "$floor" >>"$work/floors"
     echo "$open" >>"$work/opens"
     echo "run $run: floor_ms $floor  program_ms $open"

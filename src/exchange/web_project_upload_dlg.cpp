@@ -736,6 +736,11 @@ void WebProjectUploadDlg::onUsernameChanged(const QString &text)
         return;
     }
     QCoreApplication::processEvents();
-    m_password->setText(m_keyring.readPassword(text).value_or(QString()));
+    const QString before = m_password->text();
+    const std::optional<QString> stored = m_keyring.readPassword(text);
+    // The keyring may answer late (a locked one is waited for): a name or a
+    // password typed meanwhile wins over its answer.
+    if (m_username->text() == text && m_password->text() == before)
+        m_password->setText(stored.value_or(QString()));
     QCoreApplication::processEvents();
 }

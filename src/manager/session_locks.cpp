@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -36,11 +37,11 @@ QString tryAgainLater()
     return QCoreApplication::translate("SessionLocks", "Try again later.");
 }
 
-QStringList filesIn(const QString &folder, const QString &pattern)
+QStringList filesIn(const QString &folder, const QStringList &patterns)
 {
     QStringList paths;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names)
         paths.append(dir.filePath(name));
     return paths;
@@ -123,7 +124,7 @@ std::optional<QString> SessionLocks::thisUser() const
 QStringList SessionLocks::getProjectUsers(const QString &projectFile) const
 {
     QStringList users;
-    for (const QString &path : filesIn(QFileInfo(projectFile).absolutePath(), QStringLiteral("*.user"))) {
+    for (const QString &path : filesIn(QFileInfo(projectFile).absolutePath(), {QStringLiteral("*.user")})) {
         const std::optional<double> modified = LockFiles::modifiedSeconds(path);
         if (modified && !holderHasEnded(path, *modified))
             users.append(QFileInfo(path).completeBaseName());
@@ -423,7 +424,7 @@ bool SessionLocks::clearSignLocksForFullLock()
 {
     const QString edited = editedSign ? editedSign() : QString();
     const QString keep = edited.isEmpty() ? QString() : signLockPath(edited);
-    for (const QString &path : filesIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock"))) {
+    for (const QString &path : filesIn(dictionaryDir + QStringLiteral("/_signs"), {QStringLiteral("*.lock")})) {
         if (path == keep)
             continue;
         if (QFileInfo::exists(path) && !takeable(path))
@@ -622,31 +623,34 @@ void SessionLocks::updateUserLock()
     emit sessionRefreshed();
 }
 
-void SessionLocks::removeExpiredIn(const QString &folder, const QString &pattern)
+void SessionLocks::removeExpiredIn(const QString &folder, const QStringList &patterns)
 {
-    for (const QString &path : filesIn(folder, pattern)) {
-        if (lockFileHasExpired(path))
-            LockFiles::removeWithRetry(path);
+    // A large sign folder is listed once for all the patterns.
+    const QStringList paths = filesIn(folder, patterns);
+    for (const QString &pattern : patterns) {
+        const QRegularExpression named(QRegularExpression::wildcardToRegularExpression(pattern),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const QString &path : paths) {
+            if (named.match(QFileInfo(path).fileName()).hasMatch() && lockFileHasExpired(path))
+                LockFiles::removeWithRetry(path);
+        }
     }
 }
 
 void SessionLocks::removeExpiredUserLocks()
 {
-    removeExpiredIn(dictionaryDir, QStringLiteral("*.user"));
+    removeExpiredIn(dictionaryDir, {QStringLiteral("*.user")});
 }
 
 void SessionLocks::removeExpiredProjectLocks()
 {
-    for (const QString &folder : {WorkingFolders::workingDir(), dictionaryDir}) {
-        removeExpiredIn(folder, QStringLiteral("*.lock"));
-        removeExpiredIn(folder, QStringLiteral("*.lock.takeover"));
-    }
+    for (const QString &folder : {WorkingFolders::workingDir(), dictionaryDir})
+        removeExpiredIn(folder, {QStringLiteral("*.lock"), QStringLiteral("*.lock.takeover")});
 }
 
 void SessionLocks::removeExpiredSignLocks()
 {
-    removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock"));
-    removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), QStringLiteral("*.lock.takeover"));
+    removeExpiredIn(dictionaryDir + QStringLiteral("/_signs"), {QStringLiteral("*.lock"), QStringLiteral("*.lock.takeover")});
 }
 
 void SessionLocks::removeExpiredLocks()

@@ -142,7 +142,9 @@ private:
     void releaseHeld(QStringList &held, const QString &path);
     void noteHeld(QStringList &held, const QString &path);
     void stopRefreshWhenIdle();
-    void removeExpiredIn(const QString &folder, const QString &pattern);
+    // Removes the expired lock files of `folder` named by `patterns`, those
+    // of each pattern in turn, from one listing of the folder.
+    void removeExpiredIn(const QString &folder, const QStringList &patterns);
     QString holderText(const QString &lockFile) const;
     // The text of a refused lock: `heldByAnother`, or why the file could not
     // be created.

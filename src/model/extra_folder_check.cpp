@@ -1,8 +1,12 @@
 #include "model/extra_folder_check.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,15 +19,37 @@ const QStringList &allowedFolders()
     return names;
 }
 
+// The folders directly inside `folder` (links and dot entries left out), by
+// path. One pass over its entries: the entry's type from the listing, a
+// status call only where the file system gives none, so the media folders
+// with their many files cost little.
+QStringList foldersDirectlyInside(const QString &folder)
+{
+    QStringList folders;
+    DIR *entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return folders;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            isFolder = ::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (isFolder)
+            folders.append(folder + QLatin1Char('/') + QFile::decodeName(entry->d_name));
+    }
+    ::closedir(entries);
+    folders.sort();
+    return folders;
+}
+
 // Collects, top-down, the folders below `folder` with names not allowed;
 // a folder inside a collected one is collected too, after it.
 void collect(const QString &folder, bool insideExtra, QStringList &found)
 {
-    QStringList folders;
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
-    while (it.hasNext())
-        folders.append(it.next());
-    folders.sort();
+    QStringList folders = foldersDirectlyInside(folder);
     QList<bool> extra;
     // Another session's write probe, there for a moment, is left to it.
     folders.removeIf([insideExtra](const QString &path) {

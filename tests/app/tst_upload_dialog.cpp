@@ -1,121 +1,32 @@
 // The upload dialog against a fake web dictionary service and a fake storage
 // bucket, run through its real exec() and buttons.
 #include "core/settings_store.h"
-#include "dictionary_folder.h"
-#include "exchange/s3_client.h"
-#include "exchange/upload_host.h"
-#include "exchange/web_project_upload_dlg.h"
-#include "fake_web_site.h"
-#include "manager/project_manager.h"
-#include "app/my_app.h"
-#include "shell/dialog_answerer.h"
 #include "exchange/credential_store.h"
-#include "fake_storage_server.h"
+#include "exchange/s3_client.h"
 #include "keyring_session.h"
+#include "shell/dialog_answerer.h"
 #include "test_registry.h"
+#include "upload_dialog_fixture.h"
 #include "widget_lookup.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
 
-class UploadDialogTest : public QObject
+class UploadDialogTest : public UploadDialogFixture
 {
     Q_OBJECT
 
     std::unique_ptr<KeyringSession> keyring;
-    std::unique_ptr<FakeStorageServer> server;
-    std::unique_ptr<FakeWebSite> service;
-    std::unique_ptr<DictionaryFolder> folder;
-    std::unique_ptr<ManagerUploadHost> host;
-    ProjectManager *pm = nullptr;
-    const QString secret = QStringLiteral("s3cr3t-Pa55");
-
-    QString base() const { return service->root() + QStringLiteral("/api/"); }
-
-    QByteArray authReply(const QJsonArray &variants) const
-    {
-        return QJsonDocument(QJsonObject{{"projectVariants", variants},
-                                         {"accessKeyId", server->accessKeyId},
-                                         {"secretAccessKey", server->secretAccessKey},
-                                         {"sessionToken", server->sessionToken},
-                                         {"regionName", server->region},
-                                         {"uploadBucket", server->bucket},
-                                         {"userId", "u-1"},
-                                         {"userEmail", "anna@example.org"},
-                                         {"lastUploadUsername", "bo"}})
-            .toJson();
-    }
-
-    static QJsonObject ready(const char *kind, const char *session)
-    {
-        return QJsonObject{{"projectVariant", kind},
-                           {"status", "ready"},
-                           {"uploadSessionId", session},
-                           {"s3Folder", QStringLiteral("demo/%1/").arg(QLatin1String(kind))},
-                           {"lastUpload", QJsonObject{{"username", "bo"}, {"uploadTime", "2026-01-01T10:00:00Z"}}}};
-    }
-
-    // Runs the dialog: fills the fields, presses Upload, hands the dialog to
-    // `after`, then presses `close` ("Done" or "Cancel").
-    QString run(const std::function<void(WebProjectUploadDlg &)> &after, const QString &close,
-                const std::function<void(WebProjectUploadDlg &)> &before = {})
-    {
-        QString shown;
-        DialogAnswerer::answerWith([&](QDialog &dialog) {
-            auto &upload = static_cast<WebProjectUploadDlg &>(dialog);
-            dialog.findChild<QLineEdit *>("uploadToEdit")->setText(base());
-            dialog.findChild<QLineEdit *>("usernameEdit")->setText(QStringLiteral("anna"));
-            dialog.findChild<QLineEdit *>("passwordEdit")->setText(secret);
-            auto *box = dialog.findChild<QAbstractButton *>("rememberBox");
-            if (box->isChecked())
-                QTest::mouseClick(box, Qt::LeftButton);
-            if (before)
-                before(upload);
-            QTest::mouseClick(dialog.findChild<QPushButton *>("uploadButton"), Qt::LeftButton);
-            after(upload);
-            shown = dialog.findChild<QTextBrowser *>("responseArea")->toPlainText();
-            QTest::mouseClick(dialog.findChild<QPushButton *>(close == QLatin1String("Done") ? "doneButton"
-                                                                                               : "cancelButton"),
-                              Qt::LeftButton);
-        });
-        WebProjectUploadDlg dialog(*host, nullptr);
-        DialogAnswerer::run(dialog);
-        return shown;
-    }
-
-    // Whether a file of the test's folders, its settings among them, holds `text`.
-    static bool filesHolding(const QByteArray &text)
-    {
-        for (const QString &root : {TestRegistry::sandbox(), qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                    qEnvironmentVariable("HOME")}) {
-            QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                QFile file(files.next());
-                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
-                    qWarning() << "found in" << file.fileName();
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         // Before anything talks to the session bus.
         keyring = std::make_unique<KeyringSession>();
-        server = std::make_unique<FakeStorageServer>(QStringLiteral("dialog-bucket"));
-        QVERIFY(server->isReady());
-        FakeStorageServer::serveAsStorage(server->root());
+        QVERIFY(startStorage());
     }
 
     void cleanupTestCase()
@@ -124,31 +35,9 @@ private Q_SLOTS:
         keyring.reset();
     }
 
-    void init()
-    {
-        static int round = 0;
-        getSettings()->clear();
-        SettingsStore::writeStartupValues(*getSettings());
-        service = std::make_unique<FakeWebSite>();
-        pm = MyApp::instance()->pm;
-        folder = std::make_unique<DictionaryFolder>(TestRegistry::sandbox(), QStringLiteral("dicts/dlg%1").arg(++round));
-        folder->writeProject(DictionaryFolder::projectObject());
-        folder->writeSign(1, DictionaryFolder::signObject(1, 10));
-        folder->writeFile(QStringLiteral("_signs/cat_id1.mp4"), QByteArrayLiteral("video"));
-        QVERIFY(pm->openProject(folder->projectFile()));
-        host = std::make_unique<ManagerUploadHost>(*pm);
-        S3Client client({server->accessKeyId, server->secretAccessKey, server->sessionToken, server->region},
-                        server->bucket, false);
-        QVERIFY(client.putObject(QStringLiteral("demo/public/demo.inventory"), R"({"files": []})", "text/plain", {}).ok());
-    }
+    void init() { QVERIFY(openDictionary()); }
 
-    void cleanup()
-    {
-        DialogAnswerer::clearAnswers();
-        host.reset();
-        pm->closeProject(false);
-        service.reset();
-    }
+    void cleanup() { closeDictionary(); }
 
     // Error replies show their texts, escaped, and Upload is enabled again.
     void serviceErrors_data()

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void strayFolders_data();
     void strayFolders();
     void notADictionaryMovesNothing();
+    void linkedFoldersStayWhereTheyAre();
     void duplicateSenseIds();
     void duplicateSenseIdsFollowNameOrderAmongManyFiles();
     void extraMediaOutOfOrder();
@@ -432,6 +433,35 @@ void TestProjectLoader::notADictionaryMovesNothing()
     QVERIFY(loaded.jsn.is_null());
     QVERIFY(loaded.signs.isEmpty());
     QCOMPARE(folder.tree(), QStringList({"demo.json", "photos", "photos/a.jpg"}));
+}
+
+void TestProjectLoader::linkedFoldersStayWhereTheyAre()
+{
+    QDir(root()).removeRecursively();
+    DictionaryFolder folder(root(), QStringLiteral("linked"));
+    folder.writeProject(DictionaryFolder::projectObject());
+    const QString outside = root() + QStringLiteral("/outside");
+    QVERIFY(QDir().mkpath(outside + QStringLiteral("/inner")));
+    QVERIFY(QFile::link(outside, folder.dir() + QStringLiteral("/elsewhere")));
+    QVERIFY(QDir().mkpath(folder.dir() + QStringLiteral("/_sentences")));
+    QVERIFY(QFile::link(outside, folder.dir() + QStringLiteral("/_sentences/elsewhere")));
+    // A real stray folder beside them is still moved out.
+    folder.writeFile(QStringLiteral("_signs/sub/file.txt"));
+
+    DialogAnswerer::clearAnswers();
+    QString shown;
+    DialogAnswerer::answerWith([&shown](QDialog &dialog) {
+        shown = dialog.findChild<QLabel *>(QStringLiteral("movedFoldersLabel"))->text();
+        dialog.accept();
+    });
+    Project loaded(folder.projectFile());
+    QCOMPARE(DialogAnswerer::pendingAnswers(), 0);
+    QVERIFY(shown.contains(root() + QStringLiteral("/linked__signs_sub")));
+    QVERIFY(!shown.contains(QStringLiteral("elsewhere")));
+    QVERIFY(QFileInfo(folder.dir() + QStringLiteral("/elsewhere")).isSymLink());
+    QVERIFY(QFileInfo(folder.dir() + QStringLiteral("/_sentences/elsewhere")).isSymLink());
+    QVERIFY(QFileInfo(outside + QStringLiteral("/inner")).isDir());
+    QVERIFY(QFileInfo::exists(root() + QStringLiteral("/linked__signs_sub/file.txt")));
 }
 
 void TestProjectLoader::duplicateSenseIds()

@@ -223,8 +223,14 @@ void Run::start()
     env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
     env.insert(QStringLiteral("TALVO_WEBSITE"), QStringLiteral("http://127.0.0.1:9"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(environment);
     program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (keepOutput) {
+        program.setStandardOutputFile(outputFile());
+        program.setStandardErrorFile(errorFile());
+    } else {
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
     program.start(QStringLiteral(TALVO_PROGRAM), {});
 }
 

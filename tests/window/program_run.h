@@ -68,6 +68,14 @@ struct Run
 
     QString root;
     QProcess program;
+    // Variables added to the program's environment at start.
+    QProcessEnvironment environment;
+    // When set, the program's standard output and error go into
+    // `outputFile()` and `errorFile()` below the root instead of the test's own.
+    bool keepOutput = false;
+
+    QString outputFile() const { return root + QStringLiteral("/stdout.txt"); }
+    QString errorFile() const { return root + QStringLiteral("/stderr.txt"); }
 };
 
 } // namespace ProgramRun
