@@ -7,6 +7,7 @@
 #include "exchange/talvo_table_widget_item.h"
 #include "exchange/view_switch_button.h"
 #include "manager/project_manager.h"
+#include "shell/busy_cursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,15 +47,6 @@ const char *const SIGNS_CAPTION = QT_TRANSLATE_NOOP("TalvoFileDialog", "Signs:")
 const char *const MODIFIED_CAPTION = QT_TRANSLATE_NOOP("TalvoFileDialog", "Modified:");
 
 // Holds the busy cursor for the lifetime of one listing.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
 QIcon buttonIcon(const char *normal, const char *disabled = nullptr)
 {
     QIcon icon{QLatin1String(normal)};

@@ -5,6 +5,7 @@
 #include "exchange/service_messages.h"
 #include "exchange/upload_host.h"
 #include "exchange/upload_session_store.h"
+#include "shell/busy_cursor.h"
 #include "shell/dialog_answerer.h"
 
 #include <QApplication>
@@ -43,12 +44,6 @@ QJsonObject parseObject(const QByteArray &body)
 }
 
 // Restores the cursor a busy stretch set, however the stretch ends.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QPushButton *doneButtonOf(QDialogButtonBox *box)
 {
     return qobject_cast<QPushButton *>(box->buttons().value(0));

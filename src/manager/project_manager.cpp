@@ -36,6 +36,7 @@
 #include "model/project.h"
 #include "model/project_loader.h"
 #include "model/project_media_index.h"
+#include "shell/busy_cursor.h"
 #include "shell/dialog_answerer.h"
 #include "shell/progress_dlg.h"
 
@@ -53,15 +54,6 @@
 namespace {
 
 // Keeps the busy cursor up while an operation runs, on every way out.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
 template <typename Item>
 Json workingForms(const QList<Item> &items)
 {

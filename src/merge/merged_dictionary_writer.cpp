@@ -1,6 +1,7 @@
 #include "merge/merged_dictionary_writer.h"
 
 #include "merge/merge_staging.h"
+#include "shell/busy_cursor.h"
 #include "shell/dialog_answerer.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ bool existsAt(const QString &path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
-
-struct BusyCursor
-{
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -88,7 +83,7 @@ bool MergedDictionaryWriter::write(const MergeDecisions &decisions, const QStrin
 
 bool MergedDictionaryWriter::writePartial(const MergeDecisions &decisions, const QString &partial, QString *failed)
 {
-    BusyCursor busy;
+    BusyCursor busy(Qt::BusyCursor);
     if (!MergeStaging::removeBeside(partial)) {
         *failed = partial;
         return false;

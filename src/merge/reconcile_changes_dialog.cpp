@@ -7,6 +7,7 @@
 #include "merge/project_tree_item_delegate.h"
 #include "merge/project_tree_view.h"
 #include "merge/reconciliation.h"
+#include "shell/busy_cursor.h"
 #include "shell/dialog_answerer.h"
 
 #include <QApplication>
@@ -299,15 +300,16 @@ void ReconcileChangesDialog::onDecideAll(int state)
     MergeNode *root = shownRoot();
     if (!root)
         return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    tree_view->closeEditor(false);
-    if (state == MERGE_ACCEPTED)
-        Reconciliation::acceptAll(*root);
-    else if (state == MERGE_REJECTED)
-        Reconciliation::rejectAll(*root);
-    else
-        Reconciliation::clearAll(*root);
-    QApplication::restoreOverrideCursor();
+    {
+        BusyCursor busy(Qt::BusyCursor);
+        tree_view->closeEditor(false);
+        if (state == MERGE_ACCEPTED)
+            Reconciliation::acceptAll(*root);
+        else if (state == MERGE_REJECTED)
+            Reconciliation::rejectAll(*root);
+        else
+            Reconciliation::clearAll(*root);
+    }
     tree_view->scheduleRelayout();
     repaintPage();
     QPushButton *pageButton = page == PAGE_INFO ? next_btn : complete_merge_btn;

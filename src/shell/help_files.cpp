@@ -4,6 +4,7 @@
 #include "core/file_times.h"
 #include "core/safe_unzip.h"
 #include "core/web_site_client.h"
+#include "shell/busy_cursor.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -20,14 +21,6 @@ namespace {
 const QString kIndex = QStringLiteral("help/en/index.html");
 
 // Restores the cursor when the help search ends, whichever way.
-struct BusyCursor
-{
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
 } // namespace
 
 HelpFiles::HelpFiles(WebSiteClient &client, const QString &docsDir, const QString &workingDir, const QString &tempDir)
