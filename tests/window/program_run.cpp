@@ -298,4 +298,21 @@ bool Run::endsCleanly(int timeoutMs)
            && program.exitCode() == 0;
 }
 
+// Alt alone opens the tools menu; its last entry closes the program. On a
+// busy machine the menu may not have opened when the keys after Alt
+// arrive: then Escape and again.
+bool Run::closeFromTheMenu(const QString &window)
+{
+    for (int attempt = 0; attempt < 3 && program.state() != QProcess::NotRunning; ++attempt) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        QThread::msleep(200);
+        keys({QStringLiteral("alt")});
+        QThread::msleep(500);
+        keys({QStringLiteral("Up"), QStringLiteral("Return")});
+        if (!program.waitForFinished(10000))
+            keys({QStringLiteral("Escape")});
+    }
+    return endsCleanly();
+}
+
 } // namespace ProgramRun

@@ -71,6 +71,9 @@ struct Run
     // Waits for the program's end; whether it ended by itself, without a
     // crash, within `timeoutMs`.
     bool endsCleanly(int timeoutMs = 20000);
+    // Closes the program with the last entry of the tools menu of its main
+    // window `window`; whether it ended cleanly.
+    bool closeFromTheMenu(const QString &window);
 
     QString root;
     QProcess program;

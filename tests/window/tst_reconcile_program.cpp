@@ -323,20 +323,6 @@ class ReconcileProgramTest : public QObject
                  "the reconciliation stayed open");
     }
 
-    // Alt alone opens the tools menu; its last entry closes the program.
-    void closeFromTheMenu()
-    {
-        for (int attempt = 0; attempt < 3 && run->program.state() != QProcess::NotRunning; ++attempt) {
-            focus(window);
-            keys({QStringLiteral("alt")});
-            QThread::msleep(500);
-            keys({QStringLiteral("Up"), QStringLiteral("Return")});
-            if (!run->program.waitForFinished(10000))
-                keys({QStringLiteral("Escape")});
-        }
-        QVERIFY2(run->endsCleanly(), "the program did not end cleanly");
-    }
-
     Json resultJson(const QString &relative) const
     {
         return JsonStore::parse(TestFiles::read(results() + QLatin1Char('/') + relative)).value_or(Json());
@@ -403,7 +389,7 @@ private Q_SLOTS:
                  TestFiles::read(bDir + QStringLiteral("/_signs/cat_id1.mp4")));
         QCOMPARE(JsonStore::text(resultJson(QStringLiteral("_signs/2.json"))["extraTexts"][0], "text"),
                  QStringLiteral("note changed"));
-        closeFromTheMenu();
+        QVERIFY2(run->closeFromTheMenu(window), "the program did not end cleanly");
     }
 };
 
