@@ -10,7 +10,6 @@
 #include "test_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
