@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
+#include <limits>
 
 namespace ProgramRun {
 
@@ -57,6 +59,20 @@ QStringList visibleWindowsOf(qint64 pid)
     return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                     QString::number(pid)})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString waitForNewWindow(qint64 pid, const QStringList &before, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        for (const QString &id : visibleWindowsOf(pid)) {
+            if (!before.contains(id))
+                return id;
+        }
+        QThread::msleep(200);
+    }
+    return QString();
 }
 
 QRect geometryOf(const QString &window)
@@ -123,7 +139,9 @@ bool near(QColor seen, QColor colour, int tolerance)
 }
 
 // Whether the icon's opaque pixels stand at `origin` of the shot, drawn over
-// the colour the shot shows just left of the place.
+// the colour the shot shows just left of the place. A thin mark drawn at
+// 16 pixels (a button's check mark, a row's triangle) keeps a dozen or so
+// opaque pixels; fewer could match by chance.
 bool iconAt(const QImage &shot, const QImage &icon, const QPoint &origin)
 {
     const QColor background = shot.pixelColor(origin.x() - 1, origin.y());
@@ -138,7 +156,7 @@ bool iconAt(const QImage &shot, const QImage &icon, const QPoint &origin)
             ++compared;
         }
     }
-    return compared > 20 && background.isValid();
+    return compared >= 12 && background.isValid();
 }
 
 } // namespace
@@ -182,17 +200,44 @@ std::optional<QPoint> findOnScreen(const QString &keepAs,
     return found;
 }
 
-std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size)
+namespace {
+
+// The centres of the places in `area` that show `icon` drawn at `size`, top
+// to bottom, at most `most` of them; a place overlapping one found before
+// is passed over.
+QList<QPoint> iconPlaces(const QImage &shot, const QRect &area, const QString &icon, int size, qsizetype most)
 {
     const QImage drawn = QIcon(icon).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect inside = area.intersected(shot.rect()).adjusted(1, 0, -drawn.width(), -drawn.height());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (iconAt(shot, drawn, QPoint(x, y)))
-                return QPoint(x + drawn.width() / 2, y + drawn.height() / 2);
+    QList<QRect> found;
+    for (int y = inside.top(); y <= inside.bottom() && found.size() < most; ++y) {
+        for (int x = inside.left(); x <= inside.right() && found.size() < most; ++x) {
+            const QRect place(QPoint(x, y), drawn.size());
+            const bool overlaps =
+                std::any_of(found.cbegin(), found.cend(), [&](const QRect &seen) { return seen.intersects(place); });
+            if (!overlaps && iconAt(shot, drawn, place.topLeft()))
+                found.append(place);
         }
     }
-    return std::nullopt;
+    QList<QPoint> centres;
+    for (const QRect &place : found)
+        centres.append(QPoint(place.x() + drawn.width() / 2, place.y() + drawn.height() / 2));
+    return centres;
+}
+
+} // namespace
+
+std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size)
+{
+    const QList<QPoint> places = iconPlaces(shot, area, icon, size, 1);
+    if (places.isEmpty())
+        return std::nullopt;
+    return places.first();
+}
+
+QList<QPoint> findIcons(const QImage &shot, const QRect &area, const QString &icon, int size)
+{
+    return iconPlaces(shot, area, icon, size, std::numeric_limits<qsizetype>::max());
 }
 
 Run::Run(const QString &name)
@@ -257,6 +302,23 @@ bool Run::endsCleanly(int timeoutMs)
     const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(timeoutMs);
     return ended && program.exitStatus() == QProcess::NormalExit
            && program.exitCode() == 0;
+}
+
+// Alt alone opens the tools menu; its last entry closes the program. On a
+// busy machine the menu may not have opened when the keys after Alt
+// arrive: then Escape and again.
+bool Run::closeFromTheMenu(const QString &window)
+{
+    for (int attempt = 0; attempt < 3 && program.state() != QProcess::NotRunning; ++attempt) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        QThread::msleep(200);
+        keys({QStringLiteral("alt")});
+        QThread::msleep(500);
+        keys({QStringLiteral("Up"), QStringLiteral("Return")});
+        if (!program.waitForFinished(10000))
+            keys({QStringLiteral("Escape")});
+    }
+    return endsCleanly();
 }
 
 } // namespace ProgramRun

@@ -23,6 +23,9 @@ QString waitForWindow(const QString &pattern, int timeoutMs = 30000);
 bool waitForNoWindow(const QString &pattern, int timeoutMs = 10000);
 // The visible windows of the process `pid`.
 QStringList visibleWindowsOf(qint64 pid);
+// A visible window of the process `pid` that is not among `before` (a menu
+// is a window of its own), waiting for it; empty when none came.
+QString waitForNewWindow(qint64 pid, const QStringList &before, int timeoutMs = 30000);
 QRect geometryOf(const QString &window);
 void click(const QPoint &at);
 // Each key (xdotool's names) pressed in turn, with a pause after each.
@@ -49,6 +52,9 @@ std::optional<QPoint> findOnScreen(const QString &keepAs,
 // The centre of the place in `area` of the shot that shows the picture
 // `icon` drawn at `size` (a tool button's icon), if any.
 std::optional<QPoint> findIcon(const QImage &shot, const QRect &area, const QString &icon, int size);
+// The centres of every place in `area` that shows `icon` drawn at `size`,
+// top to bottom.
+QList<QPoint> findIcons(const QImage &shot, const QRect &area, const QString &icon, int size);
 
 // One run of the program with a home, settings and temporary folder of its
 // own below the test's sandbox.
@@ -65,6 +71,9 @@ struct Run
     // Waits for the program's end; whether it ended by itself, without a
     // crash, within `timeoutMs`.
     bool endsCleanly(int timeoutMs = 20000);
+    // Closes the program with the last entry of the tools menu of its main
+    // window `window`; whether it ended cleanly.
+    bool closeFromTheMenu(const QString &window);
 
     QString root;
     QProcess program;

@@ -136,20 +136,9 @@ private:
                                         .arg(run->program.exitCode())));
     }
 
-    // Alt alone opens the tools menu; its last entry closes the program.
-    // On a busy machine the menu may not have opened when the keys after
-    // Alt arrive: then Escape and again.
     void closeFromTheMenu()
     {
-        for (int attempt = 0; attempt < 3 && run->program.state() != QProcess::NotRunning; ++attempt) {
-            focusMain();
-            keys({QStringLiteral("alt")});
-            QThread::msleep(500);
-            keys({QStringLiteral("Up"), QStringLiteral("Return")});
-            if (!run->program.waitForFinished(10000))
-                keys({QStringLiteral("Escape")});
-        }
-        QVERIFY2(run->endsCleanly(), "the program did not end cleanly");
+        QVERIFY2(run->closeFromTheMenu(window), "the program did not end cleanly");
         QCOMPARE(sessionFiles(folder()), QStringList());
     }
 

@@ -45,23 +45,6 @@ class SettingsProgramTest : public QObject
     std::unique_ptr<Run> run;
     QString window;
 
-    // A window of the program shown within a while that is not among
-    // `before` (a menu is a window of its own); empty when none. A loaded
-    // machine can take long over the key that opens the menu.
-    QString waitForNewWindow(const QStringList &before) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000) {
-            for (const QString &id : visibleWindowsOf(run->program.processId())) {
-                if (!before.contains(id))
-                    return id;
-            }
-            QThread::msleep(200);
-        }
-        return QString();
-    }
-
     Json projectFile() const { return JsonStore::readFile(dictionary->projectFile()).value_or(Json()); }
 
     // The sorted `key` values of the project file's list `list` once they
@@ -88,7 +71,8 @@ class SettingsProgramTest : public QObject
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         const QStringList before = visibleWindowsOf(run->program.processId());
         keys({QStringLiteral("alt")});
-        if (waitForNewWindow(before).isEmpty()) {
+        // A loaded machine can take long over the key that opens the menu.
+        if (waitForNewWindow(run->program.processId(), before).isEmpty()) {
             screen(shot + QStringLiteral("-no-menu.png"));
             return QString();
         }
