@@ -18,16 +18,7 @@
 
 QByteArray UploadDialogFixture::authReply(const QJsonArray &variants) const
 {
-    return QJsonDocument(QJsonObject{{"projectVariants", variants},
-                                     {"accessKeyId", server->accessKeyId},
-                                     {"secretAccessKey", server->secretAccessKey},
-                                     {"sessionToken", server->sessionToken},
-                                     {"regionName", server->region},
-                                     {"uploadBucket", server->bucket},
-                                     {"userId", "u-1"},
-                                     {"userEmail", "anna@example.org"},
-                                     {"lastUploadUsername", "bo"}})
-        .toJson();
+    return server->signInReply(variants);
 }
 
 QJsonObject UploadDialogFixture::ready(const char *kind, const char *session)

@@ -113,6 +113,17 @@ std::unique_ptr<DriverProcess> EditedVersions::stagedMerge() const
     return ana;
 }
 
+bool EditedVersions::mergeAcceptingAll() const
+{
+    auto ana = stagedMerge();
+    if (!ana)
+        return false;
+    ana->send(QStringLiteral("merge-decide page accept"));
+    ana->send(QStringLiteral("merge-signs"));
+    ana->send(QStringLiteral("merge-decide page accept"));
+    return ana->send(QStringLiteral("merge-complete"), 60000) == QLatin1String("ok");
+}
+
 QString EditedVersions::writeRecord(const Json &record) const
 {
     static int count = 0;

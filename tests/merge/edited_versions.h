@@ -24,6 +24,9 @@ public:
     std::unique_ptr<DriverProcess> openDriver(const QString &user, const QString &projectFile) const;
     // Stages B's changes beside A with A's user ("ana"), who stays in A.
     std::unique_ptr<DriverProcess> stagedMerge() const;
+    // Stages the merge with A's user, who accepts B on both pages and
+    // completes it: the results are written and the staging removed.
+    bool mergeAcceptingAll() const;
     // The record written to a file of its own, for a driver's save-sign.
     QString writeRecord(const Json &record) const;
 

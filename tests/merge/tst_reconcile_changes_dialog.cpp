@@ -126,13 +126,7 @@ private Q_SLOTS:
 
     void clicksWriteWhatTheDriverWrites()
     {
-        auto ana = versions->stagedMerge();
-        QVERIFY(ana);
-        ana->send(QStringLiteral("merge-decide page accept"));
-        ana->send(QStringLiteral("merge-signs"));
-        ana->send(QStringLiteral("merge-decide page accept"));
-        QCOMPARE(ana->send(QStringLiteral("merge-complete"), 60000), QStringLiteral("ok"));
-        ana.reset();
+        QVERIFY(versions->mergeAcceptingAll());
         const QString byDriver = versions->results() + QStringLiteral("_by_driver");
         QVERIFY(QDir().rename(versions->results(), byDriver));
 
@@ -186,13 +180,7 @@ private Q_SLOTS:
     // in another session) is told; the dialog and the staging stay.
     void failedCompletionKeepsEverything()
     {
-        auto ana = versions->stagedMerge();
-        QVERIFY(ana);
-        ana->send(QStringLiteral("merge-decide page accept"));
-        ana->send(QStringLiteral("merge-signs"));
-        ana->send(QStringLiteral("merge-decide page accept"));
-        QCOMPARE(ana->send(QStringLiteral("merge-complete"), 60000), QStringLiteral("ok"));
-        ana.reset();
+        QVERIFY(versions->mergeAcceptingAll());
         DriverProcess cy(versions->root + QStringLiteral("/cy"));
         QVERIFY(cy.start());
         const QString opened = cy.send(QStringLiteral("open ") + versions->results() + QStringLiteral("/demo_merge_results.json"));

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -272,4 +274,18 @@ QByteArray FakeStorageServer::respond(const SignatureCheck::Request &request)
     for (auto it = found->metadata.cbegin(); it != found->metadata.cend(); ++it)
         reply.headers.append({"x-amz-meta-" + it.key().toLatin1(), it.value().toUtf8()});
     return reply.wire(close);
+}
+
+QByteArray FakeStorageServer::signInReply(const QJsonArray &variants) const
+{
+    return QJsonDocument(QJsonObject{{"projectVariants", variants},
+                                     {"accessKeyId", accessKeyId},
+                                     {"secretAccessKey", secretAccessKey},
+                                     {"sessionToken", sessionToken},
+                                     {"regionName", region},
+                                     {"uploadBucket", bucket},
+                                     {"userId", "u-1"},
+                                     {"userEmail", "anna@example.org"},
+                                     {"lastUploadUsername", "bo"}})
+        .toJson();
 }

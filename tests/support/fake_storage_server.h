@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QMutex>
 #include <QSemaphore>
 #include <QString>
@@ -50,6 +51,10 @@ public:
     // Requests refused for their signature, and the reason of the last one.
     int refusedSignatures() const;
     QString lastRefusal() const;
+
+    // The web dictionary service's answer to a sign-in with these variants:
+    // this server's bucket, region and temporary credentials, and the user.
+    QByteArray signInReply(const QJsonArray &variants) const;
 
     const QString bucket;
     const QString region = QStringLiteral("eu-west-1");

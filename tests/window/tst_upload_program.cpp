@@ -110,16 +110,7 @@ class UploadProgramTest : public QObject
                 {"s3Folder", QStringLiteral("demo/%1/").arg(QLatin1String(kind))},
                 {"lastUpload", QJsonObject{{"username", "bo"}, {"uploadTime", "2026-01-01T10:00:00Z"}}}});
         }
-        return QJsonDocument(QJsonObject{{"projectVariants", variants},
-                                         {"accessKeyId", storage->accessKeyId},
-                                         {"secretAccessKey", storage->secretAccessKey},
-                                         {"sessionToken", storage->sessionToken},
-                                         {"regionName", storage->region},
-                                         {"uploadBucket", storage->bucket},
-                                         {"userId", "u-1"},
-                                         {"userEmail", "anna@example.org"},
-                                         {"lastUploadUsername", "bo"}})
-            .toJson();
+        return storage->signInReply(variants);
     }
 
     void focus(const QString &which)
