@@ -103,8 +103,11 @@ void ProjectTreeItemDelegate::placeComponentsWidget(const QStyleOptionViewItem &
         return;
     const int state = ProjectItemModel::nodeAt(index)->merge_state;
     widget->setEnabled(index.column() == SECONDARY_COL ? state != MERGE_REJECTED : state != MERGE_ACCEPTED);
-    if (widget->geometry() != option.rect)
-        widget->setGeometry(option.rect);
+    // On the primary side the widget stops short of the frame drawn around
+    // that side, which would otherwise be covered.
+    const QRect place = index.column() == PRIMARY_COL ? option.rect.adjusted(0, 0, -2, 0) : option.rect;
+    if (widget->geometry() != place)
+        widget->setGeometry(place);
 }
 
 void ProjectTreeItemDelegate::setComponentsWidget(const QModelIndex &index) const
