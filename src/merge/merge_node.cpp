@@ -2,6 +2,14 @@
 
 #include "merge/media_comparison.h"
 
+const QStringList MergeNode::info_data_types = {
+    QStringLiteral("projectInfoLabel"),  QStringLiteral("projectName"),      QStringLiteral("signLanguage"),
+    QStringLiteral("versionId"),         QStringLiteral("projectCreator"),   QStringLiteral("projectLogo"),
+    QStringLiteral("projectDescription"), QStringLiteral("languageInfoLabel"), QStringLiteral("writtenLanguages"),
+    QStringLiteral("grammarInfoLabel"),  QStringLiteral("grammarCategories"), QStringLiteral("dialectInfoLabel"),
+    QStringLiteral("dialects"),
+};
+
 const QStringList MergeNode::sign_data_types = {
     QStringLiteral("signsLabel"),      QStringLiteral("signId"),         QStringLiteral("signPath"),
     QStringLiteral("componentCodes"),  QStringLiteral("senseOrder"),     QStringLiteral("senseId"),
@@ -17,9 +25,20 @@ QString text(const Json &value)
     return value.is_string() ? JsonStore::toQString(value) : QString();
 }
 
-// The file path a media value names: the logo's path, the first element of a
-// (path, hash) pair, or a record's path.
-QString mediaPath(const Json &value)
+QString recordText(const Json &record)
+{
+    return record.is_object() ? text(record.value("text", Json(""))).trimmed() : QString();
+}
+
+} // namespace
+
+bool MergeNode::isMediaType(const QString &dataType)
+{
+    return dataType == QLatin1String("projectLogo") || dataType == QLatin1String("signPath")
+        || dataType == QLatin1String("sentencePath") || dataType == QLatin1String("extraMediaFile");
+}
+
+QString MergeNode::mediaPath(const Json &value)
 {
     if (value.is_array())
         return value.empty() ? QString() : text(value.front());
@@ -27,13 +46,6 @@ QString mediaPath(const Json &value)
         return value.contains("path") ? text(value["path"]) : QString();
     return text(value);
 }
-
-QString recordText(const Json &record)
-{
-    return record.is_object() ? text(record.value("text", Json(""))).trimmed() : QString();
-}
-
-} // namespace
 
 bool MergeNode::isEmptySlot(const Json &record)
 {
@@ -145,8 +157,7 @@ bool MergeNode::equalData()
 {
     bool equal = false;
     const QString &type = data_type;
-    if (type == QLatin1String("projectLogo") || type == QLatin1String("signPath")
-        || type == QLatin1String("sentencePath") || type == QLatin1String("extraMediaFile")) {
+    if (isMediaType(type)) {
         equal = MediaComparison::sameFiles(mediaPath(s_data), mediaPath(p_data));
     } else if (type == QLatin1String("writtenLanguages") || type == QLatin1String("grammarCategories")
                || type == QLatin1String("dialects")) {

@@ -37,6 +37,8 @@ public:
     // initial rule runs.
     MergeNode(QString data_type, Json s_data, Json p_data, int state);
 
+    // The thirteen row types of the information tree, in order.
+    static const QStringList info_data_types;
     // The fourteen row types of the sign tree, in order.
     static const QStringList sign_data_types;
 
@@ -56,6 +58,12 @@ public:
     // an empty text in any other column.
     Json data(int column) const;
 
+    // Whether rows of this type hold media files: the logo, sign and
+    // sentence videos, extra media.
+    static bool isMediaType(const QString &dataType);
+    // The file path a media value names: the logo's path, the first element
+    // of a (path, hash) pair, or a record's path.
+    static QString mediaPath(const Json &value);
     // A record that stands for an item the version lacks (`empty` set).
     static bool isEmptySlot(const Json &record);
     // The name of a written language, grammar category or dialect record.

@@ -9,13 +9,8 @@ namespace {
 
 const QStringList &knownTypes()
 {
-    static const QStringList types = QStringList{
-        QStringLiteral("projectInfoLabel"),  QStringLiteral("projectName"),      QStringLiteral("signLanguage"),
-        QStringLiteral("versionId"),         QStringLiteral("projectCreator"),   QStringLiteral("projectLogo"),
-        QStringLiteral("projectDescription"), QStringLiteral("languageInfoLabel"), QStringLiteral("writtenLanguages"),
-        QStringLiteral("grammarInfoLabel"),  QStringLiteral("grammarCategories"), QStringLiteral("dialectInfoLabel"),
-        QStringLiteral("dialects"),          QStringLiteral("extraMediaLabel"),  QStringLiteral("notesLabel")}
-        + MergeNode::sign_data_types;
+    static const QStringList types = MergeNode::info_data_types
+        + QStringList{QStringLiteral("extraMediaLabel"), QStringLiteral("notesLabel")} + MergeNode::sign_data_types;
     return types;
 }
 

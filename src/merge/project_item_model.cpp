@@ -37,7 +37,7 @@ QString itemRecordText(const Json &value)
 
 QString itemFileName(const Json &value)
 {
-    return QFileInfo(ProjectItemModel::mediaPath(value)).fileName();
+    return QFileInfo(MergeNode::mediaPath(value)).fileName();
 }
 
 bool itemTypeIn(const QString &type, std::initializer_list<const char *> types)
@@ -93,7 +93,7 @@ ProjectItemModel::ProjectItemModel(MergeNode *root, ProjectTreeView *view)
 void ProjectItemModel::compareMedia(MergeNode &node)
 {
     for (const auto &child : node._children) {
-        if (isMediaType(child->data_type))
+        if (MergeNode::isMediaType(child->data_type))
             m_mediaEqual.insert(child.get(), child->equalData());
         compareMedia(*child);
     }
@@ -101,7 +101,7 @@ void ProjectItemModel::compareMedia(MergeNode &node)
 
 bool ProjectItemModel::sidesEqual(MergeNode &node) const
 {
-    if (!isMediaType(node.data_type))
+    if (!MergeNode::isMediaType(node.data_type))
         return node.equalData();
     const bool equal = m_mediaEqual.value(&node, false);
     if (equal && node.merge_state != MERGE_IGNORE)
@@ -109,24 +109,10 @@ bool ProjectItemModel::sidesEqual(MergeNode &node) const
     return equal;
 }
 
-QString ProjectItemModel::mediaPath(const Json &value)
-{
-    if (value.is_array())
-        return value.empty() ? QString() : itemJsonText(value.front());
-    if (value.is_object())
-        return JsonStore::text(value, "path");
-    return itemJsonText(value);
-}
-
 bool ProjectItemModel::isHeading(const QString &dataType)
 {
     return itemTypeIn(dataType, {"signsLabel", "extraMediaLabel", "notesLabel", "projectInfoLabel",
                                  "languageInfoLabel", "grammarInfoLabel", "dialectInfoLabel"});
-}
-
-bool ProjectItemModel::isMediaType(const QString &dataType)
-{
-    return itemTypeIn(dataType, {"projectLogo", "signPath", "sentencePath", "extraMediaFile"});
 }
 
 bool ProjectItemModel::isEditableType(const QString &dataType)
@@ -361,7 +347,7 @@ QString ProjectItemModel::sideIconName(const MergeNode &node) const
         return QStringLiteral(":/video24.png");
     if (type == QLatin1String("notesLabel"))
         return QStringLiteral(":/list.png");
-    if (isMediaType(type))
+    if (MergeNode::isMediaType(type))
         return QStringLiteral(":/play.png");
     return QString();
 }

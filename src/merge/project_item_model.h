@@ -81,9 +81,7 @@ public:
 
     // The file a media value names: the logo's path, a (path, hash) pair's
     // path, a record's path.
-    static QString mediaPath(const Json &value);
     static bool isHeading(const QString &dataType);
-    static bool isMediaType(const QString &dataType);
     static bool isEditableType(const QString &dataType);
 
 private:

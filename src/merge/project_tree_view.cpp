@@ -147,8 +147,8 @@ QString ProjectTreeView::getGramCatDisplayText(const Json &id) const
 
 QPair<QString, QString> ProjectTreeView::getMediaPaths(const MergeNode &node) const
 {
-    return {viewExistingFile(ProjectItemModel::mediaPath(node.s_data)),
-            viewExistingFile(ProjectItemModel::mediaPath(node.p_data))};
+    return {viewExistingFile(MergeNode::mediaPath(node.s_data)),
+            viewExistingFile(MergeNode::mediaPath(node.p_data))};
 }
 
 // ---------------------------------------------------------------- media comparison
@@ -211,7 +211,7 @@ void ProjectTreeView::pressCell(const QModelIndex &index, int x)
         return;
     }
     const int column = index.column();
-    if ((column == SECONDARY_COL || column == PRIMARY_COL) && ProjectItemModel::isMediaType(node->data_type))
+    if ((column == SECONDARY_COL || column == PRIMARY_COL) && MergeNode::isMediaType(node->data_type))
         viewMedia(node);
     switch (column) {
     case DECISION_COL: decide(*node); break;
