@@ -25,15 +25,8 @@
 
 namespace {
 
-const QStringList kInfoDataTypes{
-    QStringLiteral("projectInfoLabel"),  QStringLiteral("projectName"),      QStringLiteral("signLanguage"),
-    QStringLiteral("versionId"),         QStringLiteral("projectCreator"),   QStringLiteral("projectLogo"),
-    QStringLiteral("projectDescription"), QStringLiteral("languageInfoLabel"), QStringLiteral("writtenLanguages"),
-    QStringLiteral("grammarInfoLabel"),  QStringLiteral("grammarCategories"), QStringLiteral("dialectInfoLabel"),
-    QStringLiteral("dialects")};
-
-// The decision columns between the two sides, and the room the Part of the
-// layout outside the tree takes.
+// The width of each of the four columns between the two sides (decision,
+// move down, move up, edit).
 constexpr int kMiddleColumnWidth = 18;
 
 QPushButton *reconcileButton(const QString &text, const QString &icon, const QString &name)
@@ -55,7 +48,7 @@ ReconcileChangesDialog::ReconcileChangesDialog(ProjectManager &pm, QObject *lock
                                                bool ignore_removal_check)
     : QDialog(parent)
     , ignore_removal_check(ignore_removal_check)
-    , info_data_types(kInfoDataTypes)
+    , info_data_types(MergeNode::info_data_types)
     , pm(pm)
     , lock_holder(lockHolder)
 {
@@ -170,6 +163,7 @@ void ReconcileChangesDialog::buildTreeView()
     connect(tree_view, &QTreeView::expanded, this, &ReconcileChangesDialog::onRowExpanded);
     connect(tree_view, &QTreeView::collapsed, this, &ReconcileChangesDialog::restartInactivityTimer);
     connect(this, &ReconcileChangesDialog::close_signal, tree_view, &ProjectTreeView::hostHidden);
+    tree_view->setItemDelegate(new ProjectTreeItemDelegate(tree_view));
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, tree_view, 1);
 }
 
@@ -178,8 +172,6 @@ void ReconcileChangesDialog::showTree(MergeNode *root)
     ProjectItemModel *previous = model;
     model = new ProjectItemModel(root, tree_view);
     tree_view->setModel(model);
-    if (!tree_view->itemDelegate() || !qobject_cast<ProjectTreeItemDelegate *>(tree_view->itemDelegate()))
-        tree_view->setItemDelegate(new ProjectTreeItemDelegate(tree_view));
     delete previous;
     setColumnWidths();
 }
