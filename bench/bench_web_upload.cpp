@@ -78,13 +78,9 @@ UploadBench &bench()
 
 } // namespace
 
-static void BM_FirstUpload(benchmark::State &state)
+// Times the uploads of `state` and counts the requests they sent.
+static void timeUploads(benchmark::State &state, ProjectManager &pm)
 {
-    ProjectManager &pm = *MyApp::instance()->pm;
-    if (!pm.openProject(bench().projectFile)) {
-        state.SkipWithError("the dictionary did not open");
-        return;
-    }
     const int puts = bench().storage.requests("PUT");
     const int heads = bench().storage.requests("HEAD");
     const int gets = bench().storage.requests("GET");
@@ -93,6 +89,16 @@ static void BM_FirstUpload(benchmark::State &state)
             state.SkipWithError("the upload did not finish");
     }
     bench().count(state, puts, heads, gets);
+}
+
+static void BM_FirstUpload(benchmark::State &state)
+{
+    ProjectManager &pm = *MyApp::instance()->pm;
+    if (!pm.openProject(bench().projectFile)) {
+        state.SkipWithError("the dictionary did not open");
+        return;
+    }
+    timeUploads(state, pm);
 }
 BENCHMARK(BM_FirstUpload)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -105,14 +111,7 @@ static void BM_UploadAfterTenSignsChanged(benchmark::State &state)
         if (!video.open(QIODevice::WriteOnly) || video.write("re-recorded") < 0)
             state.SkipWithError("a video could not be changed");
     }
-    const int puts = bench().storage.requests("PUT");
-    const int heads = bench().storage.requests("HEAD");
-    const int gets = bench().storage.requests("GET");
-    for (auto _ : state) {
-        if (!bench().upload(pm))
-            state.SkipWithError("the upload did not finish");
-    }
-    bench().count(state, puts, heads, gets);
+    timeUploads(state, pm);
     pm.closeProject(false);
 }
 BENCHMARK(BM_UploadAfterTenSignsChanged)->Unit(benchmark::kSecond)->Iterations(1);
