@@ -1,3 +1,4 @@
+#include "json_meta_type.h"
 #include "app/my_app.h"
 #include "core/settings_store.h"
 #include "dictionary_folder.h"
@@ -14,8 +15,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

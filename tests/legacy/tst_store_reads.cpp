@@ -126,7 +126,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, flag);
         QFETCH(bool, focal);
-        QCOMPARE(Dialect(1, "d", "d", flag).isFocal(), focal);
+        QCOMPARE(Legacy::Dialect(1, "d", "d", flag).isFocal(), focal);
     }
 
     void wholeDictionary()

@@ -1,3 +1,4 @@
+#include "json_meta_type.h"
 #include "manager_test_app.h"
 #include "dictionary_folder.h"
 #include "core/date_times.h"
@@ -11,8 +12,6 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The rows of the reconciliation trees: initial states, equality of the two
 // sides, the decision cycle and how a decision spreads through a sign.
+#include "json_meta_type.h"
 #include "merge/merge_node.h"
 #include "merge/merge_tree_file.h"
 #include "dictionary_folder.h" // compares JSON values
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "json_meta_type.h"
 #include "dictionary_folder.h"
 #include "model/project.h"
 #include "model/sign_data.h"
@@ -5,8 +6,6 @@
 #include "test_registry.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

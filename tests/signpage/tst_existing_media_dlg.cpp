@@ -2,6 +2,7 @@
 #include "manager/project_manager.h"
 #include "manager_test_app.h"
 #include "shell/dialog_answerer.h"
+#include "sign_page_fixture.h"
 #include "signpage/existing_media_dlg.h"
 #include "test_registry.h"
 #include "widget_lookup.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-Json text(qint64 langId, const char *value)
-{
-    return Json{{"langId", langId}, {"text", value}};
-}
+using SignPageFixture::text;
 
 Json sentence(qint64 id, const char *file, const Json &texts)
 {

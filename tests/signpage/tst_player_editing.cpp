@@ -1,3 +1,4 @@
+#include "json_meta_type.h"
 #include "manager_test_app.h"
 #include "manager/project_manager.h"
 #include "media_choice_stand_in.h"
@@ -13,8 +14,6 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

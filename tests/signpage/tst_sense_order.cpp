@@ -1,3 +1,4 @@
+#include "json_meta_type.h"
 #include "sign_page_fixture.h"
 #include "signpage/sense_drag_handle.h"
 
@@ -5,8 +6,6 @@
 #include <QStackedWidget>
 
 using namespace SignPageFixture;
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 

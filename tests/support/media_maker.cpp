@@ -1,12 +1,15 @@
 #include "media_maker.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSaveFile>
 
 namespace MediaMaker {
 
@@ -37,6 +40,55 @@ QString ffmpeg()
 
 namespace {
 
+// Where made media are kept, by the arguments that made them: many tests
+// make the same few files, and ffmpeg's start and encoding cost far more
+// than a copy. The folder lies beside the test programs and is shared by
+// every test process; a file enters it whole (written aside, then renamed).
+QString keptFile(const QStringList &arguments, const QString &path)
+{
+    const QFileInfo tool(ffmpeg());
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    key.addData(arguments.join(QLatin1Char('\n')).toUtf8());
+    key.addData(QStringLiteral("\n%1 %2 %3")
+                    .arg(tool.canonicalFilePath())
+                    .arg(tool.size())
+                    .arg(tool.lastModified().toMSecsSinceEpoch())
+                    .toUtf8());
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/made-media/")
+        + QString::fromLatin1(key.result().toHex()) + QLatin1Char('.') + QFileInfo(path).suffix();
+}
+
+// Writes `bytes` to `path` as ffmpeg -y does (an existing file is replaced).
+bool writeOver(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+}
+
+void keep(const QString &path, const QString &kept)
+{
+    QFile made(path);
+    QDir().mkpath(QFileInfo(kept).path());
+    QSaveFile copy(kept);
+    if (made.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly) && copy.write(made.readAll()) >= 0)
+        copy.commit();
+}
+
+// Runs ffmpeg with `arguments` and the output `path` last, or copies what
+// the same arguments made before.
+QString madeByFfmpeg(const QStringList &arguments, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QString kept = keptFile(arguments, path);
+    QFile before(kept);
+    if (before.open(QIODevice::ReadOnly))
+        return writeOver(path, before.readAll()) ? path : QString();
+    if (!runTool(ffmpeg(), arguments + QStringList{path}))
+        return QString();
+    keep(path, kept);
+    return path;
+}
+
 // A video of an ffmpeg generated `source`, H.264 in yuv420p.
 QString generatedVideo(const QString &path, const QString &source, double seconds, bool sound)
 {
@@ -46,9 +98,8 @@ QString generatedVideo(const QString &path, const QString &source, double second
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("sine=frequency=440");
     arguments << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-pix_fmt")
-              << QStringLiteral("yuv420p") << QStringLiteral("-preset") << QStringLiteral("ultrafast") << path;
-    QDir().mkpath(QFileInfo(path).path());
-    return runTool(ffmpeg(), arguments) ? path : QString();
+              << QStringLiteral("yuv420p") << QStringLiteral("-preset") << QStringLiteral("ultrafast");
+    return madeByFfmpeg(arguments, path);
 }
 
 } // namespace
@@ -71,9 +122,8 @@ QString gif(const QString &path, int frames, QSize size)
     const QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                 QStringLiteral("testsrc=size=%1x%2:rate=10").arg(size.width()).arg(size.height()),
-                                QStringLiteral("-frames:v"), QString::number(frames), path};
-    QDir().mkpath(QFileInfo(path).path());
-    return runTool(ffmpeg(), arguments) ? path : QString();
+                                QStringLiteral("-frames:v"), QString::number(frames)};
+    return madeByFfmpeg(arguments, path);
 }
 
 QString picture(const QString &path, QSize size)
