@@ -437,3 +437,5 @@ ProgressDlg *MyApp::getProgressDlg(const QString &title)
         window->progress_dlg->setProgressText(title);
     return window->progress_dlg;
 }
+
+#include "moc_my_app.cpp"

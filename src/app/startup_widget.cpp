@@ -384,3 +384,5 @@ void StartupWidget::paintEvent(QPaintEvent *event)
     painter.setPen(frame);
     painter.drawRect(rect());
 }
+
+#include "moc_startup_widget.cpp"

@@ -35,3 +35,5 @@ void SendReportThread::run()
     m_success.store(status > 0 && status < 400);
     m_completed.store(true);
 }
+
+#include "moc_send_report_thread.cpp"

@@ -212,3 +212,5 @@ void SoftwareUpdater::update(const QString &fileName)
     onUpdateComplete(true);
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
 }
+
+#include "moc_software_updater.cpp"

@@ -446,3 +446,5 @@ void DialectsWidget::markForDelete(int row, bool flag)
     }
     focalRadio(row)->setEnabled(!flag);
 }
+
+#include "moc_dialects_widget.cpp"

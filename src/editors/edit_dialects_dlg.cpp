@@ -142,3 +142,5 @@ void EditDialectsDlg::hideEvent(QHideEvent *event)
     QCoreApplication::processEvents();
     ListEditorDialog::hideEvent(event);
 }
+
+#include "moc_edit_dialects_dlg.cpp"

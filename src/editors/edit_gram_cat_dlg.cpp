@@ -133,3 +133,5 @@ QVariantList EditGramCatDlg::gram_cats() const
         rows.append(QVariant(row));
     return rows;
 }
+
+#include "moc_edit_gram_cat_dlg.cpp"

@@ -493,3 +493,5 @@ void EditProjectInfoDlg::showEvent(QShowEvent *event)
     ListEditorDialog::showEvent(event);
     setSize();
 }
+
+#include "moc_edit_project_info_dlg.cpp"

@@ -281,3 +281,5 @@ KeyboardLayouts EditWrittenLanguageSettingsDlg::getOrigKeyboardLayouts() const
     return whatLanguagesWidget->getOrigKeyboardLayouts();
 }
 bool EditWrittenLanguageSettingsDlg::useAutoKeyboard() const { return whatLanguagesWidget->useAutoKeyboard(); }
+
+#include "moc_edit_written_language_settings_dlg.cpp"

@@ -296,3 +296,5 @@ void GramCatItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 } // namespace editors
+
+#include "moc_grammar_categories_widget.cpp"

@@ -133,3 +133,5 @@ void KeyboardComboBox::hidePopup()
     QComboBox::hidePopup();
     setCurrentText(orig_text);
 }
+
+#include "moc_keyboard_combo.cpp"

@@ -76,3 +76,5 @@ void ListEditorDialog::onProjectClosed()
     if (isVisible())
         reject();
 }
+
+#include "moc_list_editor_dialog.cpp"

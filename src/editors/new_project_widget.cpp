@@ -175,3 +175,5 @@ void NewProjectDlg::onReadyToSave()
     OKBtn->setEnabled(ready);
     readyToCreateLbl->setVisible(ready);
 }
+
+#include "moc_new_project_widget.cpp"

@@ -257,3 +257,5 @@ void ProjectWidget::onProjectNameChanged(const QString &text)
 
 void ProjectWidget::onProjectVersionChanged(const QString &text) { project_version = text.trimmed(); }
 void ProjectWidget::onProjectCreatorChanged(const QString &text) { project_creator = text.trimmed(); }
+
+#include "moc_project_widget.cpp"

@@ -1012,3 +1012,5 @@ void LanguagesWidget::paintEvent(QPaintEvent *event)
             frame(C.REMOVE_COL, C.REMOVE_COL);
     }
 }
+
+#include "moc_written_languages_widget.cpp"

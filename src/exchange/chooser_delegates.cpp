@@ -60,3 +60,5 @@ void ProjectItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     bold.palette.setColor(QPalette::Text, highlight);
     QStyledItemDelegate::paint(painter, bold, index);
 }
+
+#include "moc_chooser_delegates.cpp"

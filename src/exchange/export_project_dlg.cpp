@@ -200,3 +200,5 @@ QString ExportProjectDlg::getGap() const
     blanks += QStringLiteral("   ");
     return QStringLiteral("&nbsp;").repeated(blanks.size());
 }
+
+#include "moc_export_project_dlg.cpp"

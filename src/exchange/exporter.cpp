@@ -297,3 +297,5 @@ void Exporter::tell(const QString &title, const QString &text, bool warning)
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_exporter.cpp"

@@ -295,3 +295,5 @@ void ImportProjectDlg::onBack()
     back = true;
     reject();
 }
+
+#include "moc_import_project_dlg.cpp"

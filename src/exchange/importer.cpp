@@ -365,3 +365,5 @@ void Importer::tell(const QString &title, const QString &text, bool warning)
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_importer.cpp"

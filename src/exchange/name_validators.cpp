@@ -136,3 +136,5 @@ QString FolderNameValidator::text(const char *source) const
 {
     return QCoreApplication::translate("FolderNameValidator", source);
 }
+
+#include "moc_name_validators.cpp"

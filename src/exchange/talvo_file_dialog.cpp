@@ -1275,3 +1275,5 @@ QString TalvoFileDialog::realPath(const QString &path)
                                   .canonicalFilePath();
     return canonical;
 }
+
+#include "moc_talvo_file_dialog.cpp"

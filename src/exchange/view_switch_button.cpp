@@ -20,3 +20,5 @@ void ViewSwitchButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
+
+#include "moc_view_switch_button.cpp"

@@ -739,3 +739,5 @@ void WebProjectUploadDlg::onUsernameChanged(const QString &text)
         m_password->setText(stored.value_or(QString()));
     QCoreApplication::processEvents();
 }
+
+#include "moc_web_project_upload_dlg.cpp"

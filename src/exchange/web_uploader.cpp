@@ -390,3 +390,5 @@ void WebUploader::connectionFailure(const StorageResult &result)
         + result.errorText.toHtmlEscaped());
     m_uploaded.save();
 }
+
+#include "moc_web_uploader.cpp"

@@ -388,3 +388,5 @@ CodeTexts ComponentDescriptions::symbol_group_dict() const
     appendTranslated(table, kHandshapeGroupRows);
     return table;
 }
+
+#include "moc_component_descriptions.cpp"

@@ -258,3 +258,5 @@ void DialectDlg::updateButtons()
             button->setFocus();
     }
 }
+
+#include "moc_dialect_dlg.cpp"

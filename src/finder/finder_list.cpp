@@ -455,3 +455,5 @@ void FinderList::amendList()
 {
     setupList();
 }
+
+#include "moc_finder_list.cpp"

@@ -40,3 +40,5 @@ void FinderSearchBox::focusInEvent(QFocusEvent *event)
     emit change_keyboard(m_manager.search_lang_id());
     QLineEdit::focusInEvent(event);
 }
+
+#include "moc_finder_search_box.cpp"

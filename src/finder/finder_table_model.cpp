@@ -50,3 +50,5 @@ void FinderTableModel::retranslateHeader()
 {
     emit headerDataChanged(Qt::Horizontal, 0, 1);
 }
+
+#include "moc_finder_table_model.cpp"

@@ -191,3 +191,5 @@ void FinderTableView::wheelEvent(QWheelEvent *event)
     m_pane.refreshList();
     QTableView::wheelEvent(event);
 }
+
+#include "moc_finder_table_view.cpp"

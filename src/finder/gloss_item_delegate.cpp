@@ -68,3 +68,5 @@ void TextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 }
 
 } // namespace GlossList
+
+#include "moc_gloss_item_delegate.cpp"

@@ -47,3 +47,5 @@ void ClearParametersButton::dropEvent(QDropEvent *event)
     event->accept();
     dropFrom(event->source());
 }
+
+#include "moc_clear_parameters_button.cpp"

@@ -81,3 +81,5 @@ QString Component::get_code_path(const QString &category, const QString &code) c
     }
     return categoryDir + QLatin1Char('/') + group + QLatin1Char('/') + code;
 }
+
+#include "moc_component.cpp"

@@ -311,3 +311,5 @@ void ComponentDropWidget::dropEvent(QDropEvent *event)
     if (takeDrag(event))
         dropFrom(event->source());
 }
+
+#include "moc_component_drop_widget.cpp"

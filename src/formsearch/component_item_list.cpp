@@ -28,3 +28,5 @@ bool ComponentItemList::selectByCode(const QString &code)
     }
     return false;
 }
+
+#include "moc_component_item_list.cpp"

@@ -46,3 +46,5 @@ void ComponentItemWidget::setCountText(const std::optional<QString> &text)
 {
     countLabel->setText(text.value_or(QString()));
 }
+
+#include "moc_component_item_widget.cpp"

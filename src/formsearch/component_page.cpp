@@ -70,3 +70,5 @@ void ComponentPage::setBoxTitles(const QStringList &titles)
     for (int i = 0; i < std::min(titles.size(), boxes.size()); ++i)
         boxes.at(i)->setTitle(titles.at(i));
 }
+
+#include "moc_component_page.cpp"

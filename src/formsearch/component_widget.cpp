@@ -450,3 +450,5 @@ void ComponentWidget::changeEvent(QEvent *event)
     }
     QTabWidget::changeEvent(event);
 }
+
+#include "moc_component_widget.cpp"

@@ -361,3 +361,5 @@ void LocationScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     else
         event->ignore();
 }
+
+#include "moc_location_scene.cpp"

@@ -10,3 +10,5 @@ SVG::SVG(const QString &resource)
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
 }
+
+#include "moc_location_svg.cpp"

@@ -206,3 +206,5 @@ void LocationView::paintItem(QPainter *painter, const LocationShape &shape) cons
     painter->setPen(label.colour);
     painter->drawText(label.box, Qt::AlignCenter, label.text);
 }
+
+#include "moc_location_view.cpp"

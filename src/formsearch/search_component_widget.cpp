@@ -30,3 +30,5 @@ void SearchComponentWidget::filterByDialects(const QList<qint64> &dialectIds)
     }
     emit dialects_filtered();
 }
+
+#include "moc_search_component_widget.cpp"

@@ -253,3 +253,5 @@ void SearchDlg::narrowLocations(const QStringList &codes)
     }
     scene->update();
 }
+
+#include "moc_search_dlg.cpp"

@@ -360,3 +360,5 @@ QStringList ProjectUpdater::getComponents(qint64 signId) const
 {
     return dbm ? dbm->reads().getComponents(signId) : QStringList();
 }
+
+#include "moc_project_updater.cpp"

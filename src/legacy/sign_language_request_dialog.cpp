@@ -18,3 +18,5 @@ QSize SignLanguageRequestDialog::sizeHint() const
     const int titleWidth = QFontMetrics(font()).horizontalAdvance(windowTitle());
     return {titleWidth + 150, QInputDialog::sizeHint().height()};
 }
+
+#include "moc_sign_language_request_dialog.cpp"

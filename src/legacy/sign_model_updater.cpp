@@ -142,3 +142,5 @@ void SignModelUpdater::readTexts(qint64 signId)
             extra_text_dict.set(languageId, QString());
     }
 }
+
+#include "moc_sign_model_updater.cpp"

@@ -173,3 +173,5 @@ UpgradeOutcome TalvoDatabaseManager::updateDB(const QString &passMessage, QWidge
 {
     return SchemaUpgrade(*this, db, passMessage, codesConvert).run(indicatorParent, changes);
 }
+
+#include "moc_talvo_database_manager.cpp"

@@ -93,3 +93,5 @@ void ContinueEditingDlg::tick()
     }
     reject();
 }
+
+#include "moc_continue_editing_dlg.cpp"

@@ -78,3 +78,5 @@ void MyPathWatcher::onNetworkLost(const QString &path)
     QCoreApplication::processEvents();
     emit networkLost(path);
 }
+
+#include "moc_my_path_watcher.cpp"

@@ -1554,3 +1554,5 @@ QString ProjectManager::getTypeDir(const QString &mediaType, const QString &path
     return withMediaHashes(project.get(),
                            [&](const MediaHashes &hashes) { return hashes.getTypeDir(mediaType, path); });
 }
+
+#include "moc_project_manager.cpp"

@@ -659,3 +659,5 @@ void SessionLocks::removeExpiredLocks()
     removeExpiredProjectLocks();
     removeExpiredSignLocks();
 }
+
+#include "moc_session_locks.cpp"

@@ -63,3 +63,5 @@ void ComponentLocationWidget::setComponents(const Json &codes)
         location_widget->scene()->onModelReset(sign);
     location_widget->setVisible(locations);
 }
+
+#include "moc_component_location_widget.cpp"

@@ -67,3 +67,5 @@ void ItemTextEditor::closeEvent(QCloseEvent *event)
     item->editing = false;
     QPlainTextEdit::closeEvent(event);
 }
+
+#include "moc_item_text_editor.cpp"

@@ -215,3 +215,5 @@ void MergeDialog::tell(QMessageBox::Icon icon, const QString &title, const QStri
     box.setTextFormat(Qt::RichText);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_merge_dialog.cpp"

@@ -101,3 +101,5 @@ void OmissionChecksDlg::reject()
         node->merge_state = MERGE_UNDECIDED;
     QDialog::reject();
 }
+
+#include "moc_omission_checks_dlg.cpp"

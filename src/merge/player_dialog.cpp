@@ -334,3 +334,5 @@ void PlayerDialog::releasePlayers()
         player->deleteLater();
     }
 }
+
+#include "moc_player_dialog.cpp"

@@ -561,3 +561,5 @@ MergeNode *ProjectItemModel::emptyItemBelow(MergeNode *node)
     }
     return nullptr;
 }
+
+#include "moc_project_item_model.cpp"

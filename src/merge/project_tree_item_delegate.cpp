@@ -162,3 +162,5 @@ void ProjectTreeItemDelegate::drawRules(QPainter *painter, const QStyleOptionVie
                       m_view->height() - 24);
     painter->restore();
 }
+
+#include "moc_project_tree_item_delegate.cpp"

@@ -399,3 +399,5 @@ void ProjectTreeView::resizeFinished()
     scheduleDelayedItemsLayout();
     QCoreApplication::processEvents();
 }
+
+#include "moc_project_tree_view.cpp"

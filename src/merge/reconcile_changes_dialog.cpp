@@ -443,3 +443,5 @@ void ReconcileChangesDialog::tellNotice(const QString &title, const QString &tex
     box.setTextFormat(Qt::PlainText);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_reconcile_changes_dialog.cpp"

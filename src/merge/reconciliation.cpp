@@ -269,3 +269,5 @@ bool Reconciliation::abandonMerge()
         return false;
     return MergeStaging::removeBeside(staging_dir);
 }
+
+#include "moc_reconciliation.cpp"

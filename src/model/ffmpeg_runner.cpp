@@ -111,3 +111,5 @@ void FFmpegThread::run()
     m_success = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && producedOutput();
     m_complete = true;
 }
+
+#include "moc_ffmpeg_runner.cpp"

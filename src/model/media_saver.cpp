@@ -111,3 +111,5 @@ void MediaSaver::undo(MediaWrapper *wrapper)
             Q_EMIT remove_file(file);
     }
 }
+
+#include "moc_media_saver.cpp"

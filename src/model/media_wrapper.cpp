@@ -198,3 +198,5 @@ void MediaWrapper::abort()
     stopRun();
     finish(false);
 }
+
+#include "moc_media_wrapper.cpp"

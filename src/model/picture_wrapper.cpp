@@ -199,3 +199,5 @@ QString PictureWrapper::convertToPng(const QString &picture, MediaImportContext 
     }
     return target;
 }
+
+#include "moc_picture_wrapper.cpp"

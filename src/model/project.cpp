@@ -591,3 +591,5 @@ std::optional<QString> Project::getExPictureByHash(const QString &hash) const
 {
     return ProjectQueries(*this).getExPictureByHash(hash);
 }
+
+#include "moc_project.cpp"

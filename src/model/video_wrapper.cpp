@@ -225,3 +225,5 @@ QPair<QString, QString> VideoWrapper::transcodeAgain(const std::function<bool()>
         context.transcodeStats(source, result);
     return {source, result};
 }
+
+#include "moc_video_wrapper.cpp"

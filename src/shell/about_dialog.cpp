@@ -107,3 +107,5 @@ void AboutTalvoDlg::resizeEvent(QResizeEvent *event)
         setFixedSize(size());
     }
 }
+
+#include "moc_about_dialog.cpp"

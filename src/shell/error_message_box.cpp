@@ -164,3 +164,5 @@ void ErrorMessageBox::onRejected()
     discarded = true;
     reject();
 }
+
+#include "moc_error_message_box.cpp"

@@ -73,3 +73,5 @@ void FeedbackBox::onRejected()
     ShellHost::installed()->logs().removeFeedback();
     reject();
 }
+
+#include "moc_feedback_box.cpp"

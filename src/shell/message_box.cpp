@@ -207,3 +207,5 @@ bool MessageBox::verifyEmail(const QString &text)
     const qsizetype point = text.lastIndexOf(QLatin1Char('.')) + 1;
     return !(at < 1 || point < at + 2 || point + 1 >= text.size());
 }
+
+#include "moc_message_box.cpp"

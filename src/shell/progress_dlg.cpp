@@ -170,3 +170,5 @@ void ProgressDlg::onCancel()
     Q_EMIT canceled();
     close();
 }
+
+#include "moc_progress_dlg.cpp"

@@ -138,3 +138,5 @@ QString ReleaseNotesDlg::getReleaseNotes(const QString &version, const QString &
         return QStringLiteral("<h3>%1</h3>").arg(tr("Release notes not found."));
     return buildNotes(getReleaseLines(path, version));
 }
+
+#include "moc_release_notes_dialog.cpp"

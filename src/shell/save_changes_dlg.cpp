@@ -42,3 +42,5 @@ SaveChangesDlg::SaveChangesDlg(bool deleteSign, QWidget *parent)
     preferred->setDefault(true);
     preferred->setFocus();
 }
+
+#include "moc_save_changes_dlg.cpp"

@@ -33,3 +33,5 @@ std::optional<QString> SaveFileDialog::choose(QWidget *parent, const QString &ca
         return std::nullopt;
     return dialog.chosenFile();
 }
+
+#include "moc_save_file_dialog.cpp"

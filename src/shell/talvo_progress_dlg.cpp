@@ -20,3 +20,5 @@ void TalvoProgressDlg::showEvent(QShowEvent *event)
     centreOnParent();
     QProgressDialog::showEvent(event);
 }
+
+#include "moc_talvo_progress_dlg.cpp"

@@ -212,3 +212,5 @@ void UpdateDlg::onVisitWebsite()
     QDesktopServices::openUrl(QUrl(softwarePage()));
     reject();
 }
+
+#include "moc_update_dialog.cpp"

@@ -51,3 +51,5 @@ bool DeletedOverlay::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_deleted_overlay.cpp"

@@ -159,3 +159,5 @@ void DialectWidget::onAmendProjectDialects(bool showFocal)
         dialect_text_label->hide();
     }
 }
+
+#include "moc_dialect_widget.cpp"

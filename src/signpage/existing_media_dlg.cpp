@@ -183,3 +183,5 @@ void ExistingMediaDlg::mousePressEvent(QMouseEvent *event)
         radio->setChecked(true);
     QDialog::mousePressEvent(event);
 }
+
+#include "moc_existing_media_dlg.cpp"

@@ -50,3 +50,5 @@ void ExistingSignVideoDlg::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
 }
+
+#include "moc_existing_sign_video_dlg.cpp"

@@ -498,3 +498,5 @@ void ExtraMediaSelector::onProjectClosed()
     current_media.reset();
     deleted_media.clear();
 }
+
+#include "moc_extra_media_selector.cpp"

@@ -117,3 +117,5 @@ void ExtraTextWidget::setStyles()
     styleRemoveLabel(tr("Click to keep extra text"), tr("Click to delete extra text"));
     repaint();
 }
+
+#include "moc_extra_text_widget.cpp"

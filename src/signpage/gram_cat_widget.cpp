@@ -161,3 +161,5 @@ void GramCatWidget::onGramCatsAmended()
 }
 
 } // namespace signpage
+
+#include "moc_gram_cat_widget.cpp"

@@ -594,3 +594,5 @@ void InfoPage::onCurrentVideoAmended(const MediaObject &media, int, const QList<
     emit amended();
     QTimer::singleShot(kSettleMs, this, [this] { emit amended(); });
 }
+
+#include "moc_info_page.cpp"

@@ -19,3 +19,5 @@ void LoadTimer::start()
     if (!stopper.isActive())
         stopper.start();
 }
+
+#include "moc_load_timer.cpp"

@@ -54,3 +54,5 @@ QSize MediaWidget::sizeHint() const
     const int controlsHeight = controls->isVisible() ? controls->height() : 0;
     return QSize(player->width(), player->height() - controlsHeight);
 }
+
+#include "moc_media_widget.cpp"

@@ -144,3 +144,5 @@ void MyMultilineEdit::findField(const QPoint &point)
     }
     senseRow->setSenseField(index);
 }
+
+#include "moc_my_multiline_edit.cpp"

@@ -327,3 +327,5 @@ void PageRow::onLangSelectionChange()
     for (MyMultilineEdit *field : std::as_const(editors))
         field->setVisible(languageShown(field->lang_id) && !field->text().isEmpty());
 }
+
+#include "moc_page_row.cpp"

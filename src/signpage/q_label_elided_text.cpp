@@ -20,3 +20,5 @@ void QLabelElidedText::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(rect(), Qt::AlignCenter, elidedText());
 }
+
+#include "moc_q_label_elided_text.cpp"

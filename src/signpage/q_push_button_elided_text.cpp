@@ -24,3 +24,5 @@ void QPushButtonElidedText::paintEvent(QPaintEvent *)
     if (!icon().isNull() && side > 0)
         painter.drawPixmap(QRect(w - h, 2, side, side), icon().pixmap(side, side));
 }
+
+#include "moc_q_push_button_elided_text.cpp"

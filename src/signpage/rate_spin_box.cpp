@@ -27,3 +27,5 @@ QValidator::State RateSpinBox::validate(QString &text, int &) const
     }
     return QValidator::Intermediate;
 }
+
+#include "moc_rate_spin_box.cpp"

@@ -52,3 +52,5 @@ void SenseDragHandle::mouseReleaseEvent(QMouseEvent *event)
         emit drag_widget(nullptr);
     QLabel::mouseReleaseEvent(event);
 }
+
+#include "moc_sense_drag_handle.cpp"

@@ -104,3 +104,5 @@ void SenseHeaderField::setStyles()
     combo->setStyleSheet(style);
     combo->update();
 }
+
+#include "moc_sense_header_field.cpp"

@@ -236,3 +236,5 @@ void SenseWidget::onFontSizeChange(int langId, int size)
     }
 }
 
+
+#include "moc_sense_widget.cpp"

@@ -27,3 +27,5 @@ void SentenceAddButton::changeEvent(QEvent *event)
         updateToolTips();
     QPushButton::changeEvent(event);
 }
+
+#include "moc_sentence_add_button.cpp"

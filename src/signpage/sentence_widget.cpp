@@ -129,3 +129,5 @@ void SentenceWidget::setSelected(bool flag)
     setStyles();
     QApplication::processEvents();
 }
+
+#include "moc_sentence_widget.cpp"

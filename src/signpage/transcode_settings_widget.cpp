@@ -396,3 +396,5 @@ void TranscodeSettingsWidget::onExportLog()
     box.setTextFormat(Qt::PlainText);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_transcode_settings_widget.cpp"

@@ -888,3 +888,5 @@ void Player::setDeletedOverlay(bool on)
         deleted_overlay = new DeletedOverlay(this);
     deleted_overlay->showOver();
 }
+
+#include "moc_video_widget_vlc.cpp"

@@ -118,3 +118,5 @@ void VlcPlayback::onVlcEvent(const libvlc_event_t *event, void *self)
     }
     QMetaObject::invokeMethod(playback, [playback, signal] { Q_EMIT(playback->*signal)(); }, Qt::QueuedConnection);
 }
+
+#include "moc_vlc_playback.cpp"

@@ -37,3 +37,5 @@ bool AltKeyWatcher::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_alt_key_watcher.cpp"

@@ -58,3 +58,5 @@ void BulkImportOptionsDlg::onDialectButton()
     if (const std::optional<QList<qint64>> chosen = m_chooseDialects(*dialect_btn))
         selected_dialect_ids = *chosen;
 }
+
+#include "moc_bulk_import_options_dlg.cpp"

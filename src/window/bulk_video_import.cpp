@@ -150,3 +150,5 @@ void BulkVideoImport::showProgress(int count, int total, const QString &gloss, T
     progress.centreOnParent();
     QCoreApplication::processEvents();
 }
+
+#include "moc_bulk_video_import.cpp"

@@ -358,3 +358,5 @@ bool MainWindow::projectOpen() const
 {
     return pm.currentProject() != nullptr;
 }
+
+#include "moc_main_window.cpp"

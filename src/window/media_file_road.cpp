@@ -290,3 +290,5 @@ void MediaFileRoad::warn(const QString &message)
     box.setStandardButtons(QMessageBox::Ok);
     DialogAnswerer::ask(box);
 }
+
+#include "moc_media_file_road.cpp"

@@ -13,3 +13,5 @@ void MyInputDialog::hideEvent(QHideEvent *event)
     QCoreApplication::processEvents();
     QInputDialog::hideEvent(event);
 }
+
+#include "moc_my_input_dialog.cpp"

@@ -119,3 +119,5 @@ void MyMacToolBar::resizeEvent(QResizeEvent *event)
     }
     QWidget::resizeEvent(event);
 }
+
+#include "moc_my_mac_toolbar.cpp"

@@ -12,3 +12,5 @@ void MyMessageBox::hideEvent(QHideEvent *event)
     QCoreApplication::processEvents();
     QMessageBox::hideEvent(event);
 }
+
+#include "moc_my_message_box.cpp"

@@ -72,3 +72,5 @@ QString NoDictionaryPopup::message()
         + QStringLiteral("<br><br><table><tr><td>%1<br>%2</td><td><img src=':/tools.png'></td></tr></table>")
               .arg(QCoreApplication::translate("MainWindow", "The tools menu can be shown anytime."), QCoreApplication::translate("MainWindow", "Click on the blue wrench icon (top right)."));
 }
+
+#include "moc_no_dictionary_popup.cpp"

@@ -36,3 +36,5 @@ bool ToolsMenu::eventFilter(QObject *watched, QEvent *event)
     }
     return QMenu::eventFilter(watched, event);
 }
+
+#include "moc_tools_menu.cpp"
