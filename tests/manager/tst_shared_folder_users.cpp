@@ -424,15 +424,19 @@ private Q_SLOTS:
             QVERIFY(driver->send(QStringLiteral("open ") + dictionary->projectFile()).startsWith(QLatin1String("ok ")));
         const QString base = dictionary->dir() + QStringLiteral("/_signs/base.mp4");
         QList<qint64> made;
-        int reloads = 0;
-        // The reader reloads again and again while the maker works.
+        // The reader reloads again and again while the maker works: a reload
+        // is on its way before each command is sent (however busy the machine,
+        // so the two always meet), and the reader goes on reloading until the
+        // maker answers.
         const auto whileReloading = [&](const QString &command) {
+            reader->sendOnly(QStringLiteral("reload"));
             maker->sendOnly(command);
+            if (reader->reply(20000) != QLatin1String("ok"))
+                return QStringLiteral("reader failed");
             std::optional<QString> answer;
             while (!(answer = maker->reply(5))) {
                 if (reader->send(QStringLiteral("reload")) != QLatin1String("ok"))
                     return QStringLiteral("reader failed");
-                ++reloads;
             }
             return *answer;
         };
@@ -444,7 +448,6 @@ private Q_SLOTS:
                      QStringLiteral("ok %1").arg(id));
             made.append(id);
         }
-        QVERIFY(reloads > 40);
         QCOMPARE(reader->send(QStringLiteral("reload")), QStringLiteral("ok"));
         const QString listed = reader->send(QStringLiteral("signs"));
         for (qint64 id : made) {
