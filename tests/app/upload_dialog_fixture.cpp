@@ -5,11 +5,10 @@
 #include "exchange/s3_client.h"
 #include "manager/project_manager.h"
 #include "shell/dialog_answerer.h"
+#include "test_files.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,14 +95,8 @@ bool UploadDialogFixture::filesHolding(const QByteArray &text)
 {
     for (const QString &root :
          {TestRegistry::sandbox(), qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME")}) {
-        QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
-                qWarning() << "found in" << file.fileName();
-                return true;
-            }
-        }
+        if (TestFiles::anyFileHolds(root, text))
+            return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "merge/media_comparison_host.h"
 #include "merge/merge_node.h"
 #include "merge/player_dialog.h"
+#include "player_screen.h"
 #include "shell/dialog_answerer.h"
 #include "signpage/video_widget_vlc.h"
 #include "signpage/vlc_playback.h"
@@ -89,11 +90,6 @@ bool comparisonShowsIcon(const QPushButton *button, const QString &resource)
     return expected.isNull() ? button->icon().isNull() : shown == expected.toImage();
 }
 
-bool comparisonShowsLinkIcon(const QPushButton *button, const QString &resource)
-{
-    return button->icon().pixmap(QSize(16, 16)).toImage() == QIcon(resource).pixmap(QSize(16, 16)).toImage();
-}
-
 // Whether the label, drawn, holds clearly red text.
 bool comparisonDrawsRed(QLabel *label)
 {
@@ -106,26 +102,6 @@ bool comparisonDrawsRed(QLabel *label)
         }
     }
     return false;
-}
-
-// The colour at the centre of a player's picture as the screen shows it.
-QColor comparisonFrameCentre(const Player &player)
-{
-    const QRect area(player.MediaFrame->mapToGlobal(QPoint(0, 0)), player.MediaFrame->size());
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                            .toImage();
-    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
-}
-
-bool comparisonIsRed(const QColor &colour)
-{
-    return colour.red() > 200 && colour.green() < 70 && colour.blue() < 70;
-}
-
-bool comparisonIsBlue(const QColor &colour)
-{
-    return colour.blue() > 200 && colour.red() < 70 && colour.green() < 70;
 }
 
 } // namespace
@@ -226,7 +202,7 @@ private Q_SLOTS:
             QVERIFY(comparisonShowsIcon(shown.merge_state_btn, QStringLiteral(":/merge_question.png")));
             QVERIFY(comparisonPlainText(shown.p_file_info_lbl).contains(QStringLiteral("dog_id7.mp4")));
             QVERIFY(!comparisonDrawsRed(shown.p_file_info_lbl));
-            QTRY_VERIFY_WITH_TIMEOUT(comparisonIsBlue(comparisonFrameCentre(*shown.p_player)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isBlue(PlayerScreen::frameCentre(*shown.p_player)), 10000);
 
             QTest::mouseClick(shown.merge_state_btn, Qt::LeftButton);
             QCOMPARE(host.decisions, 1);
@@ -241,8 +217,8 @@ private Q_SLOTS:
                                          && shown.p_player->current_media->filename() == redVideo,
                                      10000);
             QTRY_VERIFY_WITH_TIMEOUT(comparisonPlays(shown.p_player), 30000);
-            QTRY_VERIFY_WITH_TIMEOUT(comparisonIsRed(comparisonFrameCentre(*shown.p_player)), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(comparisonIsRed(comparisonFrameCentre(*shown.s_player)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isRed(PlayerScreen::frameCentre(*shown.p_player)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isRed(PlayerScreen::frameCentre(*shown.s_player)), 10000);
             saveShot(QStringLiteral("media_comparison_accepted.png"));
 
             // The next press rejects: the primary file plays again.
@@ -262,8 +238,8 @@ private Q_SLOTS:
         MergeNode node(QStringLiteral("signPath"), comparedVideo(redVideo), comparedVideo(blueVideo));
         PlayerDialog dialog(redVideo, blueVideo, &node, host, nullptr);
         runPlaying(dialog, [&](PlayerDialog &shown) {
-            QTRY_VERIFY_WITH_TIMEOUT(comparisonIsRed(comparisonFrameCentre(*shown.s_player)), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(comparisonIsBlue(comparisonFrameCentre(*shown.p_player)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isRed(PlayerScreen::frameCentre(*shown.s_player)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isBlue(PlayerScreen::frameCentre(*shown.p_player)), 10000);
             saveShot(QStringLiteral("media_comparison_playing.png"));
             const QString facts = shown.s_file_info_lbl->text();
             const QString nbsp = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
@@ -286,14 +262,14 @@ private Q_SLOTS:
             QVERIFY(shown.players_linked);
             QCOMPARE(shown.s_player->linked_player, shown.p_player);
             QCOMPARE(shown.p_player->linked_player, shown.s_player);
-            QVERIFY(comparisonShowsLinkIcon(shown.link_btn, QStringLiteral(":/connect.png")));
+            QVERIFY(PlayerScreen::showsIcon(shown.link_btn, QStringLiteral(":/connect.png")));
             // Unlinked (both paused at their start), one play button drives
             // its own player only.
             QTest::mouseClick(shown.link_btn, Qt::LeftButton);
             QVERIFY(!shown.players_linked);
             QVERIFY(!shown.s_player->linked_player);
             QVERIFY(!shown.p_player->linked_player);
-            QVERIFY(comparisonShowsLinkIcon(shown.link_btn, QStringLiteral(":/disconnect.png")));
+            QVERIFY(PlayerScreen::showsIcon(shown.link_btn, QStringLiteral(":/disconnect.png")));
             QTRY_VERIFY_WITH_TIMEOUT(!comparisonPlays(shown.s_player) && !comparisonPlays(shown.p_player), 10000);
             shown.s_player->playBtn->click();
             QTRY_VERIFY_WITH_TIMEOUT(comparisonPlays(shown.s_player), 10000);
@@ -303,7 +279,7 @@ private Q_SLOTS:
             QTest::mouseClick(shown.link_btn, Qt::LeftButton);
             QVERIFY(shown.players_linked);
             QCOMPARE(shown.s_player->linked_player, shown.p_player);
-            QVERIFY(comparisonShowsLinkIcon(shown.link_btn, QStringLiteral(":/connect.png")));
+            QVERIFY(PlayerScreen::showsIcon(shown.link_btn, QStringLiteral(":/connect.png")));
             // Linked again (both paused at their start), one play button
             // drives both.
             QTRY_VERIFY_WITH_TIMEOUT(!comparisonPlays(shown.s_player) && !comparisonPlays(shown.p_player), 10000);

@@ -1,4 +1,5 @@
 #include "media_maker.h"
+#include "player_screen.h"
 #include "signpage/deleted_overlay.h"
 #include "signpage/load_timer.h"
 #include "signpage/rate_spin_box.h"
@@ -14,28 +15,6 @@
 #include <QSlider>
 #include <QTest>
 #include <vlc/vlc.h>
-
-namespace {
-
-bool showsIcon(const QPushButton *button, const QString &resource)
-{
-    return button->icon().pixmap(QSize(16, 16)).toImage() == QIcon(resource).pixmap(QSize(16, 16)).toImage();
-}
-
-// The colour at the centre of the video frame as the screen shows it.
-QColor frameCentre(const Player &player)
-{
-    const QRect area(player.MediaFrame->mapToGlobal(QPoint(0, 0)), player.MediaFrame->size());
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
-}
-
-bool isRed(const QColor &colour)
-{
-    return colour.red() > 200 && colour.green() < 70 && colour.blue() < 70;
-}
-
-} // namespace
 
 // Real playback through libvlc on an X server: a two-second red video.
 class PlayerPlaybackTest : public QObject
@@ -73,17 +52,17 @@ private Q_SLOTS:
     {
         startPlaying();
         QVERIFY(qEnvironmentVariable("VLC_PLUGIN_PATH").endsWith(QStringLiteral("vlc_linux/plugins")));
-        QTRY_VERIFY(showsIcon(player->playBtn, QStringLiteral(":/pause.png")));
+        QTRY_VERIFY(PlayerScreen::showsIcon(player->playBtn, QStringLiteral(":/pause.png")));
         QTRY_VERIFY_WITH_TIMEOUT(player->seek_slider->value() >= 10, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(isRed(frameCentre(*player)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(PlayerScreen::isRed(PlayerScreen::frameCentre(*player)), 5000);
         // --play-and-pause: the end leaves the video paused.
         QTRY_VERIFY_WITH_TIMEOUT(!libvlc_media_player_is_playing(vlc()), 10000);
-        QTRY_VERIFY(showsIcon(player->playBtn, QStringLiteral(":/play.png")));
+        QTRY_VERIFY(PlayerScreen::showsIcon(player->playBtn, QStringLiteral(":/play.png")));
         QVERIFY(libvlc_media_player_get_state(vlc()) == libvlc_Ended || libvlc_media_player_get_position(vlc()) > 0.85f);
         player->playBtn->click();
         QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_is_playing(vlc()), 10000);
         QVERIFY(libvlc_media_player_get_position(vlc()) < 0.5f);
-        QTRY_VERIFY(showsIcon(player->playBtn, QStringLiteral(":/pause.png")));
+        QTRY_VERIFY(PlayerScreen::showsIcon(player->playBtn, QStringLiteral(":/pause.png")));
     }
 
     void playButtonPausesWithoutToggling()
@@ -91,7 +70,7 @@ private Q_SLOTS:
         startPlaying();
         player->playBtn->click();
         QTRY_VERIFY_WITH_TIMEOUT(!libvlc_media_player_is_playing(vlc()), 5000);
-        QTRY_VERIFY(showsIcon(player->playBtn, QStringLiteral(":/play.png")));
+        QTRY_VERIFY(PlayerScreen::showsIcon(player->playBtn, QStringLiteral(":/play.png")));
         // Pausing a paused player keeps it paused.
         player->pauseAtStart();
         QTest::qWait(200);
@@ -130,7 +109,7 @@ private Q_SLOTS:
         if (!shot.isEmpty())
             screen.save(shot);
         const QPoint centre = player->mapToGlobal(player->rect().center());
-        QVERIFY(isRed(screen.pixelColor(centre)));
+        QVERIFY(PlayerScreen::isRed(screen.pixelColor(centre)));
         player->setDeletedOverlay(false);
         QVERIFY(!player->deleted_overlay);
     }

@@ -1,5 +1,6 @@
 #include "test_files.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,6 +34,19 @@ QStringList tree(const QString &dir)
         entries.append(QDir(dir).relativeFilePath(it.next()));
     entries.sort();
     return entries;
+}
+
+bool anyFileHolds(const QString &root, const QByteArray &text)
+{
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
+            qWarning() << "found in" << file.fileName();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace TestFiles

@@ -21,4 +21,8 @@ QByteArray read(const QString &path);
 // Every file and folder below `dir` (hidden ones too), relative, sorted.
 QStringList tree(const QString &dir);
 
+// Whether a file below `root` (hidden ones too) holds `text`; the first
+// such file is named in a warning.
+bool anyFileHolds(const QString &root, const QByteArray &text);
+
 } // namespace TestFiles

@@ -6,12 +6,12 @@
 #include "fake_web_site.h"
 #include "keyring_session.h"
 #include "program_run.h"
+#include "test_files.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -236,20 +236,6 @@ class UploadProgramTest : public QObject
         return waitForNoWindow(QStringLiteral("^Upload Dictionary$"), 15000);
     }
 
-    // Whether a file below `root` holds `text`; the first such file is named.
-    static bool fileHolding(const QString &root, const QByteArray &text)
-    {
-        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) {
-                qWarning() << "found in" << file.fileName();
-                return true;
-            }
-        }
-        return false;
-    }
-
 private Q_SLOTS:
     void cleanup()
     {
@@ -355,7 +341,7 @@ private Q_SLOTS:
         const QByteArrayList secrets{password, storage->secretAccessKey.toLatin1(), storage->sessionToken.toLatin1()};
         for (const QByteArray &secret : secrets) {
             QVERIFY2(!printed.contains(secret), secret.constData());
-            QVERIFY2(!fileHolding(TestRegistry::sandbox(), secret), secret.constData());
+            QVERIFY2(!TestFiles::anyFileHolds(TestRegistry::sandbox(), secret), secret.constData());
         }
     }
 };
